@@ -1,0 +1,14 @@
+#include "platform/locale.h"
+
+#include "platform/numbers.h"
+
+#include <QLocale>
+
+namespace platform {
+
+void UseSystemDecimalSeparator()
+{
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Shared set-up of the two README commands: installs the Debian packages of tools/packages.txt
+# that are missing (with sudo when not root), then configures and builds into the folder given.
+#   tools/setup.sh BUILD_DIR [extra cmake arguments...]
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=$1
+shift
+
+missing=()
+while read -r package; do
+    [[ -z $package || $package == \#* ]] && continue
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$package")
+done <"$root/tools/packages.txt"
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build_dir" "$@"
+cmake --build "$build_dir" --parallel "$(nproc)"
