@@ -1,0 +1,83 @@
+#include "platform/picture.h"
+
+#include <QPainter>
+
+#include <vector>
+
+namespace platform {
+
+Picture::Picture(QWidget *parent) : QWidget(parent)
+{
+    // Without a picture the parent's background shows through.
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Picture::setBitmap(const QImage &bitmap)
+{
+    bitmap_ = bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+QImage &Picture::newBlankBitmap()
+{
+    if (width() <= 0 || height() <= 0) {
+        bitmap_ = QImage();
+    } else {
+        bitmap_ = QImage(size(), QImage::Format_RGB32);
+        bitmap_.fill(Qt::white);
+    }
+    update();
+    return bitmap_;
+}
+
+void Picture::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    if (bitmap_.isNull())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = stretch_ ? size() : bitmap_.size();
+    const QSize physical(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    QImage scaled = physical == bitmap_.size()
+                        ? bitmap_
+                        : ScaleNearest(bitmap_, physical.width(), physical.height());
+    scaled.setDevicePixelRatio(ratio);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), scaled);
+}
+
+QImage ScaleNearest(const QImage &source, int width, int height)
+{
+    if (source.isNull() || width <= 0 || height <= 0)
+        return QImage();
+    const QImage src = source.convertToFormat(QImage::Format_RGB32);
+    QImage result(width, height, QImage::Format_RGB32);
+    const qint64 sw = src.width(), sh = src.height();
+    std::vector<int> column(width);
+    for (int x = 0; x < width; ++x)
+        column[x] = static_cast<int>((2 * x + 1) * sw / (2 * qint64(width)));
+    for (int y = 0; y < height; ++y) {
+        const int sy = static_cast<int>((2 * y + 1) * sh / (2 * qint64(height)));
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(sy));
+        auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = in[column[x]];
+    }
+    return result;
+}
+
+void CopyRect(QImage &target, QPoint to, const QImage &source, const QRect &from)
+{
+    if (target.isNull() || source.isNull())
+        return;
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to, source, from);
+}
+
+} // namespace platform

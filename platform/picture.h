@@ -1,0 +1,49 @@
+// The picture control: shows a bitmap either at its natural size from the top left corner, or,
+// with stretching on, scaled to the control's own size. Scaling always samples the nearest source
+// pixel, never smooths, also on screens with a device pixel ratio above 1, so a scaled object
+// keeps its hard edges and its exact colours.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+class Picture : public QWidget {
+public:
+    explicit Picture(QWidget *parent = nullptr);
+
+    // The bitmap shown; a null image means no picture (the control then draws nothing).
+    const QImage &bitmap() const { return bitmap_; }
+    void setBitmap(const QImage &bitmap);
+
+    // Takes a copy of another control's picture.
+    void assign(const Picture &other) { setBitmap(other.bitmap()); }
+
+    // Discards the picture.
+    void clear() { setBitmap(QImage()); }
+
+    // Gives the control a new blank (white) bitmap of its own current size and returns it for
+    // drawing into. A control of width or height 0 gets an empty bitmap.
+    QImage &newBlankBitmap();
+
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage bitmap_;
+    bool stretch_ = false;
+};
+
+// Scales `source` to width x height by nearest-pixel sampling: target pixel x takes source column
+// floor((x + 0.5) * source width / width), and the same for rows.
+QImage ScaleNearest(const QImage &source, int width, int height);
+
+// Copies the rectangle `from` of `source` 1:1 into `target` with its top left corner at `to`.
+// Parts outside either bitmap are left out.
+void CopyRect(QImage &target, QPoint to, const QImage &source, const QRect &from);
+
+} // namespace platform
