@@ -1,15 +1,16 @@
 // Program entry: the application object, the one window, and the event loop until it closes.
 #include "platform/locale.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     platform::UseSystemDecimalSeparator();
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Sichtbarkeit der Quorvanz"));
-    window.showMaximized();
+    TForm1 Form1;
+    Form1.showMaximized();
     return application.exec();
 }

@@ -10,6 +10,8 @@
 namespace platform {
 
 class Picture : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Picture(QWidget *parent = nullptr);
 

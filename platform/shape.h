@@ -8,6 +8,8 @@
 namespace platform {
 
 class Shape : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Shape(QWidget *parent = nullptr);
 

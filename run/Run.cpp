@@ -1,0 +1,92 @@
+// The run: "Start" moves the object from its start position to the end mark in steps of 0.1 px,
+// inside its own click handler. Between steps the loop pumps the window's events, so Pause,
+// Weiter, Reset, Ende, the sliders, the object choice and Info work during a run; they steer it
+// through the flags in RunState.h and by moving the model.
+#include "model/appearance.h"
+#include "platform/eventpump.h"
+#include "platform/numbers.h"
+#include "run/RunState.h"
+#include "ui/Unit1.h"
+
+#include <QCloseEvent>
+
+#include <cmath>
+
+// Start. Pressed while a run is going on (or paused), it puts that run back to the start instead
+// of beginning a second loop inside the first one's event pump: the object jumps back to 500 and
+// the one loop carries on from there to the end mark.
+void TForm1::Button1Click()
+{
+    SetSpeedFromSlider();
+    run::StopRequested = false;
+    run::Paused = false;
+    ResetSimulation();
+    LayoutViews();
+    run::StepCounter = model::RealFront;
+    run::RootPace = std::sqrt(ScrollBar3->value());
+    if (run::RunActive)
+        return;
+    run::RunActive = true;
+    runSteps();
+    run::RunActive = false;
+}
+
+void TForm1::runSteps()
+{
+    do {
+        model::UpdateApparentPosition(run::StepCounter);
+        run::StepCounter += run::Step;
+        platform::ProcessMessages();
+        platform::ProcessMessages();
+        while (run::Paused) // sleeps until the next event instead of spinning
+            platform::WaitForMessages();
+        // Re-lays the views when their rounded geometry has changed, once per whole pixel of
+        // motion, and at once when a handler above has moved the object or changed the speed.
+        LayoutViews();
+        UpdateReadouts();
+
+        const int pace = ScrollBar3->value();
+        if (!Image5->isHidden())
+            run::BusyDelay(platform::Round(pace * run::RootPace * run::SplitDelayFactor));
+        else
+            run::BusyDelay(pace * run::NormalDelayFactor);
+
+        if (model::RealFront >= model::EndFront)
+            run::StopRequested = true;
+    } while (!run::StopRequested);
+}
+
+void TForm1::Button3Click() // Pause
+{
+    run::Paused = true;
+    showPauseState();
+}
+
+void TForm1::Button5Click() // Weiter
+{
+    run::Paused = false;
+    showPauseState();
+}
+
+void TForm1::Button4Click() // Reset
+{
+    run::Paused = false;
+    run::StopRequested = true;
+    ResetSimulation();
+    LayoutViews();
+    UpdateReadouts(); // the read-outs never keep a position the object has left
+}
+
+void TForm1::Button2Click() // Ende
+{
+    close();
+}
+
+// Closing the window, by "Ende" or by its frame, stops a run or a pause: the loop ends after its
+// current step, and the event loop then ends the program.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    run::Paused = false;
+    run::StopRequested = true;
+    event->accept();
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb, clicks "Simulation" to show the simulation panel, and saves a
+# screenshot of the window:  tools/screenshot.sh [PROGRAM] [OUTPUT.png]
+# Needs xvfb, xdotool and imagemagick (all in tools/packages.txt).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+program=${1:-$root/build/release/quorvanz}
+output=${2:-$root/docs/screenshot.png}
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1400x1200x24 -nolisten tcp &
+xvfb=$!
+trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$program" &
+program_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Sichtbarkeit der Quorvanz$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "the program's window did not appear" >&2; exit 1; }
+sleep 0.5
+
+# "Simulation" lies on the info screen at (8 + 432 + 64, 8 + 600 + 12) in the window.
+xdotool mousemove --window "$window" 504 620 click 1
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+mkdir -p "$(dirname "$output")"
+import -window root -crop "1016x657+${X}+${Y}" +repage "$output"
+echo "saved $output"

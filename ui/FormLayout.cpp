@@ -1,0 +1,130 @@
+#include "ui/FormLayout.h"
+
+#include <array>
+
+namespace ui {
+namespace {
+
+constexpr QRgb White = 0xffffff, Black = 0x000000, Yellow = 0xffff00;
+constexpr QRgb SimulationGrey = 0x666666, ControlGrey = 0x4b4b4b;
+
+constexpr ControlSpec image(const char *name, const char *parent, int l, int t, int w, int h,
+                            const char *picture, bool stretch = false, bool visible = true)
+{
+    return {.name = name, .kind = Kind::Image, .parent = parent, .left = l, .top = t,
+            .width = w, .height = h, .visible = visible, .picture = picture, .stretch = stretch};
+}
+
+constexpr ControlSpec panel(const char *name, const char *parent, int l, int t, int w, int h,
+                            QRgb color)
+{
+    return {.name = name, .kind = Kind::Panel, .parent = parent, .left = l, .top = t,
+            .width = w, .height = h, .color = color, .hasColor = true};
+}
+
+constexpr ControlSpec readout(const char *name, int l, int t, const char *text = "")
+{
+    return {.name = name, .kind = Kind::Edit, .parent = "Panel1", .left = l, .top = t,
+            .width = 57, .height = 17, .caption = text, .font = FontStyle::Size10Bold,
+            .color = Black, .hasColor = true, .edit = EditStyle::Readout};
+}
+
+constexpr ControlSpec button(const char *name, const char *parent, int l, int t, int w,
+                             const char *caption, bool visible = true)
+{
+    return {.name = name, .kind = Kind::Button, .parent = parent, .left = l, .top = t,
+            .width = w, .height = 25, .caption = caption, .font = FontStyle::Size10Bold,
+            .visible = visible};
+}
+
+constexpr ControlSpec label(const char *name, const char *parent, int l, int t, int w,
+                            const char *caption, FontStyle font = FontStyle::Size10)
+{
+    return {.name = name, .kind = Kind::Label, .parent = parent, .left = l, .top = t,
+            .width = w, .height = 16, .caption = caption, .font = font, .color = White,
+            .hasColor = true};
+}
+
+constexpr ControlSpec scrollBar(const char *name, const char *parent, int l, int t, int w,
+                                int min, int max, int position, int small, int large)
+{
+    return {.name = name, .kind = Kind::ScrollBar, .parent = parent, .left = l, .top = t,
+            .width = w, .height = 12, .minimum = min, .maximum = max, .position = position,
+            .smallStep = small, .largeStep = large};
+}
+
+constexpr ControlSpec radio(const char *name, int t, const char *caption, bool checked = false)
+{
+    return {.name = name, .kind = Kind::RadioButton, .parent = "Panel2", .left = 104, .top = t,
+            .width = 73, .height = 17, .caption = caption, .font = FontStyle::Size10,
+            .color = White, .hasColor = true, .checked = checked};
+}
+
+constexpr ControlSpec shape(const char *name, int l, int t, int w, int h, QRgb color)
+{
+    return {.name = name, .kind = Kind::Shape, .parent = "Panel1", .left = l, .top = t,
+            .width = w, .height = h, .color = color, .hasColor = true};
+}
+
+constexpr ControlSpec field(const char *name, int l, int t, int w, FontStyle font)
+{
+    return {.name = name, .kind = Kind::Edit, .parent = "Panel3", .left = l, .top = t,
+            .width = w, .height = 22, .caption = "", .font = font, .color = Black,
+            .hasColor = true, .edit = EditStyle::FlatBorder};
+}
+
+constexpr const char *Bar = ":/assets/bar.bmp";
+
+constexpr auto Layout = std::to_array<ControlSpec>({
+    image("Image4", nullptr, 72, 656, 125, 90, Bar, false, false),
+    image("Image7", nullptr, 232, 656, 125, 90, ":/assets/rocket.bmp", false, false),
+    image("Image8", nullptr, 384, 656, 125, 90, ":/assets/car.bmp", false, false),
+    panel("Panel1", nullptr, 8, 8, 1000, 417, SimulationGrey),
+    image("Image1", "Panel1", 48, 112, 125, 90, Bar),
+    image("Image2", "Panel1", 48, 224, 125, 90, Bar, true),
+    shape("Shape1", 0, 0, 1, 417, White),
+    image("Image5", "Panel1", 500, 224, 125, 90, nullptr, true),
+    image("Image6", "Panel1", 625, 224, 125, 90, nullptr, true),
+    shape("Shape3", 625, 56, 1, 313, Yellow),
+    readout("Edit1", 597, 384),
+    readout("Edit2", 540, 44),
+    readout("Edit3", 655, 44),
+    readout("Edit4", 540, 356),
+    readout("Edit5", 655, 356),
+    readout("Edit6", 597, 16, " 100 %"),
+    panel("Panel2", nullptr, 8, 432, 1000, 217, ControlGrey),
+    label("Label4", "Panel2", 766, 148, 165, "Simulationsgeschwindigkeit"),
+    image("Image9", "Panel2", 192, 24, 70, 50, ":/assets/bar_thumb.bmp"),
+    image("Image10", "Panel2", 192, 88, 70, 50, ":/assets/rocket_thumb.bmp"),
+    image("Image11", "Panel2", 192, 152, 70, 50, ":/assets/car_thumb.bmp"),
+    button("Button2", "Panel2", 766, 112, 75, "Ende"),
+    button("Button4", "Panel2", 670, 152, 75, "Reset"),
+    button("Button5", "Panel2", 670, 112, 75, "Weiter", false),
+    button("Button3", "Panel2", 670, 112, 75, "Pause"),
+    button("Button1", "Panel2", 670, 72, 75, "Start"),
+    scrollBar("ScrollBar1", "Panel2", 392, 24, 585, 5000, 9500, 5000, 1, 10),
+    button("Button6", "Panel2", 768, 72, 75, "Info"),
+    panel("Panel3", "Panel2", 392, 72, 217, 105, ControlGrey),
+    label("Label1", "Panel3", 16, 10, 38, "v/c = ", FontStyle::Size10Bold),
+    label("Label2", "Panel3", 18, 73, 108, "Lorentzkontraktion"),
+    scrollBar("ScrollBar2", "Panel3", 17, 41, 184, 30, 90, 80, 1, 1),
+    field("Edit7", 56, 8, 41, FontStyle::Size10Bold),
+    field("Edit8", 136, 70, 49, FontStyle::Size10),
+    scrollBar("ScrollBar3", "Panel2", 766, 168, 169, 10, 300, 70, 1, 1),
+    radio("RadioButton1", 40, "Balken", true),
+    radio("RadioButton2", 108, "Rakete"),
+    radio("RadioButton3", 168, "Auto"),
+    panel("Panel4", nullptr, 8, 8, 1000, 641, ControlGrey),
+    image("Image3", "Panel4", 10, 16, 980, 570, ":/assets/info.bmp"),
+    label("Label3", "Panel4", 848, 616, 145, "Lehrprogramm SRT"),
+    button("Button7", "Panel4", 432, 600, 129, "Simulation"),
+});
+
+} // namespace
+
+std::span<const ControlSpec> FormLayout()
+{
+    return Layout;
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+// The window's fixed layout: every control with its kind, parent, place, size, caption, colour,
+// font and visibility, in creation order. TForm1 builds itself from this table; nothing is
+// created at run time.
+#pragma once
+
+#include <QRgb>
+
+#include <span>
+
+namespace ui {
+
+enum class Kind { Image, Panel, Shape, Edit, Label, Button, ScrollBar, RadioButton };
+
+enum class FontStyle {
+    Default,  // the window's font: 11 px
+    Size10,   // 13 px
+    Size10Bold,
+};
+
+enum class EditStyle {
+    None,
+    Readout,    // no border, bold black text on the window colour
+    FlatBorder, // a one-pixel line around it
+};
+
+struct ControlSpec {
+    const char *name;
+    Kind kind;
+    const char *parent; // nullptr: the window itself
+    int left, top, width, height;
+    const char *caption = nullptr;
+    FontStyle font = FontStyle::Default;
+    QRgb color = 0;           // panel background, label/radio/edit text, shape pen and brush
+    bool hasColor = false;
+    bool visible = true;
+    const char *picture = nullptr; // resource path of the picture an image starts with
+    bool stretch = false;
+    EditStyle edit = EditStyle::None;
+    bool checked = false;
+    int minimum = 0, maximum = 0, position = 0, smallStep = 1, largeStep = 1;
+};
+
+std::span<const ControlSpec> FormLayout();
+
+// Window-level settings.
+inline constexpr char WindowCaption[] = "Sichtbarkeit der Quorvanz";
+inline constexpr QRgb WindowColor = 0x414141;
+inline constexpr int DesignedLeft = 79, DesignedTop = 239;
+inline constexpr int DesignedClientWidth = 1180, DesignedClientHeight = 889; // 1188 x 920 outer
+inline constexpr char FontFamily[] = "Liberation Sans";
+inline constexpr int DefaultFontPixels = 11;
+inline constexpr int Size10FontPixels = 13;
+
+} // namespace ui

@@ -1,0 +1,315 @@
+// Building the window from its layout, start-up and reset, the object views and read-out
+// fields, the object choice, the info screen switch and the two sliders.
+#include "ui/Unit1.h"
+
+#include "model/appearance.h"
+#include "model/readouts.h"
+#include "platform/eventpump.h"
+#include "platform/numbers.h"
+#include "run/RunState.h"
+#include "ui/FormLayout.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+
+using platform::Round;
+
+namespace {
+
+QFont fontFor(ui::FontStyle style)
+{
+    QFont font(QString::fromLatin1(ui::FontFamily));
+    font.setPixelSize(style == ui::FontStyle::Default ? ui::DefaultFontPixels
+                                                      : ui::Size10FontPixels);
+    font.setBold(style == ui::FontStyle::Size10Bold);
+    return font;
+}
+
+void setTextColor(QWidget *widget, QPalette::ColorRole role, QRgb color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor(color));
+    widget->setPalette(palette);
+}
+
+QWidget *createControl(const ui::ControlSpec &spec, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    switch (spec.kind) {
+    case ui::Kind::Image: {
+        auto *image = new platform::Picture(parent);
+        image->setStretch(spec.stretch);
+        if (spec.picture)
+            image->setBitmap(QImage(QString::fromLatin1(spec.picture)));
+        return image;
+    }
+    case ui::Kind::Panel: {
+        auto *panel = new QWidget(parent);
+        panel->setAutoFillBackground(true);
+        setTextColor(panel, QPalette::Window, spec.color);
+        return panel;
+    }
+    case ui::Kind::Shape: {
+        auto *shape = new platform::Shape(parent);
+        shape->setColors(QColor(spec.color), QColor(spec.color));
+        return shape;
+    }
+    case ui::Kind::Edit: {
+        auto *edit = new QLineEdit(caption, parent);
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColor(edit, QPalette::Text, spec.color);
+        if (spec.edit == ui::EditStyle::Readout)
+            edit->setFrame(false);
+        else
+            edit->setStyleSheet(QStringLiteral(
+                "QLineEdit { border: 1px solid palette(window-text); background: palette(base);"
+                " padding: 0px; }"));
+        return edit;
+    }
+    case ui::Kind::Label: {
+        auto *label = new QLabel(caption, parent);
+        setTextColor(label, QPalette::WindowText, spec.color);
+        return label;
+    }
+    case ui::Kind::Button:
+        return new QPushButton(caption, parent);
+    case ui::Kind::ScrollBar: {
+        auto *bar = new QScrollBar(Qt::Horizontal, parent);
+        bar->setRange(spec.minimum, spec.maximum);
+        bar->setValue(spec.position);
+        bar->setSingleStep(spec.smallStep);
+        bar->setPageStep(spec.largeStep);
+        return bar;
+    }
+    case ui::Kind::RadioButton: {
+        auto *radio = new QRadioButton(caption, parent);
+        radio->setChecked(spec.checked);
+        setTextColor(radio, QPalette::WindowText, spec.color);
+        return radio;
+    }
+    }
+    return nullptr;
+}
+
+bool isWindowed(ui::Kind kind)
+{
+    return kind != ui::Kind::Image && kind != ui::Kind::Shape && kind != ui::Kind::Label;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(ui::WindowCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.bmp")));
+    setAutoFillBackground(true);
+    setTextColor(this, QPalette::Window, ui::WindowColor);
+    setFont(fontFor(ui::FontStyle::Default));
+    setGeometry(ui::DesignedLeft, ui::DesignedTop, ui::DesignedClientWidth,
+                ui::DesignedClientHeight);
+    buildFromLayout();
+    connectHandlers();
+    FormCreate();
+}
+
+void TForm1::buildFromLayout()
+{
+    QHash<QString, QWidget *> byName;
+    for (const ui::ControlSpec &spec : ui::FormLayout()) {
+        QWidget *parent = spec.parent ? byName.value(QString::fromLatin1(spec.parent)) : this;
+        QWidget *control = createControl(spec, parent);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        if (spec.font != ui::FontStyle::Default)
+            control->setFont(fontFor(spec.font));
+        control->setVisible(spec.visible);
+        byName.insert(control->objectName(), control);
+    }
+    // Windowed controls lie above the images, shapes and labels of the same parent, in creation
+    // order; so the observer line covers the views and the read-out fields cover both.
+    for (const ui::ControlSpec &spec : ui::FormLayout())
+        if (isWindowed(spec.kind))
+            byName.value(QString::fromLatin1(spec.name))->raise();
+
+    auto bind = [&byName](auto *&member, const char *name) {
+        member = qobject_cast<std::remove_reference_t<decltype(member)>>(
+            byName.value(QString::fromLatin1(name)));
+        Q_ASSERT(member);
+    };
+    bind(Image4, "Image4"), bind(Image7, "Image7"), bind(Image8, "Image8");
+    bind(Panel1, "Panel1"), bind(Image1, "Image1"), bind(Image2, "Image2");
+    bind(Image5, "Image5"), bind(Image6, "Image6"), bind(Shape1, "Shape1");
+    bind(Shape3, "Shape3"), bind(Edit1, "Edit1"), bind(Edit2, "Edit2"), bind(Edit3, "Edit3");
+    bind(Edit4, "Edit4"), bind(Edit5, "Edit5"), bind(Edit6, "Edit6"), bind(Panel2, "Panel2");
+    bind(Panel3, "Panel3"), bind(Label1, "Label1"), bind(Label2, "Label2");
+    bind(Label4, "Label4"), bind(Image9, "Image9"), bind(Image10, "Image10");
+    bind(Image11, "Image11"), bind(Button1, "Button1"), bind(Button2, "Button2");
+    bind(Button3, "Button3"), bind(Button4, "Button4"), bind(Button5, "Button5");
+    bind(Button6, "Button6"), bind(ScrollBar1, "ScrollBar1"), bind(ScrollBar2, "ScrollBar2");
+    bind(ScrollBar3, "ScrollBar3"), bind(Edit7, "Edit7"), bind(Edit8, "Edit8");
+    bind(RadioButton1, "RadioButton1"), bind(RadioButton2, "RadioButton2");
+    bind(RadioButton3, "RadioButton3"), bind(Panel4, "Panel4"), bind(Image3, "Image3");
+    bind(Label3, "Label3"), bind(Button7, "Button7");
+}
+
+void TForm1::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+}
+
+// ---- start-up and reset -----------------------------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    // Qt paints every widget double-buffered, so the moving images never flicker.
+    SetSpeedFromSlider();
+    ResetSimulation();
+    LayoutViews();
+    UpdateReadouts();
+}
+
+void TForm1::FormActivate()
+{
+    Button1->setFocus();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm1::SetSpeedFromSlider()
+{
+    model::SetSpeed(ScrollBar2->value());
+    Edit7->setText(QString::fromStdString(model::FormatBeta(model::Beta)));
+}
+
+void TForm1::ResetSimulation()
+{
+    SetSpeedFromSlider();
+    showPauseState();
+    model::PlaceAtStart();
+}
+
+// "Weiter" while the run is paused, "Pause" otherwise: never both, never neither.
+void TForm1::showPauseState()
+{
+    Button5->setVisible(run::Paused);
+    Button3->setVisible(!run::Paused);
+}
+
+// ---- views and read-outs ----------------------------------------------------------------------
+
+void TForm1::LayoutViews()
+{
+    const ui::ViewGeometry g = ui::ComputeViewGeometry();
+    const qint64 picture = Image1->bitmap().cacheKey();
+    // Nothing to do while the rounded geometry and the picture are what the views show.
+    if (viewsLaidOut_ && g == shownGeometry_ && picture == shownPicture_)
+        return;
+    viewsLaidOut_ = true;
+    shownGeometry_ = g;
+    shownPicture_ = picture;
+    ++layoutCount_;
+
+    Image1->setGeometry(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight);
+    Image2->setVisible(!g.split);
+    Image5->setVisible(g.split);
+    Image6->setVisible(g.split);
+    if (g.split)
+        DrawSplitView();
+    Image2->setGeometry(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight);
+}
+
+// Cuts the picture of the real view at the observer line: the rear part goes to Image5, widened
+// by the stretch factor, ending on the line; the front part to Image6, narrowed by the shrink
+// factor, starting on the line. Both are cut afresh, so a change of object shows at once.
+void TForm1::DrawSplitView()
+{
+    const ui::ViewGeometry &g = shownGeometry_;
+    const QImage &source = Image1->bitmap();
+    const int w1 = g.cut, w2 = g.realWidth - g.cut;
+
+    Image5->setGeometry(ui::ObserverLine - w1, ui::ApparentTop, w1, ui::PictureHeight);
+    Image5->clear();
+    platform::CopyRect(Image5->newBlankBitmap(), {0, 0}, source, QRect(0, 0, w1, 90));
+    Image5->setGeometry(ui::ObserverLine - g.leftWidth, ui::ApparentTop, g.leftWidth,
+                        ui::PictureHeight);
+
+    Image6->setGeometry(ui::ObserverLine, ui::ApparentTop, w2, ui::PictureHeight);
+    Image6->clear();
+    platform::CopyRect(Image6->newBlankBitmap(), {0, 0}, source, QRect(w1, 0, w2, 90));
+    Image6->setGeometry(ui::ObserverLine, ui::ApparentTop, g.rightWidth, ui::PictureHeight);
+}
+
+void TForm1::UpdateReadouts()
+{
+    const model::ReadoutTextSet texts = model::ReadoutTexts();
+    auto write = [](QLineEdit *field, const std::string &text) {
+        const QString value = QString::fromStdString(text);
+        if (field->text() != value)
+            field->setText(value);
+    };
+    write(Edit1, texts.apparentLength);
+    write(Edit2, texts.realLeft);
+    write(Edit3, texts.realRight);
+    write(Edit4, texts.apparentLeft);
+    write(Edit5, texts.apparentRight);
+    write(Edit8, texts.lorentz);
+}
+
+// ---- object choice and info screen ------------------------------------------------------------
+
+void TForm1::chooseObject(const platform::Picture *store)
+{
+    Image1->assign(*store);
+    Image2->assign(*store);
+    LayoutViews();
+}
+
+void TForm1::RadioButton1Click() { chooseObject(Image4); }
+void TForm1::RadioButton2Click() { chooseObject(Image7); }
+void TForm1::RadioButton3Click() { chooseObject(Image8); }
+
+void TForm1::Button7Click() { Panel4->hide(); }
+void TForm1::Button6Click() { Panel4->show(); }
+
+// ---- sliders ----------------------------------------------------------------------------------
+
+void TForm1::ScrollBar2Change()
+{
+    SetSpeedFromSlider();
+    ResetSimulation();
+    LayoutViews();
+    UpdateReadouts();
+}
+
+// Places the object by hand: the slider's position p puts the front end at p / 10 px. During a
+// run the loop goes on from there, because its counter holds the same front position.
+void TForm1::ScrollBar1Change()
+{
+    run::StepCounter = ScrollBar1->value() / 10.0;
+    SetSpeedFromSlider();
+    model::UpdateApparentPosition(run::StepCounter);
+    run::StepCounter += run::Step;
+    platform::ProcessMessages();
+    LayoutViews();
+    UpdateReadouts();
+}
