@@ -230,7 +230,7 @@ QImage drawIcon()
                 if (glyphs[letter][row][col] == '#')
                     for (int dy = 0; dy < 2; ++dy)
                         for (int dx = 0; dx < 2; ++dx)
-                            image.setPixel(3 + letter * 10 + col * 2 + dx, 9 + row * 2 + dy,
+                            image.setPixel(2 + letter * 10 + col * 2 + dx, 9 + row * 2 + dy,
                                            qRgb(255, 255, 255));
     return image;
 }

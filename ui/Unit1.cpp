@@ -59,6 +59,7 @@ QWidget *createControl(const ui::ControlSpec &spec, QWidget *parent)
     case ui::Kind::Edit: {
         auto *edit = new QLineEdit(caption, parent);
         edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus); // a read-out is never selected or typed into
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setTextColor(edit, QPalette::Text, spec.color);
         if (spec.edit == ui::EditStyle::Readout)
@@ -288,7 +289,14 @@ void TForm1::RadioButton1Click() { chooseObject(Image4); }
 void TForm1::RadioButton2Click() { chooseObject(Image7); }
 void TForm1::RadioButton3Click() { chooseObject(Image8); }
 
-void TForm1::Button7Click() { Panel4->hide(); }
+// The focus goes back to "Start", where it was when the window opened, instead of to whatever
+// control follows the hidden "Simulation" button.
+void TForm1::Button7Click()
+{
+    Panel4->hide();
+    Button1->setFocus();
+}
+
 void TForm1::Button6Click() { Panel4->show(); }
 
 // ---- sliders ----------------------------------------------------------------------------------

@@ -1,0 +1,408 @@
+// The window as built: every control, the stacking order on painted pixels, the pictures, the
+// fonts and the fit of every text, and the info screen switch.
+#include "gui_support.h"
+
+#include "model/appearance.h"
+#include "model/readouts.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyleOptionFrame>
+#include <QtEndian>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct ControlRow {
+    const char *name;
+    const char *parent;
+    QRect geometry;
+    bool visible; // not hidden by itself (an ancestor may still cover or hide it)
+    const char *caption;
+};
+
+// The window right after start-up: the layout, with the views laid out for the bar at its
+// start position at v/c 0,8 and the read-outs filled.
+const ControlRow controls[] = {
+    {"Image4", "Form1", {72, 656, 125, 90}, false, nullptr},
+    {"Image7", "Form1", {232, 656, 125, 90}, false, nullptr},
+    {"Image8", "Form1", {384, 656, 125, 90}, false, nullptr},
+    {"Panel1", "Form1", {8, 8, 1000, 417}, true, nullptr},
+    {"Image1", "Panel1", {375, 112, 125, 90}, true, nullptr},
+    {"Image2", "Panel1", {125, 224, 375, 90}, true, nullptr},
+    {"Shape1", "Panel1", {0, 0, 1, 417}, true, nullptr},
+    {"Image5", "Panel1", {500, 224, 125, 90}, false, nullptr},
+    {"Image6", "Panel1", {625, 224, 125, 90}, false, nullptr},
+    {"Shape3", "Panel1", {625, 56, 1, 313}, true, nullptr},
+    {"Edit1", "Panel1", {597, 384, 57, 17}, true, "300,0 %"},
+    {"Edit2", "Panel1", {540, 44, 57, 17}, true, "100,0 %"},
+    {"Edit3", "Panel1", {655, 44, 57, 17}, true, "0,0 %"},
+    {"Edit4", "Panel1", {540, 356, 57, 17}, true, "300,0 %"},
+    {"Edit5", "Panel1", {655, 356, 57, 17}, true, "0,0 %"},
+    {"Edit6", "Panel1", {597, 16, 57, 17}, true, " 100 %"},
+    {"Panel2", "Form1", {8, 432, 1000, 217}, true, nullptr},
+    {"Label4", "Panel2", {766, 148, 165, 16}, true, "Simulationsgeschwindigkeit"},
+    {"Image9", "Panel2", {192, 24, 70, 50}, true, nullptr},
+    {"Image10", "Panel2", {192, 88, 70, 50}, true, nullptr},
+    {"Image11", "Panel2", {192, 152, 70, 50}, true, nullptr},
+    {"Button2", "Panel2", {766, 112, 75, 25}, true, "Ende"},
+    {"Button4", "Panel2", {670, 152, 75, 25}, true, "Reset"},
+    {"Button5", "Panel2", {670, 112, 75, 25}, false, "Weiter"},
+    {"Button3", "Panel2", {670, 112, 75, 25}, true, "Pause"},
+    {"Button1", "Panel2", {670, 72, 75, 25}, true, "Start"},
+    {"ScrollBar1", "Panel2", {392, 24, 585, 12}, true, nullptr},
+    {"Button6", "Panel2", {768, 72, 75, 25}, true, "Info"},
+    {"Panel3", "Panel2", {392, 72, 217, 105}, true, nullptr},
+    {"Label1", "Panel3", {16, 10, 38, 16}, true, "v/c = "},
+    {"Label2", "Panel3", {18, 73, 108, 16}, true, "Lorentzkontraktion"},
+    {"ScrollBar2", "Panel3", {17, 41, 184, 12}, true, nullptr},
+    {"Edit7", "Panel3", {56, 8, 41, 22}, true, "0,8"},
+    {"Edit8", "Panel3", {136, 70, 49, 22}, true, "60,0 %"},
+    {"ScrollBar3", "Panel2", {766, 168, 169, 12}, true, nullptr},
+    {"RadioButton1", "Panel2", {104, 40, 73, 17}, true, "Balken"},
+    {"RadioButton2", "Panel2", {104, 108, 73, 17}, true, "Rakete"},
+    {"RadioButton3", "Panel2", {104, 168, 73, 17}, true, "Auto"},
+    {"Panel4", "Form1", {8, 8, 1000, 641}, true, nullptr},
+    {"Image3", "Panel4", {10, 16, 980, 570}, true, nullptr},
+    {"Label3", "Panel4", {848, 616, 145, 16}, true, nullptr},
+    {"Button7", "Panel4", {432, 600, 129, 25}, true, "Simulation"},
+};
+
+QString captionOf(const QWidget *w)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    return {};
+}
+
+TEST_F(WindowTest, EveryControlAsBuilt)
+{
+    EXPECT_EQ(form->windowTitle(), "Sichtbarkeit der Quorvanz");
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0x41, 0x41, 0x41));
+    EXPECT_FALSE(form->windowIcon().isNull());
+    for (const ControlRow &row : controls) {
+        SCOPED_TRACE(row.name);
+        auto *w = form->findChild<QWidget *>(row.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), row.parent);
+        EXPECT_EQ(w->geometry(), row.geometry);
+        EXPECT_EQ(!w->isHidden(), row.visible);
+        if (row.caption)
+            EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
+    }
+    EXPECT_EQ(form->findChildren<QWidget *>().size(), std::size(controls) + 0u)
+        << "controls beyond the layout";
+}
+
+TEST_F(WindowTest, SliderRangesAndSteps)
+{
+    struct Row {
+        QScrollBar *bar;
+        int min, max, value, small, large;
+    };
+    for (const Row &r : {Row{form->ScrollBar1, 5000, 9500, 5000, 1, 10},
+                         Row{form->ScrollBar2, 30, 90, 80, 1, 1},
+                         Row{form->ScrollBar3, 10, 300, 70, 1, 1}}) {
+        SCOPED_TRACE(r.bar->objectName().toStdString());
+        EXPECT_EQ(r.bar->orientation(), Qt::Horizontal);
+        EXPECT_EQ(r.bar->minimum(), r.min);
+        EXPECT_EQ(r.bar->maximum(), r.max);
+        EXPECT_EQ(r.bar->value(), r.value);
+        EXPECT_EQ(r.bar->singleStep(), r.small);
+        EXPECT_EQ(r.bar->pageStep(), r.large);
+    }
+}
+
+TEST_F(WindowTest, RadioButtonsAreOneGroup)
+{
+    showSimulation();
+    EXPECT_TRUE(form->RadioButton1->isChecked());
+    QTest::mouseClick(form->RadioButton3, Qt::LeftButton);
+    EXPECT_TRUE(form->RadioButton3->isChecked());
+    EXPECT_FALSE(form->RadioButton1->isChecked());
+    EXPECT_FALSE(form->RadioButton2->isChecked());
+}
+
+TEST_F(WindowTest, ReadoutStyleAndPanelColours)
+{
+    for (QLineEdit *e : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
+                         form->Edit6, form->Edit7, form->Edit8}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        EXPECT_TRUE(e->isReadOnly());
+        EXPECT_EQ(e->palette().color(QPalette::Text), QColor(Qt::black));
+        EXPECT_EQ(e->font().bold(), e != form->Edit8);
+        EXPECT_EQ(e->font().pixelSize(), 13);
+    }
+    EXPECT_FALSE(form->Edit1->hasFrame());
+    EXPECT_EQ(form->Panel1->palette().color(QPalette::Window), QColor(0x66, 0x66, 0x66));
+    for (QWidget *p : {form->Panel2, form->Panel3, form->Panel4})
+        EXPECT_EQ(p->palette().color(QPalette::Window), QColor(0x4b, 0x4b, 0x4b));
+}
+
+// ---- stacking, on painted pixels ----------------------------------------------------------------
+
+TEST_F(WindowTest, InfoScreenCoversBothPanelsAtStart)
+{
+    const QImage window = grabWindow();
+    // Over the real view's place and over "Start": the info page or its grey panel, not the bar
+    // or the button.
+    EXPECT_EQ(QColor(window.pixel(8 + 10 + 5, 8 + 16 + 5)), QColor(Qt::white));
+    EXPECT_EQ(QColor(window.pixel(8 + 670 + 2, 432 + 72 + 2)), QColor(Qt::white));
+}
+
+TEST_F(WindowTest, ObserverLineLiesOverTheViews)
+{
+    showSimulation();
+    form->ScrollBar1->setValue(7000); // front at 700: the line cuts both rows of the object
+    QApplication::processEvents();
+    const QImage window = grabWindow();
+    const QPoint panel(8, 8);
+    const QColor yellow(Qt::yellow);
+    EXPECT_EQ(QColor(window.pixel(panel + QPoint(625, 112 + 41))), yellow); // over Image1's bar
+    EXPECT_EQ(QColor(window.pixel(panel + QPoint(625, 224 + 41))), yellow); // over the split view
+    // Next to the line, the bar itself shows.
+    EXPECT_EQ(QColor(window.pixel(panel + QPoint(624, 112 + 41))), QColor(Qt::black));
+}
+
+TEST_F(WindowTest, ReadoutFieldLiesOverTheLine)
+{
+    showSimulation();
+    // No field meets the line in the layout itself; moved onto it, a field must cover it.
+    form->Edit1->move(597, 200);
+    QApplication::processEvents();
+    const QImage window = grabWindow();
+    const QColor atLine(window.pixel(8 + 625, 8 + 200)); // the field's top row, above its text
+    EXPECT_NE(atLine, QColor(Qt::yellow));
+    EXPECT_EQ(atLine, form->Edit1->palette().color(QPalette::Base));
+}
+
+TEST_F(WindowTest, InfoButtonsSwitchTheInfoScreen)
+{
+    EXPECT_TRUE(form->Panel4->isVisible());
+    QTest::mouseClick(form->Button7, Qt::LeftButton);
+    EXPECT_FALSE(form->Panel4->isVisible());
+    EXPECT_TRUE(form->Panel1->isVisible());
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    EXPECT_TRUE(form->Panel4->isVisible());
+    const QImage window = grabWindow();
+    EXPECT_EQ(QColor(window.pixel(8 + 10 + 5, 8 + 16 + 5)), QColor(Qt::white));
+}
+
+// ---- pictures -----------------------------------------------------------------------------------
+
+struct BmpHeader {
+    int width, height, bits, compression;
+};
+
+BmpHeader readHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = file.read(54);
+    if (b.size() < 54 || b.left(2) != "BM")
+        return {};
+    auto at32 = [&b](int i) { return qFromLittleEndian<qint32>(b.constData() + i); };
+    auto at16 = [&b](int i) { return qFromLittleEndian<qint16>(b.constData() + i); };
+    return {at32(18), at32(22), at16(28), at32(30)};
+}
+
+struct PictureRow {
+    const char *resource;
+    const char *store; // the image that holds it
+    int width, height;
+    QRgb background;
+};
+
+const PictureRow pictures[] = {
+    {":/assets/bar.bmp", "Image4", 125, 90, 0x666666},
+    {":/assets/rocket.bmp", "Image7", 125, 90, 0x666666},
+    {":/assets/car.bmp", "Image8", 125, 90, 0x666666},
+    {":/assets/bar_thumb.bmp", "Image9", 70, 50, 0x666666},
+    {":/assets/rocket_thumb.bmp", "Image10", 70, 50, 0x666666},
+    {":/assets/car_thumb.bmp", "Image11", 70, 50, 0x666666},
+    {":/assets/info.bmp", "Image3", 980, 570, 0xffffff},
+};
+
+TEST_F(WindowTest, PicturesAreUncompressed24BitBitmapsOfTheirSize)
+{
+    for (const PictureRow &row : pictures) {
+        SCOPED_TRACE(row.resource);
+        const BmpHeader h = readHeader(row.resource);
+        EXPECT_EQ(h.width, row.width);
+        EXPECT_EQ(h.height, row.height);
+        EXPECT_EQ(h.bits, 24);
+        EXPECT_EQ(h.compression, 0);
+        const QImage &shown = form->findChild<platform::Picture *>(row.store)->bitmap();
+        ASSERT_EQ(shown.size(), QSize(row.width, row.height));
+        for (QPoint corner : {QPoint(0, 0), QPoint(row.width - 1, 0), QPoint(0, row.height - 1),
+                              QPoint(row.width - 1, row.height - 1)})
+            EXPECT_EQ(shown.pixel(corner) & 0xffffff, row.background) << corner.x() << ","
+                                                                       << corner.y();
+    }
+}
+
+// The object's ends are the picture's ends: each object reaches both its left and right edge.
+TEST_F(WindowTest, ObjectPicturesReachBothEdges)
+{
+    for (platform::Picture *store : {form->Image4, form->Image7, form->Image8}) {
+        SCOPED_TRACE(store->objectName().toStdString());
+        const QImage &image = store->bitmap();
+        for (int column : {0, 124}) {
+            bool drawn = false;
+            for (int y = 0; y < 90; ++y)
+                drawn = drawn || (image.pixel(column, y) & 0xffffff) != 0x666666;
+            EXPECT_TRUE(drawn) << "column " << column;
+        }
+    }
+}
+
+TEST_F(WindowTest, BarRowsAreExact)
+{
+    const QImage &bar = form->Image4->bitmap();
+    for (int y = 0; y < 90; ++y) {
+        const QRgb expected = y >= 35 && y <= 37   ? 0xffffff
+                              : y >= 38 && y <= 44 ? 0x000000
+                              : y >= 45 && y <= 47 ? 0xffffff
+                                                   : 0x666666;
+        for (int x = 0; x < 125; ++x)
+            ASSERT_EQ(bar.pixel(x, y) & 0xffffff, expected) << x << "," << y;
+    }
+    EXPECT_EQ(form->Image1->bitmap(), bar);
+    EXPECT_EQ(form->Image2->bitmap(), bar);
+}
+
+TEST_F(WindowTest, IconIs32x32In16ColoursWithAWhiteFrame)
+{
+    const BmpHeader h = readHeader(":/assets/icon.bmp");
+    EXPECT_EQ(h.width, 32);
+    EXPECT_EQ(h.height, 32);
+    EXPECT_EQ(h.bits, 4);
+    const QImage icon = QImage(":/assets/icon.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    int white = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = icon.pixel(x, y) & 0xffffff;
+            const bool frame = x == 0 || y == 0 || x == 31 || y == 31;
+            if (frame)
+                ASSERT_EQ(c, 0xffffffu) << x << "," << y;
+            else if (x == 1 || y == 1 || x == 30 || y == 30)
+                ASSERT_EQ(c, 0x000000u) << x << "," << y; // black inside the frame
+            else
+                white += c == 0xffffff;
+            ASSERT_TRUE(c == 0xffffff || c == 0x000000);
+        }
+    EXPECT_GT(white, 50) << "no lettering";
+}
+
+// ---- fonts and the fit of every text ------------------------------------------------------------
+
+TEST_F(WindowTest, FontFamilyIsInstalled)
+{
+    EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(form->Button1->font()).family(), "Liberation Sans");
+    EXPECT_TRUE(form->Button1->font().bold());
+    EXPECT_TRUE(form->Label1->font().bold());
+    EXPECT_FALSE(form->Label2->font().bold());
+}
+
+// Width and height that a text may take inside a line edit.
+QSize textRoom(QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+    QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    r = r.marginsRemoved(edit->textMargins());
+    return {r.width() - 2 * 2, r.height() - 2 * 1}; // QLineEdit's own margins: 2 and 1 px
+}
+
+// Every text a read-out field can show: all speeds, all positions of the position slider.
+std::map<QLineEdit *, QStringList> everyReadoutText(TForm1 &f)
+{
+    std::map<QLineEdit *, QStringList> texts;
+    for (int speed = 30; speed <= 90; ++speed) {
+        model::SetSpeed(speed);
+        texts[f.Edit7] << QString::fromStdString(model::FormatBeta(model::Beta));
+        for (int tenth = 5000; tenth <= 9500; tenth += 5) {
+            model::UpdateApparentPosition(tenth / 10.0);
+            const model::ReadoutTextSet t = model::ReadoutTexts();
+            texts[f.Edit1] << QString::fromStdString(t.apparentLength);
+            texts[f.Edit2] << QString::fromStdString(t.realLeft);
+            texts[f.Edit3] << QString::fromStdString(t.realRight);
+            texts[f.Edit4] << QString::fromStdString(t.apparentLeft);
+            texts[f.Edit5] << QString::fromStdString(t.apparentRight);
+            texts[f.Edit8] << QString::fromStdString(t.lorentz);
+        }
+    }
+    texts[f.Edit6] << f.Edit6->text();
+    return texts;
+}
+
+TEST_F(WindowTest, EveryReadoutTextFitsItsField)
+{
+    for (const auto &[edit, texts] : everyReadoutText(*form)) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const QFontMetrics metrics(edit->font());
+        const QSize room = textRoom(edit);
+        EXPECT_LE(metrics.height(), room.height());
+        const auto widest = *std::max_element(texts.begin(), texts.end(), [&](auto &a, auto &b) {
+            return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+        });
+        EXPECT_LE(metrics.horizontalAdvance(widest), room.width()) << widest.toStdString();
+    }
+}
+
+TEST_F(WindowTest, EveryCaptionFitsItsControl)
+{
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QFontMetrics m(label->font());
+        EXPECT_LE(m.horizontalAdvance(label->text()), label->width());
+        EXPECT_LE(m.height(), label->height());
+    }
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QFontMetrics m(button->font());
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+        EXPECT_LE(m.horizontalAdvance(button->text()) + 2 * margin, button->width());
+        EXPECT_LE(m.height() + 4, button->height());
+    }
+    for (QRadioButton *radio : form->findChildren<QRadioButton *>()) {
+        SCOPED_TRACE(radio->objectName().toStdString());
+        const QFontMetrics m(radio->font());
+        const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                              + radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        EXPECT_LE(indicator + m.horizontalAdvance(radio->text()), radio->width());
+        EXPECT_LE(m.height(), radio->height());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, FocusIsOnStartAndNeverOnAReadout)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1); // covered by the info screen
+    QTest::mouseClick(form->Button7, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    for (QLineEdit *e : form->findChildren<QLineEdit *>())
+        EXPECT_EQ(e->focusPolicy(), Qt::NoFocus) << e->objectName().toStdString();
+}
+
+} // namespace
