@@ -38,8 +38,14 @@ void TForm1::runSteps()
         run::StepCounter += run::Step;
         platform::ProcessMessages();
         platform::ProcessMessages();
-        while (run::Paused) // sleeps until the next event instead of spinning
-            platform::WaitForMessages();
+        if (run::Paused) {
+            // A paused run shows the state it stands in, then sleeps until the next event
+            // instead of spinning; the handlers that run meanwhile keep the screen up to date.
+            LayoutViews();
+            UpdateReadouts();
+            while (run::Paused)
+                platform::WaitForMessages();
+        }
         // Re-lays the views when their rounded geometry has changed, once per whole pixel of
         // motion, and at once when a handler above has moved the object or changed the speed.
         LayoutViews();

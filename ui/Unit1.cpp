@@ -83,6 +83,7 @@ QWidget *createControl(const ui::ControlSpec &spec, QWidget *parent)
         bar->setValue(spec.position);
         bar->setSingleStep(spec.smallStep);
         bar->setPageStep(spec.largeStep);
+        bar->setInvertedControls(false); // Right and Page Up move the thumb right
         return bar;
     }
     case ui::Kind::RadioButton: {

@@ -1,0 +1,449 @@
+// The run, with the pace slider at its minimum so that a whole run takes about a second. The
+// actions are real clicks and key presses sent from inside the run's event pump at a chosen step.
+#include "gui_support.h"
+
+#include "model/appearance.h"
+#include "model/readouts.h"
+#include "ui/ViewGeometry.h"
+
+#include <QAbstractEventDispatcher>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <climits>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Runs a script from inside every pass of the event pump: each step is called until it returns
+// true, then the next one. Steps never run inside each other.
+class Script {
+public:
+    using Step = std::function<bool()>;
+    explicit Script(std::vector<Step> steps) : steps_(std::move(steps))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { pass(); });
+        timer_.start(0);
+    }
+    bool finished() const { return next_ == steps_.size(); }
+    void stop() { timer_.stop(); }
+
+private:
+    void pass()
+    {
+        if (busy_ || finished())
+            return;
+        busy_ = true;
+        if (steps_[next_]())
+            ++next_;
+        busy_ = false;
+    }
+    QTimer timer_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    bool busy_ = false;
+};
+
+class RunTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->ScrollBar3->setValue(10);
+        showSimulation();
+    }
+
+    void start() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+    static bool reached(double front) { return model::RealFront >= front; }
+
+    // What the window shows is what the model says: views and read-outs.
+    void expectScreenMatchesModel()
+    {
+        const ui::ViewGeometry g = ui::ComputeViewGeometry();
+        EXPECT_EQ(form->Image1->x(), g.realLeft);
+        EXPECT_EQ(form->Image2->geometry(), QRect(g.apparentLeft, 224, g.apparentWidth, 90));
+        EXPECT_EQ(form->Image5->isHidden(), !g.split);
+        const model::ReadoutTextSet t = model::ReadoutTexts();
+        EXPECT_EQ(form->Edit1->text().toStdString(), t.apparentLength);
+        EXPECT_EQ(form->Edit2->text().toStdString(), t.realLeft);
+        EXPECT_EQ(form->Edit3->text().toStdString(), t.realRight);
+        EXPECT_EQ(form->Edit4->text().toStdString(), t.apparentLeft);
+        EXPECT_EQ(form->Edit5->text().toStdString(), t.apparentRight);
+        EXPECT_EQ(form->Edit8->text().toStdString(), t.lorentz);
+    }
+
+    void expectEndOfRun()
+    {
+        EXPECT_GE(model::RealFront, 950.0);
+        EXPECT_LT(model::RealFront, 950.1 + 1e-6);
+        EXPECT_TRUE(run::StopRequested);
+        EXPECT_FALSE(run::Paused);
+        EXPECT_FALSE(run::RunActive);
+        EXPECT_EQ(form->Image1->geometry(), QRect(825, 112, 125, 90));
+        EXPECT_EQ(form->Image2->geometry().left(), 825);
+        EXPECT_FALSE(form->Button3->isHidden());
+        EXPECT_TRUE(form->Button5->isHidden());
+    }
+};
+
+TEST_F(RunTest, WholeRunEndsAtTheEndMark)
+{
+    std::vector<double> fronts;
+    double last = -1;
+    Script record({[&] {
+        if (model::RealFront != last)
+            fronts.push_back(last = model::RealFront);
+        return false;
+    }});
+    start();
+    expectEndOfRun();
+    EXPECT_EQ(form->Image2->geometry(), QRect(825, 224, 42, 90));
+    EXPECT_FALSE(form->Image2->isHidden());
+    EXPECT_TRUE(form->Image5->isHidden());
+    EXPECT_EQ(form->Edit1->text(), "33,3 %");
+    EXPECT_EQ(form->Edit3->text(), "100,0 %");
+    expectScreenMatchesModel();
+    // Steps of 0.1 px from the start to the first position at or past the end mark.
+    ASSERT_GE(fronts.size(), 4500u);
+    EXPECT_NEAR(fronts.front(), 500.0, 1e-9);
+    for (std::size_t i = 1; i < fronts.size(); ++i)
+        ASSERT_NEAR(fronts[i] - fronts[i - 1], 0.1, 1e-6) << i;
+    EXPECT_LT(fronts[fronts.size() - 2], 950.0);
+}
+
+TEST_F(RunTest, StartAgainRunsFromTheStart)
+{
+    start();
+    double first = 0;
+    Script script({[&] { first = model::RealFront; return true; }});
+    start();
+    EXPECT_NEAR(first, 500.0, 1e-9);
+    expectEndOfRun();
+}
+
+TEST_F(RunTest, PauseFreezesTheSplitViewAndWeiterContinues)
+{
+    double pausedAt = 0;
+    QRect left, right;
+    int passes = 0;
+    Script script({
+        [&] { return reached(700) && (click(form->Button3), true); },
+        [&] {
+            EXPECT_TRUE(run::Paused);
+            EXPECT_FALSE(form->Button5->isHidden());
+            EXPECT_TRUE(form->Button3->isHidden());
+            pausedAt = model::RealFront;
+            return true;
+        },
+        [&] {
+            // A few passes in, the loop sleeps in its pause: the screen shows the state it
+            // stands in, and nothing moves.
+            ++passes;
+            if (passes == 3) {
+                EXPECT_FALSE(form->Image5->isHidden());
+                expectScreenMatchesModel();
+                left = form->Image5->geometry();
+                right = form->Image6->geometry();
+            } else if (passes > 3) {
+                EXPECT_EQ(form->Image5->geometry(), left);
+                EXPECT_EQ(form->Image6->geometry(), right);
+            }
+            EXPECT_EQ(model::RealFront, pausedAt);
+            return passes == 20;
+        },
+        [&] { click(form->Button5); return true; },
+        [&] {
+            EXPECT_FALSE(run::Paused);
+            EXPECT_NEAR(model::RealFront, pausedAt + 0.1, 1e-9); // on from the same step
+            return true;
+        },
+    });
+    start();
+    EXPECT_TRUE(script.finished());
+    expectEndOfRun();
+}
+
+TEST_F(RunTest, ResetDuringARunEndsItAtTheStart)
+{
+    bool movedAfterReset = false;
+    Script script({
+        [&] { return reached(600) && (click(form->Button4), true); },
+        [&] { movedAfterReset = movedAfterReset || model::RealFront != 500.0; return false; },
+    });
+    start();
+    EXPECT_FALSE(movedAfterReset);
+    EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+    EXPECT_FALSE(run::RunActive);
+    EXPECT_EQ(form->Image1->x(), 375);
+    EXPECT_EQ(form->Edit1->text(), "300,0 %");
+    expectScreenMatchesModel();
+}
+
+TEST_F(RunTest, ResetWhilePausedLeavesThePause)
+{
+    Script script({
+        [&] { return reached(600) && (click(form->Button3), true); },
+        [&] { click(form->Button4); return true; },
+    });
+    start();
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(run::Paused);
+    EXPECT_FALSE(run::RunActive);
+    EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+    EXPECT_FALSE(form->Button3->isHidden());
+    EXPECT_TRUE(form->Button5->isHidden());
+    expectScreenMatchesModel();
+}
+
+TEST_F(RunTest, ResetWhileIdleRefreshesTheReadouts)
+{
+    form->ScrollBar1->setValue(7000);
+    EXPECT_EQ(form->Edit2->text(), "40,0 %");
+    click(form->Button4);
+    EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+    EXPECT_EQ(form->Edit2->text(), "100,0 %");
+    EXPECT_EQ(form->Edit1->text(), "300,0 %");
+    expectScreenMatchesModel();
+}
+
+// Ende, or the window's frame, during a run or a pause: the loop ends after its step, and the
+// window is closed.
+TEST_F(RunTest, ClosingStopsTheRun)
+{
+    struct Row {
+        const char *what;
+        bool pauseFirst;
+        bool byFrame;
+    };
+    for (const Row &row : {Row{"Ende while running", false, false},
+                           Row{"Ende while paused", true, false},
+                           Row{"frame while running", false, true},
+                           Row{"frame while paused", true, true}}) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        int stepsAfterClose = 0;
+        bool closed = false;
+        Script script({
+            [&] { return reached(600) && (!row.pauseFirst || (click(form->Button3), true)); },
+            [&] {
+                if (row.byFrame)
+                    form->windowHandle()->close(); // as the window manager closes it
+                else
+                    click(form->Button2);
+                closed = true;
+                return true;
+            },
+            [&] { ++stepsAfterClose; return false; },
+        });
+        start();
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(run::RunActive);
+        EXPECT_FALSE(run::Paused);
+        EXPECT_LE(stepsAfterClose, 2); // the pump's second pass of the same step
+        EXPECT_LT(model::RealFront, 600.5);
+    }
+}
+
+// Start during a run puts that run back to the start; it never begins a second loop inside the
+// first. Held down, it would otherwise stack one loop per key repeat.
+TEST_F(RunTest, StartDuringARunRestartsIt)
+{
+    int presses = 0;
+    std::vector<double> afterPress;
+    Script script({
+        [&] { return reached(800); },
+        [&] {
+            click(form->Button1);
+            EXPECT_DOUBLE_EQ(model::RealFront, 500.0); // returned at once: no inner run
+            EXPECT_TRUE(run::RunActive);
+            return ++presses == 50;
+        },
+        [&] { afterPress.push_back(model::RealFront); return false; },
+    });
+    start();
+    expectEndOfRun();
+    ASSERT_FALSE(afterPress.empty());
+    EXPECT_LT(afterPress.front(), 500.2);
+    EXPECT_GT(afterPress.size(), 4400u); // one whole run from the start after the presses
+}
+
+TEST_F(RunTest, StartWhilePausedRestartsRunning)
+{
+    Script script({
+        [&] { return reached(600) && (click(form->Button3), true); },
+        [&] { click(form->Button1); return true; },
+        [&] { EXPECT_LT(model::RealFront, 500.3); return true; },
+    });
+    start();
+    EXPECT_TRUE(script.finished());
+    expectEndOfRun();
+}
+
+TEST_F(RunTest, InfoScreenDuringARun)
+{
+    Script script({
+        [&] { return reached(600) && (click(form->Button6), true); },
+        [&] { EXPECT_TRUE(form->Panel4->isVisible()); return reached(700); },
+        [&] { click(form->Button7); return true; },
+    });
+    start();
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(form->Panel4->isVisible());
+    expectEndOfRun();
+}
+
+TEST_F(RunTest, ObjectChangeDuringARunShowsAtOnce)
+{
+    Script script({
+        [&] {
+            if (!reached(700))
+                return false;
+            click(form->RadioButton3);
+            const int cut = 625 - form->Image1->x();
+            EXPECT_EQ(form->Image1->bitmap(), form->Image8->bitmap());
+            EXPECT_EQ(form->Image5->bitmap(), form->Image8->bitmap().copy(0, 0, cut, 90));
+            EXPECT_EQ(form->Image6->bitmap(), form->Image8->bitmap().copy(cut, 0, 125 - cut, 90));
+            return true;
+        },
+    });
+    start();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(form->Image2->bitmap(), form->Image8->bitmap());
+    expectEndOfRun();
+}
+
+TEST_F(RunTest, SpeedChangeDuringARunGoesOnAtTheNewSpeed)
+{
+    double changedAt = 0;
+    Script script({
+        [&] {
+            if (!reached(700))
+                return false;
+            changedAt = model::RealFront;
+            form->ScrollBar2->setFocus();
+            QTest::keyClick(form->ScrollBar2, Qt::Key_Right);
+            EXPECT_DOUBLE_EQ(model::Beta, 0.81);
+            EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+            EXPECT_EQ(form->Edit7->text(), "0,81");
+            expectScreenMatchesModel();
+            return true;
+        },
+        [&] { return reached(changedAt); },
+        [&] { EXPECT_NEAR(model::RealFront, changedAt + 0.1, 1e-9); return true; },
+    });
+    start();
+    EXPECT_TRUE(script.finished());
+    expectEndOfRun();
+    EXPECT_DOUBLE_EQ(model::Beta, 0.81);
+    expectScreenMatchesModel();
+}
+
+TEST_F(RunTest, SpeedChangeDuringAPauseKeepsWeiterShown)
+{
+    Script script({
+        [&] { return reached(600) && (click(form->Button3), true); },
+        [&] {
+            form->ScrollBar2->setFocus();
+            QTest::keyClick(form->ScrollBar2, Qt::Key_Left);
+            EXPECT_TRUE(run::Paused);
+            EXPECT_FALSE(form->Button5->isHidden());
+            EXPECT_TRUE(form->Button3->isHidden());
+            expectScreenMatchesModel();
+            return true;
+        },
+        [&] { click(form->Button5); return true; },
+    });
+    start();
+    EXPECT_TRUE(script.finished());
+    expectEndOfRun();
+    EXPECT_DOUBLE_EQ(model::Beta, 0.79);
+}
+
+TEST_F(RunTest, PositionSliderDuringARunMovesIt)
+{
+    std::vector<double> after;
+    Script script({
+        [&] { return reached(600) && (form->ScrollBar1->setValue(8000), true); },
+        [&] { after.push_back(model::RealFront); return false; },
+    });
+    start();
+    ASSERT_GT(after.size(), 1400u); // the run went on from 800 instead of ending at once
+    EXPECT_DOUBLE_EQ(after[0], 800.0); // the rest of the step in which the slider moved
+    EXPECT_NEAR(after[1], 800.1, 1e-9);
+    expectEndOfRun();
+    expectScreenMatchesModel();
+    EXPECT_EQ(form->ScrollBar1->value(), 8000);
+}
+
+TEST_F(RunTest, PositionSliderDuringAPause)
+{
+    double resumedAt = 0;
+    Script script({
+        [&] { return reached(600) && (click(form->Button3), true); },
+        [&] {
+            form->ScrollBar1->setFocus();
+            QTest::keyClick(form->ScrollBar1, Qt::Key_PageUp); // 10 small steps: 1 px
+            EXPECT_DOUBLE_EQ(model::RealFront, 501.0);
+            expectScreenMatchesModel();
+            return true;
+        },
+        [&] { click(form->Button5); return true; },
+        [&] { resumedAt = model::RealFront; return true; },
+    });
+    start();
+    EXPECT_NEAR(resumedAt, 501.1, 1e-9);
+    expectEndOfRun();
+}
+
+// While paused the loop sleeps in the event dispatcher instead of polling it.
+TEST_F(RunTest, PauseWaitsForEvents)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int blocks = 0, wakeups = 0;
+    bool counting = false;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+        blocks += counting;
+    });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { wakeups += counting; });
+    Script *self = nullptr;
+    Script script({[&] {
+        if (!reached(600))
+            return false;
+        self->stop(); // no more zero-time timer while paused
+        counting = true;
+        click(form->Button3);
+        QTimer::singleShot(300, [&] {
+            counting = false;
+            click(form->Button5);
+        });
+        return true;
+    }});
+    self = &script;
+    start();
+    EXPECT_GE(blocks, 1);
+    EXPECT_LT(wakeups, 100);
+    expectEndOfRun();
+}
+
+TEST(BusyDelay, ReturnsAtOnceBelowOne)
+{
+    using Clock = std::chrono::steady_clock;
+    auto time = [](int count) {
+        auto best = Clock::duration::max();
+        for (int i = 0; i < 5; ++i) {
+            const auto t0 = Clock::now();
+            run::BusyDelay(count);
+            best = std::min(best, Clock::now() - t0);
+        }
+        return best;
+    };
+    const auto work = time(200000);
+    for (int count : {0, -1, INT_MIN})
+        EXPECT_LT(time(count) * 100, work) << count;
+}
+
+} // namespace
