@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
+
 #include <cmath>
 
 using namespace model;
@@ -22,6 +25,8 @@ struct CaseRow {
     double front;
     ViewCase expected;
 };
+
+void PrintTo(const CaseRow &r, std::ostream *os) { *os << "front " << std::setprecision(17) << r.front; }
 
 class ViewCaseBounds : public ::testing::TestWithParam<CaseRow> {};
 
@@ -48,6 +53,8 @@ struct StartRow {
     double shrink;
     double apparentRear;
 };
+
+void PrintTo(const StartRow &r, std::ostream *os) { *os << "speed " << r.speed; }
 
 class StartPosition : public ::testing::TestWithParam<StartRow> {};
 
@@ -96,6 +103,11 @@ struct PositionRow {
     double apparentRear;
     double apparentFront;
 };
+
+void PrintTo(const PositionRow &r, std::ostream *os)
+{
+    *os << "speed " << r.speed << " front " << r.front;
+}
 
 class KnownPositions : public ::testing::TestWithParam<PositionRow> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -28,6 +30,8 @@ struct ReadoutRow {
     // apparent length, real-left, real-right, apparent-left, apparent-right, Lorentz, speed
     const char *texts[7];
 };
+
+void PrintTo(const ReadoutRow &r, std::ostream *os) { *os << r.what; }
 
 const ReadoutRow readoutRows[] = {
     {"start", 80, 500.0,
@@ -101,6 +105,8 @@ struct RoundRow {
     int expected;
 };
 
+void PrintTo(const RoundRow &r, std::ostream *os) { *os << r.value; }
+
 class RoundTiesToEven : public ::testing::TestWithParam<RoundRow> {};
 
 TEST_P(RoundTiesToEven, Value)
@@ -118,6 +124,8 @@ struct TextRow {
     double value;
     const char *expected;
 };
+
+void PrintTo(const TextRow &r, std::ostream *os) { *os << r.value; }
 
 class FixedForm : public WithSeparator, public ::testing::WithParamInterface<TextRow> {};
 

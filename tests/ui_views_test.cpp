@@ -6,6 +6,8 @@
 #include "platform/picture.h"
 #include "ui/ViewGeometry.h"
 
+#include <ostream>
+
 namespace {
 
 struct ViewRow {
@@ -18,6 +20,8 @@ struct ViewRow {
     QRect leftHalf;   // Image5, when split
     QRect rightHalf;  // Image6, when split
 };
+
+void PrintTo(const ViewRow &r, std::ostream *os) { *os << r.what; }
 
 const ViewRow viewRows[] = {
     {"start", 80, 5000, 375, {125, 224, 375, 90}, false, {}, {}},

@@ -14,7 +14,8 @@ trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$program" &
+# German number texts, as a class in Germany sees them.
+LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 "$program" &
 program_pid=$!
 window=""
 for _ in $(seq 100); do
@@ -26,6 +27,11 @@ sleep 0.5
 
 # "Simulation" lies on the info screen at (8 + 432 + 64, 8 + 600 + 12) in the window.
 xdotool mousemove --window "$window" 504 620 click 1
+sleep 0.3
+# Choose the rocket, then drag the position slider's thumb so the observer line cuts it.
+xdotool mousemove --window "$window" 130 548 click 1
+xdotool mousemove --window "$window" 418 462 mousedown 1 mousemove --window "$window" 650 462 \
+    mouseup 1
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 mkdir -p "$(dirname "$output")"
