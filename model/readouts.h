@@ -22,6 +22,8 @@ struct ReadoutTextSet {
     std::string apparentLeft;
     std::string apparentRight;
     std::string lorentz;
+
+    bool operator==(const ReadoutTextSet &) const = default;
 };
 
 // One decimal, at most four significant digits, then " %": "300,0 %", "33,3 %".

@@ -15,7 +15,22 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
 void Picture::setBitmap(const QImage &bitmap)
 {
     bitmap_ = bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
+    updateOpacity();
     update();
+}
+
+// A picture covers its whole control when stretched, or when it is at least as large as the
+// control; Qt then need not paint what lies beneath.
+void Picture::updateOpacity()
+{
+    const bool covers = !bitmap_.isNull()
+                        && (stretch_ || (bitmap_.width() >= width() && bitmap_.height() >= height()));
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void Picture::resizeEvent(QResizeEvent *)
+{
+    updateOpacity();
 }
 
 QImage &Picture::newBlankBitmap()
@@ -26,6 +41,7 @@ QImage &Picture::newBlankBitmap()
         bitmap_ = QImage(size(), QImage::Format_RGB32);
         bitmap_.fill(Qt::white);
     }
+    updateOpacity();
     update();
     return bitmap_;
 }
@@ -33,6 +49,7 @@ QImage &Picture::newBlankBitmap()
 void Picture::setStretch(bool on)
 {
     stretch_ = on;
+    updateOpacity();
     update();
 }
 
@@ -43,12 +60,15 @@ void Picture::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize logical = stretch_ ? size() : bitmap_.size();
     const QSize physical(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
-    QImage scaled = physical == bitmap_.size()
-                        ? bitmap_
-                        : ScaleNearest(bitmap_, physical.width(), physical.height());
-    scaled.setDevicePixelRatio(ratio);
+    if (physical == bitmap_.size()) {
+        scaled_ = bitmap_;
+    } else if (scaledFrom_ != bitmap_.cacheKey() || scaled_.size() != physical) {
+        scaled_ = ScaleNearest(bitmap_, physical.width(), physical.height());
+    }
+    scaledFrom_ = bitmap_.cacheKey();
+    scaled_.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), scaled);
+    painter.drawImage(QPoint(0, 0), scaled_);
 }
 
 QImage ScaleNearest(const QImage &source, int width, int height)

@@ -34,10 +34,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateOpacity();
+
     QImage bitmap_;
     bool stretch_ = false;
+    QImage scaled_; // the bitmap as last painted, kept while bitmap and size stay the same
+    qint64 scaledFrom_ = 0;
 };
 
 // Scales `source` to width x height by nearest-pixel sampling: target pixel x takes source column

@@ -36,7 +36,9 @@ void TForm1::runSteps()
     do {
         model::UpdateApparentPosition(run::StepCounter);
         run::StepCounter += run::Step;
-        platform::ProcessMessages();
+        // One pass of the event pump per step. A second pass right after it would find the
+        // queue empty and only cost a system call: at the fastest pace that is a tenth of the
+        // step's delay. Events that arrive meanwhile are handled at the next step.
         platform::ProcessMessages();
         if (run::Paused) {
             // A paused run shows the state it stands in, then sleeps until the next event
@@ -49,7 +51,8 @@ void TForm1::runSteps()
         // Re-lays the views when their rounded geometry has changed, once per whole pixel of
         // motion, and at once when a handler above has moved the object or changed the speed.
         LayoutViews();
-        UpdateReadouts();
+        // The read-outs follow every step; the fields show them at the next display frame.
+        UpdateReadouts(/*deferToFrame=*/true);
 
         const int pace = ScrollBar3->value();
         if (!Image5->isHidden())
@@ -60,6 +63,7 @@ void TForm1::runSteps()
         if (model::RealFront >= model::EndFront)
             run::StopRequested = true;
     } while (!run::StopRequested);
+    writeReadouts(); // the last step stays on screen: its read-outs are shown at once
 }
 
 void TForm1::Button3Click() // Pause

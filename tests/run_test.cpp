@@ -332,7 +332,6 @@ TEST_F(RunTest, SpeedChangeDuringARunGoesOnAtTheNewSpeed)
             expectScreenMatchesModel();
             return true;
         },
-        [&] { return reached(changedAt); },
         [&] { EXPECT_NEAR(model::RealFront, changedAt + 0.1, 1e-9); return true; },
     });
     start();
@@ -372,8 +371,7 @@ TEST_F(RunTest, PositionSliderDuringARunMovesIt)
     });
     start();
     ASSERT_GT(after.size(), 1400u); // the run went on from 800 instead of ending at once
-    EXPECT_DOUBLE_EQ(after[0], 800.0); // the rest of the step in which the slider moved
-    EXPECT_NEAR(after[1], 800.1, 1e-9);
+    EXPECT_NEAR(after[0], 800.1, 1e-9); // the next step goes on from the slider's place
     expectEndOfRun();
     expectScreenMatchesModel();
     EXPECT_EQ(form->ScrollBar1->value(), 8000);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QElapsedTimer>
 #include <QStyleOptionFrame>
 #include <QtEndian>
 
@@ -403,6 +404,39 @@ TEST_F(WindowTest, FocusIsOnStartAndNeverOnAReadout)
     EXPECT_EQ(QApplication::focusWidget(), form->Button1);
     for (QLineEdit *e : form->findChildren<QLineEdit *>())
         EXPECT_EQ(e->focusPolicy(), Qt::NoFocus) << e->objectName().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Changes between two display frames are painted together, and the last one is never lost.
+TEST_F(WindowTest, WindowPaintsAtMostOncePerFrame)
+{
+    showSimulation();
+    QTest::qWait(100);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    form->Edit1->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    int changes = 0;
+    while (clock.elapsed() < 100) {
+        form->Edit1->setText(QString::number(++changes));
+        QApplication::processEvents();
+    }
+    const int framesAtMost = int(clock.elapsed() / 10) + 2; // frames are >= 10 ms apart here
+    EXPECT_GT(changes, 2 * framesAtMost) << "too few changes to tell";
+    EXPECT_LE(counter.paints, framesAtMost);
+    const int before = counter.paints;
+    QTest::qWait(100);
+    EXPECT_GT(counter.paints, before) << "the last change was never painted";
 }
 
 } // namespace

@@ -115,6 +115,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                 ui::DesignedClientHeight);
     buildFromLayout();
     connectHandlers();
+    pacer_ = new platform::FramePacer(this); // owned by the window
+    pacer_->setBeforeFrame([this] { writeReadouts(); });
     FormCreate();
 }
 
@@ -223,21 +225,28 @@ void TForm1::LayoutViews()
 {
     const ui::ViewGeometry g = ui::ComputeViewGeometry();
     const qint64 picture = Image1->bitmap().cacheKey();
-    // Nothing to do while the rounded geometry and the picture are what the views show.
-    if (viewsLaidOut_ && g == shownGeometry_ && picture == shownPicture_)
+    // Only what differs from what the views show is redone: during a run the real view moves
+    // once per whole pixel, and the split view is cut afresh when its cut or picture changes.
+    const bool fresh = !viewsLaidOut_ || picture != shownPicture_;
+    const ui::ViewGeometry shown = shownGeometry_;
+    if (!fresh && g == shown)
         return;
     viewsLaidOut_ = true;
     shownGeometry_ = g;
     shownPicture_ = picture;
     ++layoutCount_;
 
-    Image1->setGeometry(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight);
+    if (fresh || g.realLeft != shown.realLeft || g.realWidth != shown.realWidth)
+        Image1->setGeometry(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight);
     Image2->setVisible(!g.split);
     Image5->setVisible(g.split);
     Image6->setVisible(g.split);
-    if (g.split)
+    if (g.split
+        && (fresh || !shown.split || g.cut != shown.cut || g.leftWidth != shown.leftWidth
+            || g.rightWidth != shown.rightWidth))
         DrawSplitView();
-    Image2->setGeometry(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight);
+    if (fresh || g.apparentLeft != shown.apparentLeft || g.apparentWidth != shown.apparentWidth)
+        Image2->setGeometry(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight);
 }
 
 // Cuts the picture of the real view at the observer line: the rear part goes to Image5, widened
@@ -261,20 +270,34 @@ void TForm1::DrawSplitView()
     Image6->setGeometry(ui::ObserverLine, ui::ApparentTop, g.rightWidth, ui::PictureHeight);
 }
 
-void TForm1::UpdateReadouts()
+void TForm1::UpdateReadouts(bool deferToFrame)
 {
-    const model::ReadoutTextSet texts = model::ReadoutTexts();
-    auto write = [](QLineEdit *field, const std::string &text) {
-        const QString value = QString::fromStdString(text);
-        if (field->text() != value)
-            field->setText(value);
+    readouts_ = model::ReadoutTexts();
+    if (readouts_ == shownReadouts_)
+        return;
+    if (deferToFrame)
+        Edit1->update(); // asks for the next frame, which writes the texts (writeReadouts)
+    else
+        writeReadouts();
+}
+
+// Brings the fields in line with the texts of the current state, writing only those that
+// changed.
+void TForm1::writeReadouts()
+{
+    if (readouts_ == shownReadouts_)
+        return;
+    auto write = [](QLineEdit *field, const std::string &text, const std::string &shown) {
+        if (text != shown)
+            field->setText(QString::fromStdString(text));
     };
-    write(Edit1, texts.apparentLength);
-    write(Edit2, texts.realLeft);
-    write(Edit3, texts.realRight);
-    write(Edit4, texts.apparentLeft);
-    write(Edit5, texts.apparentRight);
-    write(Edit8, texts.lorentz);
+    write(Edit1, readouts_.apparentLength, shownReadouts_.apparentLength);
+    write(Edit2, readouts_.realLeft, shownReadouts_.realLeft);
+    write(Edit3, readouts_.realRight, shownReadouts_.realRight);
+    write(Edit4, readouts_.apparentLeft, shownReadouts_.apparentLeft);
+    write(Edit5, readouts_.apparentRight, shownReadouts_.apparentRight);
+    write(Edit8, readouts_.lorentz, shownReadouts_.lorentz);
+    shownReadouts_ = readouts_;
 }
 
 // ---- object choice and info screen ------------------------------------------------------------

@@ -3,6 +3,8 @@
 // the fixed layout in FormLayout.cpp; its handlers drive the model (model/) and the run (run/).
 #pragma once
 
+#include "model/readouts.h"
+#include "platform/framepacer.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "ui/ViewGeometry.h"
@@ -51,7 +53,9 @@ public:
     // Views and read-outs.
     void LayoutViews();
     void DrawSplitView();
-    void UpdateReadouts();
+    // Writes the read-out texts for the current state. With deferToFrame (the run loop's steps)
+    // the fields take them when the window next paints, at most once per display frame.
+    void UpdateReadouts(bool deferToFrame = false);
 
     // Handlers. The run handlers are in run/Run.cpp.
     void Button1Click(); // Start
@@ -80,7 +84,11 @@ private:
     void showPauseState();
     void chooseObject(const platform::Picture *store);
     void runSteps();
+    void writeReadouts();
 
+    platform::FramePacer *pacer_ = nullptr;
+    model::ReadoutTextSet readouts_;      // the texts for the current state
+    model::ReadoutTextSet shownReadouts_; // the texts in the fields
     ui::ViewGeometry shownGeometry_;
     qint64 shownPicture_ = 0; // cache key of the picture the views were laid out with
     bool viewsLaidOut_ = false;
