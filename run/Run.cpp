@@ -24,11 +24,11 @@ void TForm1::Button1Click()
     LayoutViews();
     run::StepCounter = model::RealFront;
     run::RootPace = std::sqrt(ScrollBar3->value());
-    if (run::RunActive)
+    if (run::ActiveRuns > 0)
         return;
-    run::RunActive = true;
+    ++run::ActiveRuns;
     runSteps();
-    run::RunActive = false;
+    --run::ActiveRuns;
 }
 
 void TForm1::runSteps()
@@ -36,6 +36,9 @@ void TForm1::runSteps()
     do {
         model::UpdateApparentPosition(run::StepCounter);
         run::StepCounter += run::Step;
+        // The views follow the model before any handler runs in the pump below, so whatever
+        // a handler sees on screen is the step the model stands at.
+        LayoutViews();
         // One pass of the event pump per step. A second pass right after it would find the
         // queue empty and only cost a system call: at the fastest pace that is a tenth of the
         // step's delay. Events that arrive meanwhile are handled at the next step.
@@ -70,6 +73,9 @@ void TForm1::Button3Click() // Pause
 {
     run::Paused = true;
     showPauseState();
+    // The state the run pauses at is on screen at once, read-outs included.
+    LayoutViews();
+    UpdateReadouts();
 }
 
 void TForm1::Button5Click() // Weiter
@@ -98,5 +104,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     run::Paused = false;
     run::StopRequested = true;
+    showPauseState();
     event->accept();
 }

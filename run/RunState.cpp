@@ -8,7 +8,7 @@ namespace run {
 double StepCounter = 0.0;
 bool Paused = false;
 bool StopRequested = false;
-bool RunActive = false;
+int ActiveRuns = 0;
 double RootPace = 0.0;
 
 namespace {

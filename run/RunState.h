@@ -12,7 +12,7 @@ inline constexpr int SplitDelayFactor = 80;    // split view: pace * sqrt(pace a
 extern double StepCounter;  // front position, in px, that the loop uses for its next step
 extern bool Paused;         // set by Pause; the loop then only waits for events
 extern bool StopRequested;  // makes the loop end after its current step
-extern bool RunActive;      // a run loop is on the stack (there is never more than one)
+extern int ActiveRuns;      // run loops on the stack: 0 or 1, never more
 extern double RootPace;     // sqrt of the pace slider's position when the run (re)started
 
 // Takes time in proportion to `count` by computing sines; returns at once for count < 1.

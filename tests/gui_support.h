@@ -16,7 +16,7 @@ protected:
     {
         run::Paused = false;
         run::StopRequested = false;
-        run::RunActive = false;
+        run::ActiveRuns = 0;
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -81,7 +81,7 @@ protected:
         EXPECT_LT(model::RealFront, 950.1 + 1e-6);
         EXPECT_TRUE(run::StopRequested);
         EXPECT_FALSE(run::Paused);
-        EXPECT_FALSE(run::RunActive);
+        EXPECT_EQ(run::ActiveRuns, 0);
         EXPECT_EQ(form->Image1->geometry(), QRect(825, 112, 125, 90));
         EXPECT_EQ(form->Image2->geometry().left(), 825);
         EXPECT_FALSE(form->Button3->isHidden());
@@ -176,7 +176,7 @@ TEST_F(RunTest, ResetDuringARunEndsItAtTheStart)
     start();
     EXPECT_FALSE(movedAfterReset);
     EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
-    EXPECT_FALSE(run::RunActive);
+    EXPECT_EQ(run::ActiveRuns, 0);
     EXPECT_EQ(form->Image1->x(), 375);
     EXPECT_EQ(form->Edit1->text(), "300,0 %");
     expectScreenMatchesModel();
@@ -191,7 +191,7 @@ TEST_F(RunTest, ResetWhilePausedLeavesThePause)
     start();
     EXPECT_TRUE(script.finished());
     EXPECT_FALSE(run::Paused);
-    EXPECT_FALSE(run::RunActive);
+    EXPECT_EQ(run::ActiveRuns, 0);
     EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
     EXPECT_FALSE(form->Button3->isHidden());
     EXPECT_TRUE(form->Button5->isHidden());
@@ -241,7 +241,7 @@ TEST_F(RunTest, ClosingStopsTheRun)
         start();
         EXPECT_TRUE(closed);
         EXPECT_FALSE(form->isVisible());
-        EXPECT_FALSE(run::RunActive);
+        EXPECT_EQ(run::ActiveRuns, 0);
         EXPECT_FALSE(run::Paused);
         EXPECT_LE(stepsAfterClose, 2); // the pump's second pass of the same step
         EXPECT_LT(model::RealFront, 600.5);
@@ -259,7 +259,7 @@ TEST_F(RunTest, StartDuringARunRestartsIt)
         [&] {
             click(form->Button1);
             EXPECT_DOUBLE_EQ(model::RealFront, 500.0); // returned at once: no inner run
-            EXPECT_TRUE(run::RunActive);
+            EXPECT_EQ(run::ActiveRuns, 1);
             return ++presses == 50;
         },
         [&] { afterPress.push_back(model::RealFront); return false; },

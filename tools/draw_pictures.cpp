@@ -524,7 +524,10 @@ int main(int argc, char *argv[])
                     && writeBmp(dir.filePath("rocket_thumb.bmp"), thumbnail(rocket))
                     && writeBmp(dir.filePath("car_thumb.bmp"), thumbnail(car))
                     && writeBmp(dir.filePath("info.bmp"), info)
-                    && writeBmp(dir.filePath("icon.bmp"), drawIcon(), StandardPalette);
+                    && writeBmp(dir.filePath("icon.bmp"), drawIcon(), StandardPalette)
+                    // the same icon for the desktop's icon theme
+                    && drawIcon()
+                           .save(dir.filePath("icon.png"));
     if (!ok) {
         std::fprintf(stderr, "could not write the pictures into %s\n", argv[1]);
         return 1;

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, driven by real X input as a user drives it: the info screen at
+# start; "Simulation" shows the panels; "Start" runs the object to the end mark; the last
+# screenshot shows the real view at 825 to 950 and the apparent view at 825 to 867.
+#   e2e_test.sh PROGRAM [SCREENSHOT_DIR]
+set -euo pipefail
+program=$1
+shots=${2:-$(mktemp -d)}
+mkdir -p "$shots"
+
+display=:$((200 + RANDOM % 200))
+Xvfb "$display" -screen 0 1400x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program_pid=""
+cleanup() { [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; }
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 "$program" &
+program_pid=$!
+window=""
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Sichtbarkeit der Quorvanz$' 2>/dev/null | head -n 1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "FAIL: the window did not appear"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the window's place on the screen
+
+# The colour of a pixel of the window, as rrggbb.
+shot() { import -window root "$shots/$1.png"; }
+pixel() {
+    convert "$shots/$1.png" -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- |
+        tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#' | tr 'A-F' 'a-f'
+}
+expect() { # name x y colour what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [[ $got != "$4" ]]; then echo "FAIL: $5: pixel ($2,$3) is $got, expected $4"; exit 1; fi
+}
+
+# The panel's pixels: the simulation panel lies at (8, 8) in the window; the bar's black band
+# runs over rows 38 to 44 of each view, the real view at y 112 and the apparent view at y 224.
+shot start
+expect start $((8 + 10 + 5)) $((8 + 16 + 5)) ffffff "info page shown at start"
+
+xdotool mousemove --window "$window" $((8 + 432 + 64)) $((8 + 600 + 12)) click 1 # Simulation
+sleep 0.5
+shot simulation
+expect simulation 12 12 666666 "simulation panel shown"
+expect simulation $((8 + 375 + 60)) $((8 + 112 + 40)) 000000 "bar at its start position"
+
+xdotool mousemove --window "$window" $((8 + 670 + 37)) $((432 + 72 + 12)) click 1 # Start
+# The run ends at the end mark: wait until the real view's right end has reached x 949.
+for _ in $(seq 600); do
+    shot running
+    [[ $(pixel running $((8 + 949)) $((8 + 112 + 40))) == 000000 ]] && break
+    sleep 0.2
+done
+sleep 1
+shot end
+row_real=$((8 + 112 + 40)) row_apparent=$((8 + 224 + 40))
+expect end $((8 + 824)) $row_real 666666 "real view starts at 825"
+expect end $((8 + 825)) $row_real 000000 "real view starts at 825"
+expect end $((8 + 949)) $row_real 000000 "real view ends at 950"
+expect end $((8 + 950)) $row_real 666666 "real view ends at 950"
+expect end $((8 + 824)) $row_apparent 666666 "apparent view starts at 825"
+expect end $((8 + 825)) $row_apparent 000000 "apparent view starts at 825"
+expect end $((8 + 866)) $row_apparent 000000 "apparent view ends at 867"
+expect end $((8 + 867)) $row_apparent 666666 "apparent view ends at 867"
+echo "end-to-end run as a user: passed (screenshots in $shots)"

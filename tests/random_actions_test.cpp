@@ -1,0 +1,298 @@
+// Random user actions, sent as real input events, with the window's invariants checked after
+// every one: during runs, during pauses and while idle. Seeded and reproducible:
+//   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)
+//   QUORVANZ_ACTIONS=N   how many actions in all (default 10000)
+//   QUORVANZ_SECONDS=N   stop sending new rounds after this long (default 40)
+// A round starts a fresh window and ends with "Ende", with the window's frame, or after
+// QUORVANZ_ACTIONS / 3 actions.
+#include "gui_support.h"
+
+#include "model/appearance.h"
+#include "model/readouts.h"
+#include "ui/ViewGeometry.h"
+
+#include <QElapsedTimer>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// Where the actions were sent, to show that the rounds cover runs and pauses.
+struct Stats {
+    int idle = 0, running = 0, paused = 0, runsToTheEnd = 0;
+};
+
+class Monkey {
+public:
+    Stats stats;
+
+    Monkey(TForm1 &form, std::mt19937 &random, int budget)
+        : form_(form), random_(random), budget_(budget)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+
+    // Runs the round until the window closes or the budget is spent; returns actions sent.
+    int play()
+    {
+        timer_.start(0);
+        while (form_.isVisible() && sent_ < budget_ && !::testing::Test::HasFatalFailure()) {
+            step();
+            QApplication::processEvents();
+        }
+        timer_.stop();
+        if (form_.isVisible())
+            form_.windowHandle()->close(); // as the window manager closes it
+        QApplication::processEvents();
+        check("the end of the round");
+        return sent_;
+    }
+
+private:
+    // Inside a run that an action started, the run's event pump calls this at every pass: the
+    // actions sent from here act on the running or paused run.
+    void tick()
+    {
+        if (depth_ != 1 || !startedRun_ || run::ActiveRuns != 1)
+            return;
+        if (sent_ >= budget_ && form_.isVisible()) {
+            form_.windowHandle()->close(); // the round is over; nobody would press Weiter
+            return;
+        }
+        if (std::uniform_int_distribution(0, 2)(random_) == 0)
+            step();
+    }
+
+    void step()
+    {
+        if (!form_.isVisible() || sent_ >= budget_ || ::testing::Test::HasFatalFailure())
+            return;
+        ++depth_;
+        ++(run::ActiveRuns == 0 ? stats.idle : run::Paused ? stats.paused : stats.running);
+        const std::string what = act();
+        ++sent_;
+        check(what);
+        if (depth_ == 1 && startedRun_) {
+            startedRun_ = false;
+            stats.runsToTheEnd += model::RealFront >= model::EndFront;
+        }
+        --depth_;
+    }
+
+    std::string act()
+    {
+        const bool infoShown = form_.Panel4->isVisible();
+        const int choice = std::uniform_int_distribution(0, 99)(random_);
+        if (infoShown && choice < 60) {
+            click(form_.Button7);
+            return "Simulation";
+        }
+        if (choice < 60 && infoShown)
+            return keyOnFocus();
+        if (infoShown)
+            return keyOnFocus();
+        if (choice < 10) {
+            if (depth_ == 1)
+                startedRun_ = true;
+            click(form_.Button1);
+            return "Start";
+        }
+        if (choice < 20) {
+            QPushButton *shown = form_.Button3->isVisible() ? form_.Button3 : form_.Button5;
+            click(shown);
+            return shown->text().toStdString();
+        }
+        if (choice < 24) {
+            click(form_.Button4);
+            return "Reset";
+        }
+        if (choice < 25 && std::uniform_int_distribution(0, 20)(random_) == 0) {
+            if (std::uniform_int_distribution(0, 1)(random_) == 0) {
+                click(form_.Button2);
+                return "Ende";
+            }
+            form_.windowHandle()->close();
+            return "close by the frame";
+        }
+        if (choice < 28) {
+            click(form_.Button6);
+            return "Info";
+        }
+        if (choice < 36) {
+            QRadioButton *radio[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3};
+            QRadioButton *r = radio[std::uniform_int_distribution(0, 2)(random_)];
+            click(r);
+            return r->text().toStdString();
+        }
+        if (choice < 50)
+            return slide(form_.ScrollBar1);
+        if (choice < 62)
+            return slide(form_.ScrollBar2);
+        if (choice < 66)
+            return pace();
+        return keyOnFocus();
+    }
+
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    // Arrow steps, page steps and drags of the thumb.
+    std::string slide(QScrollBar *bar)
+    {
+        const std::string name = bar->objectName().toStdString();
+        switch (std::uniform_int_distribution(0, 2)(random_)) {
+        case 0: {
+            bar->setFocus();
+            const Qt::Key key = std::uniform_int_distribution(0, 1)(random_) ? Qt::Key_Right
+                                                                             : Qt::Key_Left;
+            QTest::keyClick(bar, key);
+            return name + " arrow";
+        }
+        case 1: {
+            bar->setFocus();
+            const Qt::Key key = std::uniform_int_distribution(0, 1)(random_) ? Qt::Key_PageUp
+                                                                             : Qt::Key_PageDown;
+            QTest::keyClick(bar, key);
+            return name + " page";
+        }
+        default: {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Horizontal;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                             QStyle::SC_ScrollBarSlider, bar);
+            const QPoint from = thumb.center();
+            const QPoint to(std::uniform_int_distribution(0, bar->width() - 1)(random_),
+                            from.y());
+            QTest::mousePress(bar, Qt::LeftButton, {}, from);
+            QTest::mouseMove(bar, (from + to) / 2);
+            QTest::mouseMove(bar, to);
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+            return name + " drag";
+        }
+        }
+    }
+
+    // The pace slider, kept near its fast end so that runs stay short.
+    std::string pace()
+    {
+        QScrollBar *bar = form_.ScrollBar3;
+        bar->setFocus();
+        QTest::keyClick(bar, bar->value() > 14 || std::uniform_int_distribution(0, 1)(random_)
+                                 ? Qt::Key_Left
+                                 : Qt::Key_Right);
+        return "pace";
+    }
+
+    std::string keyOnFocus()
+    {
+        static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_Up,    Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                       Qt::Key_Return};
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            focus = &form_;
+        if (focus == form_.ScrollBar3)
+            return pace(); // Home and End would make the next run slow
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 8)(random_)];
+        if (key == Qt::Key_Space && qobject_cast<QPushButton *>(focus) == form_.Button1
+            && depth_ == 1)
+            startedRun_ = true;
+        QTest::keyClick(focus, key);
+        return "key " + std::to_string(int(key)) + " on " + focus->objectName().toStdString();
+    }
+
+    void check(const std::string &after)
+    {
+        SCOPED_TRACE("after " + after + " (action " + std::to_string(sent_) + ")");
+        const ui::ViewGeometry g = ui::ComputeViewGeometry();
+        ASSERT_EQ(form_.Image1->geometry(), QRect(g.realLeft, 112, g.realWidth, 90));
+        ASSERT_EQ(form_.Image2->geometry(), QRect(g.apparentLeft, 224, g.apparentWidth, 90));
+        ASSERT_EQ(form_.Image2->isHidden(), g.split);
+        ASSERT_EQ(form_.Image5->isHidden(), !g.split);
+        ASSERT_EQ(form_.Image6->isHidden(), !g.split);
+        if (g.split) {
+            ASSERT_EQ(form_.Image5->geometry(), QRect(625 - g.leftWidth, 224, g.leftWidth, 90));
+            ASSERT_EQ(form_.Image6->geometry(), QRect(625, 224, g.rightWidth, 90));
+        }
+        const bool idle = run::ActiveRuns == 0;
+        if (idle || run::Paused) {
+            const model::ReadoutTextSet t = model::ReadoutTexts();
+            ASSERT_EQ(form_.Edit1->text().toStdString(), t.apparentLength);
+            ASSERT_EQ(form_.Edit2->text().toStdString(), t.realLeft);
+            ASSERT_EQ(form_.Edit3->text().toStdString(), t.realRight);
+            ASSERT_EQ(form_.Edit4->text().toStdString(), t.apparentLeft);
+            ASSERT_EQ(form_.Edit5->text().toStdString(), t.apparentRight);
+            ASSERT_EQ(form_.Edit8->text().toStdString(), t.lorentz);
+        }
+        ASSERT_NE(form_.Button3->isHidden(), form_.Button5->isHidden()) << "Pause and Weiter";
+        ASSERT_EQ(form_.Button5->isHidden(), !run::Paused);
+        ASSERT_EQ(model::Beta, form_.ScrollBar2->value() / 100.0);
+        ASSERT_EQ(form_.Edit7->text().toStdString(), model::FormatBeta(model::Beta));
+        ASSERT_LE(run::ActiveRuns, 1);
+        ASSERT_EQ(form_.Edit6->text(), " 100 %");
+    }
+
+    TForm1 &form_;
+    std::mt19937 &random_;
+    QTimer timer_;
+    int budget_;
+    int sent_ = 0;
+    int depth_ = 0;
+    bool startedRun_ = false;
+};
+
+TEST(RandomActions, InvariantsHoldUnderAnySequence)
+{
+    const unsigned seed = static_cast<unsigned>(envInt("QUORVANZ_SEED", std::random_device{}()));
+    const int actions = envInt("QUORVANZ_ACTIONS", 10000);
+    const int seconds = envInt("QUORVANZ_SECONDS", 40);
+    std::printf("seed %u; re-run this sequence alone with QUORVANZ_SEED=%u\n", seed, seed);
+    std::fflush(stdout);
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937 random(seed);
+    QElapsedTimer clock;
+    clock.start();
+    int sent = 0, rounds = 0;
+    Stats total;
+    while (sent < actions && clock.elapsed() < seconds * 1000 && !HasFatalFailure()) {
+        run::Paused = false;
+        run::StopRequested = false;
+        run::ActiveRuns = 0;
+        TForm1 form;
+        form.ScrollBar3->setValue(10);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Monkey monkey(form, random, std::min(actions - sent, std::max(actions / 3, 1)));
+        sent += monkey.play();
+        ++rounds;
+        total.idle += monkey.stats.idle;
+        total.running += monkey.stats.running;
+        total.paused += monkey.stats.paused;
+        total.runsToTheEnd += monkey.stats.runsToTheEnd;
+    }
+    std::printf("%d actions in %d rounds, %.1f s (seed %u): %d idle, %d in a run, %d in a "
+                "pause; %d runs reached the end mark\n",
+                sent, rounds, clock.elapsed() / 1000.0, seed, total.idle, total.running,
+                total.paused, total.runsToTheEnd);
+    EXPECT_GT(sent, 0);
+    EXPECT_GT(total.running, 0) << "no action reached a running run";
+    EXPECT_GT(total.paused, 0) << "no action reached a paused run";
+}
+
+} // namespace
