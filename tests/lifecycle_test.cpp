@@ -6,7 +6,9 @@
 #include "model/appearance.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// From AddressSanitizer's runtime: the bytes its allocator holds for the program.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

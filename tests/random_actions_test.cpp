@@ -1,7 +1,7 @@
 // Random user actions, sent as real input events, with the window's invariants checked after
 // every one: during runs, during pauses and while idle. Seeded and reproducible:
 //   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)
-//   QUORVANZ_ACTIONS=N   how many actions in all (default 10000)
+//   QUORVANZ_ACTIONS=N   how many actions in all (default 30000)
 //   QUORVANZ_SECONDS=N   stop sending new rounds after this long (default 40)
 // A round starts a fresh window and ends with "Ende", with the window's frame, or after
 // QUORVANZ_ACTIONS / 3 actions.
@@ -260,7 +260,7 @@ private:
 TEST(RandomActions, InvariantsHoldUnderAnySequence)
 {
     const unsigned seed = static_cast<unsigned>(envInt("QUORVANZ_SEED", std::random_device{}()));
-    const int actions = envInt("QUORVANZ_ACTIONS", 10000);
+    const int actions = envInt("QUORVANZ_ACTIONS", 30000);
     const int seconds = envInt("QUORVANZ_SECONDS", 40);
     std::printf("seed %u; re-run this sequence alone with QUORVANZ_SEED=%u\n", seed, seed);
     std::fflush(stdout);
