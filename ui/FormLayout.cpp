@@ -8,28 +8,28 @@ namespace {
 constexpr QRgb White = 0xffffff, Black = 0x000000, Yellow = 0xffff00;
 constexpr QRgb SimulationGrey = 0x666666, ControlGrey = 0x4b4b4b;
 
-constexpr ControlSpec image(const char *name, const char *parent, int l, int t, int w, int h,
+constexpr ControlEntry image(const char *name, const char *parent, int l, int t, int w, int h,
                             const char *picture, bool stretch = false, bool visible = true)
 {
     return {.name = name, .kind = Kind::Image, .parent = parent, .left = l, .top = t,
             .width = w, .height = h, .visible = visible, .picture = picture, .stretch = stretch};
 }
 
-constexpr ControlSpec panel(const char *name, const char *parent, int l, int t, int w, int h,
+constexpr ControlEntry panel(const char *name, const char *parent, int l, int t, int w, int h,
                             QRgb color)
 {
     return {.name = name, .kind = Kind::Panel, .parent = parent, .left = l, .top = t,
             .width = w, .height = h, .color = color, .hasColor = true};
 }
 
-constexpr ControlSpec readout(const char *name, int l, int t, const char *text = "")
+constexpr ControlEntry readout(const char *name, int l, int t, const char *text = "")
 {
     return {.name = name, .kind = Kind::Edit, .parent = "Panel1", .left = l, .top = t,
             .width = 57, .height = 17, .caption = text, .font = FontStyle::Size10Bold,
             .color = Black, .hasColor = true, .edit = EditStyle::Readout};
 }
 
-constexpr ControlSpec button(const char *name, const char *parent, int l, int t, int w,
+constexpr ControlEntry button(const char *name, const char *parent, int l, int t, int w,
                              const char *caption, bool visible = true)
 {
     return {.name = name, .kind = Kind::Button, .parent = parent, .left = l, .top = t,
@@ -37,7 +37,7 @@ constexpr ControlSpec button(const char *name, const char *parent, int l, int t,
             .visible = visible};
 }
 
-constexpr ControlSpec label(const char *name, const char *parent, int l, int t, int w,
+constexpr ControlEntry label(const char *name, const char *parent, int l, int t, int w,
                             const char *caption, FontStyle font = FontStyle::Size10)
 {
     return {.name = name, .kind = Kind::Label, .parent = parent, .left = l, .top = t,
@@ -45,7 +45,7 @@ constexpr ControlSpec label(const char *name, const char *parent, int l, int t, 
             .hasColor = true};
 }
 
-constexpr ControlSpec scrollBar(const char *name, const char *parent, int l, int t, int w,
+constexpr ControlEntry scrollBar(const char *name, const char *parent, int l, int t, int w,
                                 int min, int max, int position, int small, int large)
 {
     return {.name = name, .kind = Kind::ScrollBar, .parent = parent, .left = l, .top = t,
@@ -53,20 +53,20 @@ constexpr ControlSpec scrollBar(const char *name, const char *parent, int l, int
             .smallStep = small, .largeStep = large};
 }
 
-constexpr ControlSpec radio(const char *name, int t, const char *caption, bool checked = false)
+constexpr ControlEntry radio(const char *name, int t, const char *caption, bool checked = false)
 {
     return {.name = name, .kind = Kind::RadioButton, .parent = "Panel2", .left = 104, .top = t,
             .width = 73, .height = 17, .caption = caption, .font = FontStyle::Size10,
             .color = White, .hasColor = true, .checked = checked};
 }
 
-constexpr ControlSpec shape(const char *name, int l, int t, int w, int h, QRgb color)
+constexpr ControlEntry shape(const char *name, int l, int t, int w, int h, QRgb color)
 {
     return {.name = name, .kind = Kind::Shape, .parent = "Panel1", .left = l, .top = t,
             .width = w, .height = h, .color = color, .hasColor = true};
 }
 
-constexpr ControlSpec field(const char *name, int l, int t, int w, FontStyle font)
+constexpr ControlEntry field(const char *name, int l, int t, int w, FontStyle font)
 {
     return {.name = name, .kind = Kind::Edit, .parent = "Panel3", .left = l, .top = t,
             .width = w, .height = 22, .caption = "", .font = font, .color = Black,
@@ -75,7 +75,7 @@ constexpr ControlSpec field(const char *name, int l, int t, int w, FontStyle fon
 
 constexpr const char *Bar = ":/assets/bar.bmp";
 
-constexpr auto Layout = std::to_array<ControlSpec>({
+constexpr auto Layout = std::to_array<ControlEntry>({
     image("Image4", nullptr, 72, 656, 125, 90, Bar, false, false),
     image("Image7", nullptr, 232, 656, 125, 90, ":/assets/rocket.bmp", false, false),
     image("Image8", nullptr, 384, 656, 125, 90, ":/assets/car.bmp", false, false),
@@ -122,7 +122,7 @@ constexpr auto Layout = std::to_array<ControlSpec>({
 
 } // namespace
 
-std::span<const ControlSpec> FormLayout()
+std::span<const ControlEntry> FormLayout()
 {
     return Layout;
 }

@@ -23,7 +23,7 @@ enum class EditStyle {
     FlatBorder, // a one-pixel line around it
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char *name;
     Kind kind;
     const char *parent; // nullptr: the window itself
@@ -40,7 +40,7 @@ struct ControlSpec {
     int minimum = 0, maximum = 0, position = 0, smallStep = 1, largeStep = 1;
 };
 
-std::span<const ControlSpec> FormLayout();
+std::span<const ControlEntry> FormLayout();
 
 // Window-level settings.
 inline constexpr char WindowCaption[] = "Sichtbarkeit der Quorvanz";

@@ -34,26 +34,26 @@ void setTextColor(QWidget *widget, QPalette::ColorRole role, QRgb color)
     widget->setPalette(palette);
 }
 
-QWidget *createControl(const ui::ControlSpec &spec, QWidget *parent)
+QWidget *createControl(const ui::ControlEntry &entry, QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(entry.caption ? entry.caption : "");
+    switch (entry.kind) {
     case ui::Kind::Image: {
         auto *image = new platform::Picture(parent);
-        image->setStretch(spec.stretch);
-        if (spec.picture)
-            image->setBitmap(QImage(QString::fromLatin1(spec.picture)));
+        image->setStretch(entry.stretch);
+        if (entry.picture)
+            image->setBitmap(QImage(QString::fromLatin1(entry.picture)));
         return image;
     }
     case ui::Kind::Panel: {
         auto *panel = new QWidget(parent);
         panel->setAutoFillBackground(true);
-        setTextColor(panel, QPalette::Window, spec.color);
+        setTextColor(panel, QPalette::Window, entry.color);
         return panel;
     }
     case ui::Kind::Shape: {
         auto *shape = new platform::Shape(parent);
-        shape->setColors(QColor(spec.color), QColor(spec.color));
+        shape->setColors(QColor(entry.color), QColor(entry.color));
         return shape;
     }
     case ui::Kind::Edit: {
@@ -61,8 +61,8 @@ QWidget *createControl(const ui::ControlSpec &spec, QWidget *parent)
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus); // a read-out is never selected or typed into
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColor(edit, QPalette::Text, spec.color);
-        if (spec.edit == ui::EditStyle::Readout)
+        setTextColor(edit, QPalette::Text, entry.color);
+        if (entry.edit == ui::EditStyle::Readout)
             edit->setFrame(false);
         else
             edit->setStyleSheet(QStringLiteral(
@@ -72,24 +72,24 @@ QWidget *createControl(const ui::ControlSpec &spec, QWidget *parent)
     }
     case ui::Kind::Label: {
         auto *label = new QLabel(caption, parent);
-        setTextColor(label, QPalette::WindowText, spec.color);
+        setTextColor(label, QPalette::WindowText, entry.color);
         return label;
     }
     case ui::Kind::Button:
         return new QPushButton(caption, parent);
     case ui::Kind::ScrollBar: {
         auto *bar = new QScrollBar(Qt::Horizontal, parent);
-        bar->setRange(spec.minimum, spec.maximum);
-        bar->setValue(spec.position);
-        bar->setSingleStep(spec.smallStep);
-        bar->setPageStep(spec.largeStep);
+        bar->setRange(entry.minimum, entry.maximum);
+        bar->setValue(entry.position);
+        bar->setSingleStep(entry.smallStep);
+        bar->setPageStep(entry.largeStep);
         bar->setInvertedControls(false); // Right and Page Up move the thumb right
         return bar;
     }
     case ui::Kind::RadioButton: {
         auto *radio = new QRadioButton(caption, parent);
-        radio->setChecked(spec.checked);
-        setTextColor(radio, QPalette::WindowText, spec.color);
+        radio->setChecked(entry.checked);
+        setTextColor(radio, QPalette::WindowText, entry.color);
         return radio;
     }
     }
@@ -123,21 +123,21 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 void TForm1::buildFromLayout()
 {
     QHash<QString, QWidget *> byName;
-    for (const ui::ControlSpec &spec : ui::FormLayout()) {
-        QWidget *parent = spec.parent ? byName.value(QString::fromLatin1(spec.parent)) : this;
-        QWidget *control = createControl(spec, parent);
-        control->setObjectName(QString::fromLatin1(spec.name));
-        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        if (spec.font != ui::FontStyle::Default)
-            control->setFont(fontFor(spec.font));
-        control->setVisible(spec.visible);
+    for (const ui::ControlEntry &entry : ui::FormLayout()) {
+        QWidget *parent = entry.parent ? byName.value(QString::fromLatin1(entry.parent)) : this;
+        QWidget *control = createControl(entry, parent);
+        control->setObjectName(QString::fromLatin1(entry.name));
+        control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+        if (entry.font != ui::FontStyle::Default)
+            control->setFont(fontFor(entry.font));
+        control->setVisible(entry.visible);
         byName.insert(control->objectName(), control);
     }
     // Windowed controls lie above the images, shapes and labels of the same parent, in creation
     // order; so the observer line covers the views and the read-out fields cover both.
-    for (const ui::ControlSpec &spec : ui::FormLayout())
-        if (isWindowed(spec.kind))
-            byName.value(QString::fromLatin1(spec.name))->raise();
+    for (const ui::ControlEntry &entry : ui::FormLayout())
+        if (isWindowed(entry.kind))
+            byName.value(QString::fromLatin1(entry.name))->raise();
 
     auto bind = [&byName](auto *&member, const char *name) {
         member = qobject_cast<std::remove_reference_t<decltype(member)>>(
