@@ -1,5 +1,5 @@
 // Benchmark of a run's cost against its pacing, on the platform Qt was started with:
-//   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions]
+//   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions, default 5; half at pace 300]
 // For pace 10, 70 and 300 it times whole runs from "Start" to the end mark and the same
 // BusyDelay calls alone (same counts, same order), and prints the overhead ratio
 // (run - delay) / delay as the median of the repetitions. It also measures the processor time
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     platform::UseSystemDecimalSeparator();
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     TForm1 form;
     FirstPaint firstPaint;
@@ -97,16 +97,24 @@ int main(int argc, char *argv[])
         form.ScrollBar3->setValue(pace);
         model::SetSpeed(form.ScrollBar2->value());
         const std::vector<int> counts = delayCounts(pace);
+        auto delayAlone = [&counts] {
+            QElapsedTimer t;
+            t.start();
+            for (int count : counts)
+                run::BusyDelay(count);
+            return t.nsecsElapsed() / 1e9;
+        };
+        // The delays alone are timed right before and right after each run, and the run is
+        // compared with their mean, so that a drift of the processor's speed cancels out.
         std::vector<double> overheads, runs, delays;
-        for (int r = 0; r < repetitions; ++r) {
+        const int reps = pace >= 300 ? std::max(1, (repetitions + 1) / 2) : repetitions;
+        for (int r = 0; r < reps; ++r) {
+            const double before = delayAlone();
             QElapsedTimer t;
             t.start();
             form.Button1Click();
             const double runSeconds = t.nsecsElapsed() / 1e9;
-            t.restart();
-            for (int count : counts)
-                run::BusyDelay(count);
-            const double delaySeconds = t.nsecsElapsed() / 1e9;
+            const double delaySeconds = (before + delayAlone()) / 2;
             runs.push_back(runSeconds);
             delays.push_back(delaySeconds);
             overheads.push_back((runSeconds - delaySeconds) / delaySeconds);

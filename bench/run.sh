@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     >/dev/null
 bench=$root/build/release/bench_quorvanz
-repetitions=${1:-3}
+repetitions=${1:-5}
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 xvfb-run -a -s "-screen 0 1400x1200x24" env QT_QPA_PLATFORM=xcb "$bench" "$repetitions"

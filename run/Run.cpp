@@ -37,7 +37,8 @@ void TForm1::runSteps()
         model::UpdateApparentPosition(run::StepCounter);
         run::StepCounter += run::Step;
         // The views follow the model before any handler runs in the pump below, so whatever
-        // a handler sees on screen is the step the model stands at.
+        // a handler sees on screen is the step the model stands at. They are re-laid only when
+        // their rounded geometry changes: once per whole pixel of motion.
         LayoutViews();
         // One pass of the event pump per step. A second pass right after it would find the
         // queue empty and only cost a system call: at the fastest pace that is a tenth of the
@@ -51,10 +52,8 @@ void TForm1::runSteps()
             while (run::Paused)
                 platform::WaitForMessages();
         }
-        // Re-lays the views when their rounded geometry has changed, once per whole pixel of
-        // motion, and at once when a handler above has moved the object or changed the speed.
-        LayoutViews();
         // The read-outs follow every step; the fields show them at the next display frame.
+        // (The views need nothing here: every handler that moves the object re-lays them.)
         UpdateReadouts(/*deferToFrame=*/true);
 
         const int pace = ScrollBar3->value();
