@@ -19,8 +19,6 @@ public:
     // Paces `window` (a top-level widget) to its screen's refresh rate.
     explicit FramePacer(QWidget *window);
 
-    int frameIntervalMs() const { return intervalMs_; }
-
     // Called just before each frame is painted, to bring in changes held back until then.
     void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 

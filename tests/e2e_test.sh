@@ -8,14 +8,21 @@ program=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
-display=:$((200 + RANDOM % 200))
-Xvfb "$display" -screen 0 1400x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number into the file given.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 program_pid=""
-cleanup() { [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; }
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -f "$display_file"
+    return 0
+}
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+[[ -s $display_file ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 "$display_file")
 
 LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 "$program" &
 program_pid=$!

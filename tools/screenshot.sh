@@ -7,12 +7,21 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-$root/build/release/quorvanz}
 output=${2:-$root/docs/screenshot.png}
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1400x1200x24 -nolisten tcp &
+# Xvfb picks a free display itself and writes its number into the file given.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+program_pid=""
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -f "$display_file"
+    return 0
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+[[ -s $display_file ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$display_file")
 
 # German number texts, as a class in Germany sees them.
 LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 "$program" &

@@ -234,7 +234,6 @@ void TForm1::LayoutViews()
     viewsLaidOut_ = true;
     shownGeometry_ = g;
     shownPicture_ = picture;
-    ++layoutCount_;
 
     if (fresh || g.realLeft != shown.realLeft || g.realWidth != shown.realWidth)
         Image1->setGeometry(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight);

@@ -71,9 +71,6 @@ public:
     void ScrollBar1Change();
     void ScrollBar2Change();
 
-    // How many times the views were actually re-laid (their geometry or picture changed).
-    int layoutCount() const { return layoutCount_; }
-
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -92,5 +89,4 @@ private:
     ui::ViewGeometry shownGeometry_;
     qint64 shownPicture_ = 0; // cache key of the picture the views were laid out with
     bool viewsLaidOut_ = false;
-    int layoutCount_ = 0;
 };
