@@ -41,17 +41,13 @@ void TForm1::runSteps()
         // their rounded geometry changes: once per whole pixel of motion.
         LayoutViews();
         // One pass of the event pump per step. A second pass right after it would find the
-        // queue empty and only cost a system call: at the fastest pace that is a tenth of the
-        // step's delay. Events that arrive meanwhile are handled at the next step.
+        // queue empty and only cost a system call, about 3 % of the fastest step's delay.
+        // Events that arrive meanwhile are handled at the next step.
         platform::ProcessMessages();
-        if (run::Paused) {
-            // A paused run shows the state it stands in, then sleeps until the next event
-            // instead of spinning; the handlers that run meanwhile keep the screen up to date.
-            LayoutViews();
-            UpdateReadouts();
-            while (run::Paused)
-                platform::WaitForMessages();
-        }
+        // A paused run sleeps until the next event instead of spinning. Pause has put the
+        // state it stands in on screen, and the handlers that run meanwhile keep it there.
+        while (run::Paused)
+            platform::WaitForMessages();
         // The read-outs follow every step; the fields show them at the next display frame.
         // (The views need nothing here: every handler that moves the object re-lays them.)
         UpdateReadouts(/*deferToFrame=*/true);

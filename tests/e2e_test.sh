@@ -8,31 +8,9 @@ program=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
-# Xvfb picks a free display itself and writes its number into the file given.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-program_pid=""
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -f "$display_file"
-    return 0
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
-[[ -s $display_file ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$display_file")
-
-LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 "$program" &
-program_pid=$!
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Sichtbarkeit der Quorvanz$' 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "FAIL: the window did not appear"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
+trap stop_program_under_xvfb EXIT
+start_program_under_xvfb "$program"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the window's place on the screen
 

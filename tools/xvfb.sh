@@ -1,0 +1,38 @@
+# Sourced by the screenshot script and the end-to-end test: runs the program in a virtual X
+# server as a user would see it.
+#   start_program_under_xvfb PROGRAM   sets DISPLAY, program_pid and window (the X window id)
+# The caller's EXIT trap should call stop_program_under_xvfb.
+
+program_pid=""
+xvfb_pid=""
+
+start_program_under_xvfb() {
+    # Xvfb picks a free display itself and writes its number into the file given.
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+    [[ -s $display_file ]] || { echo "FAIL: Xvfb did not start" >&2; return 1; }
+    export DISPLAY=:$(head -n 1 "$display_file")
+    rm -f "$display_file"
+
+    # German number texts, as a class in Germany sees them.
+    LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 "$1" &
+    program_pid=$!
+    window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name '^Sichtbarkeit der Quorvanz$' 2>/dev/null |
+            head -n 1 || true)
+        [[ -n $window ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the program's window did not appear" >&2
+    return 1
+}
+
+stop_program_under_xvfb() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    return 0
+}
