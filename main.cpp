@@ -1,6 +1,7 @@
 // Program entry: the application object, the one window, and the event loop until it closes.
 // Without a display to open the window on, it says so in one line and exits with status 1.
 #include "platform/locale.h"
+#include "platform/x11.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
     platform::UseSystemDecimalSeparator();
+    platform::UseDetectableAutoRepeat();
     TForm1 Form1;
     Form1.showMaximized();
     return application.exec();

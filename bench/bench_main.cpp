@@ -1,14 +1,16 @@
-// Benchmark of a run's cost against its pacing, on the platform Qt was started with:
-//   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions, default 5; half at pace 300]
-// For pace 10, 70 and 300 it times whole runs from "Start" to the end mark and the same
-// BusyDelay calls alone (same counts, same order), and prints the overhead ratio
-// (run - delay) / delay as the median of the repetitions. It also measures the processor time
-// used during 2 s of pause, the time from start to the first painted frame of the window, and
-// the peak resident memory. bench/run.sh runs it under Xvfb and offscreen and prints one table.
+// Benchmark of a run against its schedule, on the platform Qt was started with:
+//   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions, default 3; one at pace 300]
+// For pace 10, 70 and 300 it times whole runs from "Start" to the end mark and prints, as the
+// median of the repetitions: the run's length against its nominal length (pace × 45 ms); the
+// on-screen speed of the real view in the approaching, passing and receding phases as a fraction
+// of the run's mean speed, from the times the window painted it; and the processor time of the
+// run as a fraction of one core. Then the run at pace 70 again with two busy processes beside it,
+// the processor time during 2 s of pause, the time from start to the first painted frame of the
+// window, and the peak resident memory. bench/run.sh runs it under Xvfb and offscreen.
 #include "model/appearance.h"
 #include "platform/locale.h"
-#include "platform/numbers.h"
 #include "run/RunState.h"
+#include "run/Schedule.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -16,10 +18,12 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -29,15 +33,32 @@ namespace {
 QElapsedTimer sinceStart;
 qint64 firstPaintNs = -1;
 
-// Records when the window's first paint event arrives.
-class FirstPaint : public QObject {
+// Where the real view stood each time the simulation panel was painted, and when.
+struct Frame {
+    qint64 ns;
+    int x;
+};
+
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(TForm1 &form) : form_(form) {}
+    std::vector<Frame> frames;
+    bool recording = false;
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && firstPaintNs < 0)
-            firstPaintNs = sinceStart.nsecsElapsed();
+        if (event->type() == QEvent::Paint) {
+            if (firstPaintNs < 0)
+                firstPaintNs = sinceStart.nsecsElapsed();
+            if (recording)
+                frames.push_back({sinceStart.nsecsElapsed(), form_.Image1->x()});
+        }
         return false;
     }
+
+private:
+    TForm1 &form_;
 };
 
 double cpuSeconds()
@@ -47,28 +68,73 @@ double cpuSeconds()
     return ts.tv_sec + ts.tv_nsec * 1e-9;
 }
 
-// The delay counts a whole run at this pace calls, in order: the loop's positions from 500 in
-// steps of 0.1 px until the front reaches 950, split-view count while the observer line cuts
-// the object.
-std::vector<int> delayCounts(int pace)
-{
-    std::vector<int> counts;
-    const double rootPace = std::sqrt(pace);
-    double counter = model::StartFront;
-    do {
-        model::UpdateApparentPosition(counter);
-        counter += run::Step;
-        const bool split = model::ClassifyViewCase() == model::ViewCase::Straddling;
-        counts.push_back(split ? platform::Round(pace * rootPace * run::SplitDelayFactor)
-                               : pace * run::NormalDelayFactor);
-    } while (model::RealFront < model::EndFront);
-    return counts;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The real view's speed on screen, in px/s, between the first and the last frame whose left
+// edge lies in [from, to].
+double phaseSpeed(const std::vector<Frame> &frames, int from, int to)
+{
+    const Frame *first = nullptr, *last = nullptr;
+    for (const Frame &f : frames)
+        if (f.x >= from && f.x <= to) {
+            if (!first)
+                first = &f;
+            last = &f;
+        }
+    if (!first || last->ns == first->ns)
+        return 0;
+    return (last->x - first->x) / ((last->ns - first->ns) / 1e9);
+}
+
+struct RunFigures {
+    double seconds, approach, passing, receding, cpu;
+};
+
+RunFigures timeRun(TForm1 &form, PaintLog &log)
+{
+    log.frames.clear();
+    log.recording = true;
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    form.Button1Click();
+    const double seconds = t.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds() - cpu0;
+    log.recording = false;
+    // Left edge of the real view: 375 at the start, 500 when the front meets the observer
+    // line, 625 when the rear has passed it, 825 at the end mark.
+    const double mean = (825 - 375) / seconds;
+    return {seconds, phaseSpeed(log.frames, 375, 500) / mean,
+            phaseSpeed(log.frames, 500, 625) / mean, phaseSpeed(log.frames, 625, 825) / mean,
+            cpu / seconds};
+}
+
+// Two processes that keep a core busy each, until stopBusy.
+std::vector<pid_t> startBusy(int count)
+{
+    std::vector<pid_t> pids;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            volatile unsigned long spin = 0;
+            for (;;)
+                spin = spin + 1;
+        }
+        pids.push_back(pid);
+    }
+    return pids;
+}
+
+void stopBusy(const std::vector<pid_t> &pids)
+{
+    for (pid_t pid : pids)
+        kill(pid, SIGKILL);
+    for (pid_t pid : pids)
+        waitpid(pid, nullptr, 0);
 }
 
 } // namespace
@@ -79,48 +145,53 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     platform::UseSystemDecimalSeparator();
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     TForm1 form;
-    FirstPaint firstPaint;
-    form.installEventFilter(&firstPaint);
+    PaintLog log(form);
+    form.installEventFilter(&log);
+    form.Panel1->installEventFilter(&log);
     form.showMaximized();
     while (firstPaintNs < 0)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double startupMs = firstPaintNs / 1e6;
     form.Button7Click(); // the simulation, not the info screen
 
-    std::printf("%-10s %5s %10s %10s %9s\n", "platform", "pace", "run s", "delay s",
-                "overhead");
     const QString platformName = QApplication::platformName();
+    std::printf("%-9s %5s %9s %8s %8s %9s %9s %9s %6s\n", "platform", "pace", "nominal s",
+                "run s", "off", "approach", "passing", "receding", "cpu");
+    auto report = [&](const char *what, int pace, const std::vector<RunFigures> &runs) {
+        auto med = [&runs](double RunFigures::*field) {
+            std::vector<double> v;
+            for (const RunFigures &r : runs)
+                v.push_back(r.*field);
+            return median(v);
+        };
+        const double nominal = std::chrono::duration<double>(run::StepDuration(pace)).count()
+                               * 4500;
+        const double seconds = med(&RunFigures::seconds);
+        std::printf("%-9s %5d %9.3f %8.3f %7.2f%% %9.3f %9.3f %9.3f %5.1f%%%s\n",
+                    qPrintable(platformName), pace, nominal, seconds,
+                    100 * (seconds - nominal) / nominal, med(&RunFigures::approach),
+                    med(&RunFigures::passing), med(&RunFigures::receding),
+                    100 * med(&RunFigures::cpu), what);
+    };
     for (int pace : {10, 70, 300}) {
         form.ScrollBar3->setValue(pace);
-        model::SetSpeed(form.ScrollBar2->value());
-        const std::vector<int> counts = delayCounts(pace);
-        auto delayAlone = [&counts] {
-            QElapsedTimer t;
-            t.start();
-            for (int count : counts)
-                run::BusyDelay(count);
-            return t.nsecsElapsed() / 1e9;
-        };
-        // The delays alone are timed right before and right after each run, and the run is
-        // compared with their mean, so that a drift of the processor's speed cancels out.
-        std::vector<double> overheads, runs, delays;
-        const int reps = pace >= 300 ? std::max(1, (repetitions + 1) / 2) : repetitions;
-        for (int r = 0; r < reps; ++r) {
-            const double before = delayAlone();
-            QElapsedTimer t;
-            t.start();
-            form.Button1Click();
-            const double runSeconds = t.nsecsElapsed() / 1e9;
-            const double delaySeconds = (before + delayAlone()) / 2;
-            runs.push_back(runSeconds);
-            delays.push_back(delaySeconds);
-            overheads.push_back((runSeconds - delaySeconds) / delaySeconds);
-        }
-        std::printf("%-10s %5d %10.3f %10.3f %8.2f%%\n", qPrintable(platformName), pace,
-                    median(runs), median(delays), 100 * median(overheads));
+        std::vector<RunFigures> runs;
+        const int reps = pace >= 300 ? 1 : repetitions;
+        for (int r = 0; r < reps; ++r)
+            runs.push_back(timeRun(form, log));
+        report("", pace, runs);
+    }
+    {
+        form.ScrollBar3->setValue(70);
+        const std::vector<pid_t> busy = startBusy(2);
+        std::vector<RunFigures> runs;
+        for (int r = 0; r < repetitions; ++r)
+            runs.push_back(timeRun(form, log));
+        stopBusy(busy);
+        report("  (2 busy processes)", 70, runs);
     }
 
     // Processor time during 2 s of pause, from inside a run.
@@ -143,7 +214,7 @@ int main(int argc, char *argv[])
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-10s pause cpu %.2f%% of one core; first frame %.0f ms; peak RSS %.1f MiB\n",
+    std::printf("%-9s pause cpu %.2f%% of one core; first frame %.0f ms; peak RSS %.1f MiB\n",
                 qPrintable(platformName), 100 * pauseCpu / 2.0, startupMs,
                 usage.ru_maxrss / 1024.0);
     return 0;

@@ -64,4 +64,10 @@ void UpdateApparentPosition(double front)
     }
 }
 
+void ResetState()
+{
+    Beta = StretchFactor = ShrinkFactor = 0.0;
+    RealFront = RealRear = ApparentRear = ApparentFront = 0.0;
+}
+
 } // namespace model

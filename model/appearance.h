@@ -40,4 +40,7 @@ void UpdateApparentPosition(double front);
 
 ViewCase ClassifyViewCase();
 
+// Back to the state at program start: every field zero.
+void ResetState();
+
 } // namespace model

@@ -1,29 +1,32 @@
 // The run: "Start" moves the object from its start position to the end mark in steps of 0.1 px,
 // inside its own click handler. Between steps the loop pumps the window's events, so Pause,
 // Weiter, Reset, Ende, the sliders, the object choice and Info work during a run; they steer it
-// through the flags in RunState.h and by moving the model.
+// through the flags in RunState.h and by moving the model. The steps keep to the clock
+// (Schedule.h): the loop sleeps until each step is due, so the motion has the same speed on every
+// machine and in every phase of the pass.
 #include "model/appearance.h"
 #include "platform/eventpump.h"
-#include "platform/numbers.h"
 #include "run/RunState.h"
+#include "run/Schedule.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
 
-#include <cmath>
+#include <thread>
 
 // Start. Pressed while a run is going on (or paused), it puts that run back to the start instead
 // of beginning a second loop inside the first one's event pump: the object jumps back to 500 and
 // the one loop carries on from there to the end mark.
 void TForm1::Button1Click()
 {
+    if (run::Closing)
+        return;
     SetSpeedFromSlider();
     run::StopRequested = false;
     run::Paused = false;
     ResetSimulation();
     LayoutViews();
     run::StepCounter = model::RealFront;
-    run::RootPace = std::sqrt(ScrollBar3->value());
     if (run::ActiveRuns > 0)
         return;
     ++run::ActiveRuns;
@@ -33,39 +36,45 @@ void TForm1::Button1Click()
 
 void TForm1::runSteps()
 {
+    run::Schedule schedule(run::Clock::now());
     do {
         model::UpdateApparentPosition(run::StepCounter);
-        run::StepCounter += run::Step;
+        run::StepCounter = run::Advance(run::StepCounter);
         // The views follow the model before any handler runs in the pump below, so whatever
         // a handler sees on screen is the step the model stands at. They are re-laid only when
         // their rounded geometry changes: once per whole pixel of motion.
         LayoutViews();
-        // One pass of the event pump per step. A second pass right after it would find the
-        // queue empty and only cost a system call, about 3 % of the fastest step's delay.
-        // Events that arrive meanwhile are handled at the next step.
+        showPositionOnSlider();
+        // One pass of the event pump per step; events that arrive later are handled at the
+        // next step, at most one step's time later.
         platform::ProcessMessages();
         // A paused run sleeps until the next event instead of spinning. Pause has put the
-        // state it stands in on screen, and the handlers that run meanwhile keep it there.
-        while (run::Paused)
-            platform::WaitForMessages();
+        // state it stands in on screen, and the handlers that run meanwhile keep it there. The
+        // time spent paused does not count against the schedule.
+        if (run::Paused && !run::Closing) {
+            const run::Clock::time_point begin = run::Clock::now();
+            while (run::Paused && !run::Closing)
+                platform::WaitForMessages();
+            schedule.paused(begin, run::Clock::now());
+        }
         // The read-outs follow every step; the fields show them at the next display frame.
         // (The views need nothing here: every handler that moves the object re-lays them.)
         UpdateReadouts(/*deferToFrame=*/true);
 
-        const int pace = ScrollBar3->value();
-        if (!Image5->isHidden())
-            run::BusyDelay(platform::Round(pace * run::RootPace * run::SplitDelayFactor));
-        else
-            run::BusyDelay(pace * run::NormalDelayFactor);
-
-        if (model::RealFront >= model::EndFront)
+        if (run::ReachedEnd(model::RealFront))
             run::StopRequested = true;
-    } while (!run::StopRequested);
+        else if (!run::StopRequested && !run::Closing)
+            // The pace is read at every step, so a change of the pace slider applies at once.
+            std::this_thread::sleep_until(
+                schedule.completeStep(ScrollBar3->value(), run::Clock::now()));
+    } while (!run::StopRequested && !run::Closing);
     writeReadouts(); // the last step stays on screen: its read-outs are shown at once
 }
 
 void TForm1::Button3Click() // Pause
 {
+    if (run::Closing)
+        return;
     run::Paused = true;
     showPauseState();
     // The state the run pauses at is on screen at once, read-outs included.
@@ -81,6 +90,8 @@ void TForm1::Button5Click() // Weiter
 
 void TForm1::Button4Click() // Reset
 {
+    if (run::Closing)
+        return;
     run::Paused = false;
     run::StopRequested = true;
     ResetSimulation();
@@ -94,9 +105,12 @@ void TForm1::Button2Click() // Ende
 }
 
 // Closing the window, by "Ende" or by its frame, stops a run or a pause: the loop ends after its
-// current step, and the event loop then ends the program.
+// current step, and the event loop then ends the program. A click that reaches the program in
+// the same pass of the event pump as the close (a busy machine delivers them together) starts
+// nothing and pauses nothing any more.
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    run::Closing = true;
     run::Paused = false;
     run::StopRequested = true;
     showPauseState();

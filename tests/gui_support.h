@@ -1,6 +1,7 @@
-// A fresh window per test, shown, with the run state of the last test cleared.
+// A fresh window per test, shown, with the run and model state of the last test cleared.
 #pragma once
 
+#include "model/appearance.h"
 #include "run/RunState.h"
 #include "ui/Unit1.h"
 
@@ -14,9 +15,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        run::Paused = false;
-        run::StopRequested = false;
-        run::ActiveRuns = 0;
+        run::ResetState();
+        model::ResetState();
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -26,9 +26,8 @@ std::size_t heapInUse()
 
 TEST(Lifecycle, StartRunChangeObjectClose)
 {
-    run::Paused = false;
-    run::StopRequested = false;
-    run::ActiveRuns = 0;
+    run::ResetState();
+    model::ResetState();
     auto form = std::make_unique<TForm1>();
     form->ScrollBar3->setValue(10);
     form->show();

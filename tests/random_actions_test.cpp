@@ -271,9 +271,8 @@ TEST(RandomActions, InvariantsHoldUnderAnySequence)
     int sent = 0, rounds = 0;
     Stats total;
     while (sent < actions && clock.elapsed() < seconds * 1000 && !HasFatalFailure()) {
-        run::Paused = false;
-        run::StopRequested = false;
-        run::ActiveRuns = 0;
+        run::ResetState();
+        model::ResetState();
         TForm1 form;
         form.ScrollBar3->setValue(10);
         form.show();

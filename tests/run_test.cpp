@@ -10,8 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-#include <climits>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -316,50 +315,72 @@ TEST_F(RunTest, ObjectChangeDuringARunShowsAtOnce)
     expectEndOfRun();
 }
 
-TEST_F(RunTest, SpeedChangeDuringARunGoesOnAtTheNewSpeed)
+// A speed change puts the object back at the start; a run that is going on, or paused, goes on
+// from there at the new speed, not from where it was.
+TEST_F(RunTest, SpeedChangeGoesOnFromTheStart)
 {
-    double changedAt = 0;
-    Script script({
-        [&] {
-            if (!reached(700))
-                return false;
-            changedAt = model::RealFront;
-            form->ScrollBar2->setFocus();
-            QTest::keyClick(form->ScrollBar2, Qt::Key_Right);
-            EXPECT_DOUBLE_EQ(model::Beta, 0.81);
-            EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
-            EXPECT_EQ(form->Edit7->text(), "0,81");
-            expectScreenMatchesModel();
-            return true;
-        },
-        [&] { EXPECT_NEAR(model::RealFront, changedAt + 0.1, 1e-9); return true; },
-    });
-    start();
-    EXPECT_TRUE(script.finished());
-    expectEndOfRun();
-    EXPECT_DOUBLE_EQ(model::Beta, 0.81);
-    expectScreenMatchesModel();
+    struct Row {
+        const char *what;
+        bool paused;
+        Qt::Key key;
+        double beta;
+    };
+    for (const Row &row : {Row{"during a run", false, Qt::Key_Right, 0.81},
+                           Row{"during a pause", true, Qt::Key_Left, 0.79}}) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        std::vector<double> after;
+        bool changed = false;
+        Script script({
+            [&] { return reached(700) && (!row.paused || (click(form->Button3), true)); },
+            [&] {
+                changed = true;
+                form->ScrollBar2->setFocus();
+                QTest::keyClick(form->ScrollBar2, row.key);
+                EXPECT_DOUBLE_EQ(model::Beta, row.beta);
+                EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+                EXPECT_EQ(run::Paused, row.paused);
+                EXPECT_EQ(form->Button5->isHidden(), !row.paused); // Weiter stays shown
+                EXPECT_EQ(form->ScrollBar1->value(), 5000);
+                expectScreenMatchesModel();
+                if (row.paused)
+                    click(form->Button5);
+                return true;
+            },
+            [&] { after.push_back(model::RealFront); return false; },
+        });
+        start();
+        EXPECT_TRUE(changed);
+        ASSERT_GT(after.size(), 4000u); // a whole run from the start
+        EXPECT_NEAR(after.front(), 500.0, 1e-9);
+        expectEndOfRun();
+        EXPECT_DOUBLE_EQ(model::Beta, row.beta);
+        expectScreenMatchesModel();
+    }
 }
 
-TEST_F(RunTest, SpeedChangeDuringAPauseKeepsWeiterShown)
+// The position slider's thumb shows where the object is: during a run, at its end, after Reset
+// and after a speed change; and setting it moves nothing by itself.
+TEST_F(RunTest, PositionSliderFollowsTheObject)
 {
-    Script script({
-        [&] { return reached(600) && (click(form->Button3), true); },
-        [&] {
-            form->ScrollBar2->setFocus();
-            QTest::keyClick(form->ScrollBar2, Qt::Key_Left);
-            EXPECT_TRUE(run::Paused);
-            EXPECT_FALSE(form->Button5->isHidden());
-            EXPECT_TRUE(form->Button3->isHidden());
-            expectScreenMatchesModel();
-            return true;
-        },
-        [&] { click(form->Button5); return true; },
-    });
+    std::vector<std::pair<double, int>> seen;
+    Script script({[&] {
+        seen.emplace_back(model::RealFront, form->ScrollBar1->value());
+        return false;
+    }});
     start();
-    EXPECT_TRUE(script.finished());
-    expectEndOfRun();
-    EXPECT_DOUBLE_EQ(model::Beta, 0.79);
+    ASSERT_GT(seen.size(), 100u);
+    for (const auto &[front, thumb] : seen)
+        ASSERT_EQ(thumb, std::lround(front * 10)) << front;
+    EXPECT_EQ(form->ScrollBar1->value(), 9500);
+    click(form->Button4);
+    EXPECT_EQ(form->ScrollBar1->value(), 5000);
+    form->ScrollBar1->setValue(7000);
+    EXPECT_DOUBLE_EQ(model::RealFront, 700.0);
+    form->ScrollBar2->setValue(60);
+    EXPECT_EQ(form->ScrollBar1->value(), 5000);
+    EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+    expectScreenMatchesModel();
 }
 
 TEST_F(RunTest, PositionSliderDuringARunMovesIt)
@@ -374,18 +395,22 @@ TEST_F(RunTest, PositionSliderDuringARunMovesIt)
     EXPECT_NEAR(after[0], 800.1, 1e-9); // the next step goes on from the slider's place
     expectEndOfRun();
     expectScreenMatchesModel();
-    EXPECT_EQ(form->ScrollBar1->value(), 8000);
+    EXPECT_EQ(form->ScrollBar1->value(), 9500);
 }
 
 TEST_F(RunTest, PositionSliderDuringAPause)
 {
-    double resumedAt = 0;
+    double resumedAt = 0, placed = 0;
     Script script({
         [&] { return reached(600) && (click(form->Button3), true); },
         [&] {
+            // The thumb stands where the run paused; a page step moves the object 1 px on.
+            const int thumb = form->ScrollBar1->value();
+            EXPECT_EQ(thumb, std::lround(model::RealFront * 10));
             form->ScrollBar1->setFocus();
             QTest::keyClick(form->ScrollBar1, Qt::Key_PageUp); // 10 small steps: 1 px
-            EXPECT_DOUBLE_EQ(model::RealFront, 501.0);
+            placed = (thumb + 10) / 10.0;
+            EXPECT_DOUBLE_EQ(model::RealFront, placed);
             expectScreenMatchesModel();
             return true;
         },
@@ -393,7 +418,7 @@ TEST_F(RunTest, PositionSliderDuringAPause)
         [&] { resumedAt = model::RealFront; return true; },
     });
     start();
-    EXPECT_NEAR(resumedAt, 501.1, 1e-9);
+    EXPECT_NEAR(resumedAt, placed + 0.1, 1e-9);
     expectEndOfRun();
 }
 
@@ -403,10 +428,11 @@ TEST_F(RunTest, PauseWaitsForEvents)
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     int blocks = 0, wakeups = 0;
     bool counting = false;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
-        blocks += counting;
-    });
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { wakeups += counting; });
+    QObject connections; // ends both connections before the counters go out of scope
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &connections,
+                     [&] { blocks += counting; });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &connections,
+                     [&] { wakeups += counting; });
     Script *self = nullptr;
     Script script({[&] {
         if (!reached(600))
@@ -425,23 +451,6 @@ TEST_F(RunTest, PauseWaitsForEvents)
     EXPECT_GE(blocks, 1);
     EXPECT_LT(wakeups, 100);
     expectEndOfRun();
-}
-
-TEST(BusyDelay, ReturnsAtOnceBelowOne)
-{
-    using Clock = std::chrono::steady_clock;
-    auto time = [](int count) {
-        auto best = Clock::duration::max();
-        for (int i = 0; i < 5; ++i) {
-            const auto t0 = Clock::now();
-            run::BusyDelay(count);
-            best = std::min(best, Clock::now() - t0);
-        }
-        return best;
-    };
-    const auto work = time(200000);
-    for (int count : {0, -1, INT_MIN})
-        EXPECT_LT(time(count) * 100, work) << count;
 }
 
 } // namespace

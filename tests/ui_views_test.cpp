@@ -151,7 +151,7 @@ TEST_F(WindowTest, SpeedChangeGoesBackToTheStart)
     EXPECT_EQ(form->Edit1->text(), "435,9 %");
     EXPECT_EQ(form->Edit8->text(), "43,6 %");
     EXPECT_EQ(form->Image2->geometry(), QRect(-45, 224, 545, 90));
-    EXPECT_EQ(form->ScrollBar1->value(), 8000); // the thumb stays where the user left it
+    EXPECT_EQ(form->ScrollBar1->value(), 5000); // the thumb shows the object back at the start
 }
 
 TEST_F(WindowTest, PositionSliderOnTheLineAndJustPast)

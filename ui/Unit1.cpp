@@ -5,14 +5,21 @@
 #include "model/appearance.h"
 #include "model/readouts.h"
 #include "platform/eventpump.h"
+#include "platform/keyrepeat.h"
+#include "platform/x11.h"
 #include "platform/numbers.h"
 #include "run/RunState.h"
+#include "run/Schedule.h"
 #include "ui/FormLayout.h"
 
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QHash>
 #include <QIcon>
+#include <QSignalBlocker>
 
 using platform::Round;
 
@@ -118,6 +125,34 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });
     FormCreate();
+    guardHeldKeys();
+    platform::OnNativeWindowDestroyed(this, [this] { nativeWindowDestroyed(); });
+}
+
+// A held key acts once. Only a focused slider's arrow and page keys repeat while held.
+void TForm1::guardHeldKeys()
+{
+    create(); // the native window, whose key events the guard watches
+    new platform::KeyRepeatGuard(
+        windowHandle(),
+        [](const QKeyEvent &key) {
+            static const QSet<int> movingKeys = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
+                                                 Qt::Key_Down,   Qt::Key_PageUp,
+                                                 Qt::Key_PageDown};
+            return qobject_cast<QAbstractSlider *>(QApplication::focusWidget())
+                   && movingKeys.contains(key.key());
+        },
+        this);
+}
+
+// Another program destroyed the window (not a close that the window could accept): end as a
+// close does, and leave the event loop, since the window will never close by itself.
+void TForm1::nativeWindowDestroyed()
+{
+    run::Closing = true;
+    run::Paused = false;
+    run::StopRequested = true;
+    QCoreApplication::exit(0);
 }
 
 void TForm1::buildFromLayout()
@@ -210,6 +245,18 @@ void TForm1::ResetSimulation()
     SetSpeedFromSlider();
     showPauseState();
     model::PlaceAtStart();
+    showPositionOnSlider();
+}
+
+// The position slider's thumb shows where the object is. It is set with the slider's signal
+// blocked, so its own handler does not move the object again; while the user holds the thumb,
+// the thumb stays in the user's hand.
+void TForm1::showPositionOnSlider()
+{
+    if (ScrollBar1->isSliderDown())
+        return;
+    const QSignalBlocker quiet(ScrollBar1);
+    ScrollBar1->setValue(Round(model::RealFront * 10.0));
 }
 
 // "Weiter" while the run is paused, "Pause" otherwise: never both, never neither.
@@ -324,10 +371,13 @@ void TForm1::Button6Click() { Panel4->show(); }
 
 // ---- sliders ----------------------------------------------------------------------------------
 
+// A new speed starts the picture over: the object goes back to the start, and a run that is
+// going on (or paused) goes on from there at the new speed.
 void TForm1::ScrollBar2Change()
 {
     SetSpeedFromSlider();
     ResetSimulation();
+    run::StepCounter = model::RealFront;
     LayoutViews();
     UpdateReadouts();
 }
@@ -339,7 +389,7 @@ void TForm1::ScrollBar1Change()
     run::StepCounter = ScrollBar1->value() / 10.0;
     SetSpeedFromSlider();
     model::UpdateApparentPosition(run::StepCounter);
-    run::StepCounter += run::Step;
+    run::StepCounter = run::Advance(run::StepCounter);
     platform::ProcessMessages();
     LayoutViews();
     UpdateReadouts();

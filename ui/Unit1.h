@@ -79,6 +79,9 @@ private:
     void buildFromLayout();
     void connectHandlers();
     void showPauseState();
+    void showPositionOnSlider();
+    void guardHeldKeys();
+    void nativeWindowDestroyed();
     void chooseObject(const platform::Picture *store);
     void runSteps();
     void writeReadouts();

@@ -1,0 +1,33 @@
+// A held key is one press. While a key is down, the key events that its auto-repeat sends (marked
+// as repeats by Qt, or plain presses of a key that is already down, as the X server sends them
+// with detectable auto-repeat) never reach a control, unless the control wants them: a slider's
+// arrow keys move it on while held. A button held by Space therefore clicks once, on release,
+// and a held shortcut acts once.
+#pragma once
+
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+
+class QKeyEvent;
+class QWindow;
+
+namespace platform {
+
+class KeyRepeatGuard : public QObject {
+public:
+    // Guards every key event that reaches `window`. `repeatWanted` says whether a repeat of this
+    // key should go through to the control that has the focus.
+    KeyRepeatGuard(QWindow *window, std::function<bool(const QKeyEvent &)> repeatWanted,
+                   QObject *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QSet<int> held_; // keys pressed and not yet released
+    std::function<bool(const QKeyEvent &)> repeatWanted_;
+};
+
+} // namespace platform
