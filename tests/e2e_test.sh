@@ -6,38 +6,26 @@
 set -euo pipefail
 program=$1
 shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
 trap stop_program_under_xvfb EXIT
 start_program_under_xvfb "$program"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the window's place on the screen
-
-# The colour of a pixel of the window, as rrggbb.
-shot() { import -window root "$shots/$1.png"; }
-pixel() {
-    convert "$shots/$1.png" -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- |
-        tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#' | tr 'A-F' 'a-f'
-}
-expect() { # name x y colour what
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    if [[ $got != "$4" ]]; then echo "FAIL: $5: pixel ($2,$3) is $got, expected $4"; exit 1; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
+window_origin
 
 # The panel's pixels: the simulation panel lies at (8, 8) in the window; the bar's black band
 # runs over rows 38 to 44 of each view, the real view at y 112 and the apparent view at y 224.
 shot start
 expect start $((8 + 10 + 5)) $((8 + 16 + 5)) ffffff "info page shown at start"
 
-xdotool mousemove --window "$window" $((8 + 432 + 64)) $((8 + 600 + 12)) click 1 # Simulation
+click_simulation
 sleep 0.5
 shot simulation
 expect simulation 12 12 666666 "simulation panel shown"
 expect simulation $((8 + 375 + 60)) $((8 + 112 + 40)) 000000 "bar at its start position"
 
-xdotool mousemove --window "$window" $((8 + 670 + 37)) $((432 + 72 + 12)) click 1 # Start
+click_start
 # The run ends at the end mark: wait until the real view's right end has reached x 949.
 for _ in $(seq 600); do
     shot running

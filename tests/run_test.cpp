@@ -247,6 +247,62 @@ TEST_F(RunTest, ClosingStopsTheRun)
     }
 }
 
+// On a busy machine a click and the window manager's close reach the program in one pass of the
+// event pump, in either order. A click handled after the close starts, pauses or resets nothing:
+// the run ends at its step and the window stays closed.
+TEST_F(RunTest, AClickThatComesWithTheCloseDoesNothing)
+{
+    struct Row {
+        const char *what;
+        bool inRun, pauseFirst;
+        QPushButton *TForm1::*button;
+    };
+    for (const Row &row : {Row{"Pause in a run", true, false, &TForm1::Button3},
+                           Row{"Start in a run", true, false, &TForm1::Button1},
+                           Row{"Start in a pause", true, true, &TForm1::Button1},
+                           Row{"Reset in a pause", true, true, &TForm1::Button4},
+                           Row{"Weiter in a pause", true, true, &TForm1::Button5},
+                           Row{"Start while idle", false, false, &TForm1::Button1},
+                           Row{"Pause while idle", false, false, &TForm1::Button3}}) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        bool stuck = false;
+        // Were the loop left waiting in a pause, this would end it and say so.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            stuck = run::Paused;
+            run::Paused = false;
+            run::StopRequested = true;
+        });
+        auto closeThenClick = [&] {
+            form->windowHandle()->close(); // as the window manager closes it
+            (form.get()->*row.button)->click();
+            guard.start(2000);
+        };
+        double frontAtClose = 0;
+        int stepsAfter = 0;
+        if (row.inRun) {
+            Script script({
+                [&] { return reached(600) && (!row.pauseFirst || (click(form->Button3), true)); },
+                [&] { frontAtClose = model::RealFront; closeThenClick(); return true; },
+                [&] { ++stepsAfter; return false; },
+            });
+            start();
+        } else {
+            frontAtClose = model::RealFront;
+            closeThenClick();
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(stuck) << "the run stayed paused with the window closed";
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(run::ActiveRuns, 0);
+        EXPECT_FALSE(run::Paused);
+        EXPECT_LE(stepsAfter, 1);
+        EXPECT_LT(std::abs(model::RealFront - frontAtClose), 0.15) << "the object moved on";
+    }
+}
+
 // Start during a run puts that run back to the start; it never begins a second loop inside the
 // first. Held down, it would otherwise stack one loop per key repeat.
 TEST_F(RunTest, StartDuringARunRestartsIt)

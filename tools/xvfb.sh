@@ -32,7 +32,11 @@ start_program_under_xvfb() {
 }
 
 stop_program_under_xvfb() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    program_pid="" xvfb_pid=""
     return 0
 }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Space held down on the focused "Start" under a real X server, with the server's auto-repeat:
+# the button clicks once, when the key is released, so no run starts during the hold and one
+# run follows the release.   held_key_test.sh PROGRAM [SCREENSHOT_DIR]
+set -euo pipefail
+program=$1
+shots=${2:-$(mktemp -d)}
+
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
+trap stop_program_under_xvfb EXIT
+start_program_under_xvfb "$program"
+sleep 1
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
+window_origin
+
+xset r on r rate 300 25 # the server repeats a held key after 0.3 s, 25 times a second
+click_simulation        # "Start" has the focus now
+sleep 0.5
+xdotool windowfocus --sync "$window"
+start_x=$((8 + 375 + 60)) # inside the bar at its start position
+
+xdotool keydown space
+for i in 1 2 3; do
+    sleep 1
+    shot "held$i"
+    expect "held$i" $start_x $bar_row 000000 "no run starts while Space is held ($i s)"
+done
+xdotool keyup space
+sleep 1
+shot released
+expect released $start_x $bar_row 666666 "the release started a run"
+# The one run ends at the end mark (3,15 s at the default pace) and is not started again.
+sleep 4
+shot end
+expect end $((8 + 900)) $bar_row 000000 "the run reached the end mark"
+sleep 1.5
+shot after
+expect after $((8 + 900)) $bar_row 000000 "no second run started"
+echo "held Space on Start: one run, started on release (screenshots in $shots)"
