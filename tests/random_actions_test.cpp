@@ -12,6 +12,7 @@
 #include "ui/ViewGeometry.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWindow>
@@ -30,7 +31,7 @@ int envInt(const char *name, int fallback)
 
 // Where the actions were sent, to show that the rounds cover runs and pauses.
 struct Stats {
-    int idle = 0, running = 0, paused = 0, runsToTheEnd = 0;
+    int idle = 0, running = 0, paused = 0, runsToTheEnd = 0, screenChecks = 0;
 };
 
 class Monkey {
@@ -141,7 +142,36 @@ private:
             return slide(form_.ScrollBar2);
         if (choice < 66)
             return pace();
+        if (choice < 74)
+            return holdKeyOnFocus();
         return keyOnFocus();
+    }
+
+    // A key held down on the focused control through a burst of auto-repeats, as the window
+    // gets them from the display: marked as repeats, or as further presses.
+    std::string holdKeyOnFocus()
+    {
+        static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
+                                       Qt::Key_Return};
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == form_.ScrollBar3)
+            return pace(); // a held arrow would make the next run slow
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 4)(random_)];
+        const int repeats = std::uniform_int_distribution(1, 20)(random_);
+        const bool flagged = std::uniform_int_distribution(0, 1)(random_);
+        if (key == Qt::Key_Space && focus == form_.Button1 && depth_ == 1)
+            startedRun_ = true;
+        QWindow *window = form_.windowHandle();
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
+        for (int i = 0; i < repeats && form_.isVisible(); ++i) {
+            if (flagged)
+                QTest::simulateEvent(window, false, key, Qt::NoModifier, text, true);
+            QTest::simulateEvent(window, true, key, Qt::NoModifier, text, flagged);
+        }
+        QTest::simulateEvent(window, false, key, Qt::NoModifier, text, false);
+        return "key " + std::to_string(int(key)) + " held through " + std::to_string(repeats)
+               + " repeats on " + (focus ? focus->objectName().toStdString() : "nothing");
     }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -246,6 +276,28 @@ private:
         ASSERT_EQ(form_.Edit7->text().toStdString(), model::FormatBeta(model::Beta));
         ASSERT_LE(run::ActiveRuns, 1);
         ASSERT_EQ(form_.Edit6->text(), " 100 %");
+        if ((idle || run::Paused) && std::uniform_int_distribution(0, 99)(random_) == 0)
+            checkScreen();
+    }
+
+    // What the window shows on screen (the backing store that the platform displays) is the
+    // current state within one frame: the same pixels the window renders afresh.
+    void checkScreen()
+    {
+        if (!form_.isVisible())
+            return;
+        QTest::qWait(3 * 17);
+        const QImage shown = form_.screen()->grabWindow(form_.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        const QImage current = form_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), current.size());
+        ++stats.screenChecks;
+        if (shown != current) {
+            shown.save(QStringLiteral("random-stale-screen.png"));
+            current.save(QStringLiteral("random-expected-screen.png"));
+            FAIL() << "the screen is stale (random-stale-screen.png against "
+                      "random-expected-screen.png)";
+        }
     }
 
     TForm1 &form_;
@@ -277,6 +329,8 @@ TEST(RandomActions, InvariantsHoldUnderAnySequence)
         form.ScrollBar3->setValue(10);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QApplication::setActiveWindow(&form); // keys held down reach it through its window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         Monkey monkey(form, random, std::min(actions - sent, std::max(actions / 3, 1)));
         sent += monkey.play();
         ++rounds;
@@ -284,11 +338,12 @@ TEST(RandomActions, InvariantsHoldUnderAnySequence)
         total.running += monkey.stats.running;
         total.paused += monkey.stats.paused;
         total.runsToTheEnd += monkey.stats.runsToTheEnd;
+        total.screenChecks += monkey.stats.screenChecks;
     }
     std::printf("%d actions in %d rounds, %.1f s (seed %u): %d idle, %d in a run, %d in a "
-                "pause; %d runs reached the end mark\n",
+                "pause; %d runs reached the end mark; %d screens compared\n",
                 sent, rounds, clock.elapsed() / 1000.0, seed, total.idle, total.running,
-                total.paused, total.runsToTheEnd);
+                total.paused, total.runsToTheEnd, total.screenChecks);
     EXPECT_GT(sent, 0);
     EXPECT_GT(total.running, 0) << "no action reached a running run";
     EXPECT_GT(total.paused, 0) << "no action reached a paused run";

@@ -78,6 +78,11 @@ struct ScheduleCase {
     Clock::duration runLength; // from the first step to the end of the 4500th
 };
 
+void PrintTo(const ScheduleCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
 class ScheduleTable : public ::testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(ScheduleTable, RunLength)

@@ -36,6 +36,11 @@ struct ClockCase {
     std::function<qint64(qint64 real, int call)> clock; // ms, from real ms and the call's number
 };
 
+void PrintTo(const ClockCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
 class PacerClock : public ::testing::TestWithParam<ClockCase> {};
 
 // Every change is painted within a few frames of real time, whatever the pacer's clock says:
