@@ -5,6 +5,7 @@
 #include "model/appearance.h"
 #include "model/readouts.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -409,6 +410,17 @@ TEST_F(WindowTest, FocusIsOnStartAndNeverOnAReadout)
 } // namespace
 
 namespace {
+
+// A screen reader reads the info page's words, the same that the picture shows.
+TEST_F(WindowTest, InfoPageReachesScreenReaders)
+{
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(form->Image3);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(QAccessible::Name), "Ist die relativistische Längenkontraktion sichtbar?");
+    const QString words = page->text(QAccessible::Description);
+    EXPECT_TRUE(words.contains("Ein Körper der Ruhelänge L_0")) << words.toStdString();
+    EXPECT_TRUE(words.contains("L_K = L_0 · √(1 − β²) = 0,6 · L_0")) << words.toStdString();
+}
 
 // Changes between two display frames are painted together, and the last one is never lost.
 TEST_F(WindowTest, WindowPaintsAtMostOncePerFrame)

@@ -3,6 +3,8 @@
 // The object pictures are 125 x 90 on the simulation panel's grey, facing right, and reach both
 // the left and the right edge, because their ends are the object's ends. Run it again after a
 // change here and commit the bitmaps it writes; the program compiles them in.
+#include "ui/InfoPage.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,10 +13,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QtEndian>
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -370,6 +375,24 @@ struct Formula {
     BoxPtr root(BoxPtr in) const { return std::make_shared<Root>(in, size); }
 };
 
+// A paragraph of the page as rich text: L_x becomes an italic L with the index x below, β is
+// italic.
+QString paragraphHtml(const char *utf8)
+{
+    QString text = QString::fromUtf8(utf8).toHtmlEscaped();
+    static const QRegularExpression length(QStringLiteral("L_(0|K|links|rechts|an|weg)"));
+    text.replace(length, QStringLiteral("<i>L</i><sub>\\1</sub>"));
+    text.replace(QStringLiteral("β"), QStringLiteral("<i>β</i>"));
+    return text;
+}
+
+QFont bodyFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(15);
+    return font;
+}
+
 // Lays out headings, wrapped paragraphs and centred formulas down one column.
 class Column {
 public:
@@ -380,28 +403,7 @@ public:
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(16);
         font.setBold(true);
-        y_ += 12;
-        block(text, font);
-        y_ += 1;
-    }
-    void paragraph(const QString &text)
-    {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(15);
-        block(text, font);
-    }
-    void formula(const BoxPtr &box)
-    {
-        y_ += 5;
-        const qreal x = area_.left() + (area_.width() - box->width) / 2;
-        box->paint(p_, {x, y_ + box->ascent});
-        y_ += box->ascent + box->descent + 7;
-    }
-    qreal bottom() const { return y_; }
-
-private:
-    void block(const QString &text, const QFont &font)
-    {
+        y_ += 6;
         p_.setFont(font);
         const QRectF bounds = p_.boundingRect(QRectF(area_.left(), y_, area_.width(), 1000),
                                               Qt::TextWordWrap | Qt::AlignLeft, text);
@@ -409,13 +411,39 @@ private:
                     Qt::TextWordWrap | Qt::AlignLeft, text);
         y_ += bounds.height() + 2;
     }
+    void paragraph(const char *utf8)
+    {
+        QTextDocument doc;
+        doc.setDefaultFont(bodyFont());
+        doc.setDocumentMargin(0);
+        doc.setTextWidth(area_.width());
+        doc.setHtml(paragraphHtml(utf8));
+        p_.save();
+        p_.translate(area_.left(), y_);
+        doc.drawContents(&p_);
+        p_.restore();
+        y_ += doc.size().height() + 3;
+    }
+    void formula(const BoxPtr &box)
+    {
+        y_ += 3;
+        const qreal x = area_.left() + (area_.width() - box->width) / 2;
+        box->paint(p_, {x, y_ + box->ascent});
+        y_ += box->ascent + box->descent + 4;
+        widest_ = std::max(widest_, box->width);
+    }
+    qreal bottom() const { return y_; }
+    qreal widestFormula() const { return widest_; }
 
+private:
     QPainter &p_;
     QRectF area_;
     qreal y_;
+    qreal widest_ = 0;
 };
 
-QImage drawInfoPage(qreal *leftBottom, qreal *rightBottom)
+// Draws the page from its words (ui/InfoPage.h); the formulas are laid out here.
+QImage drawInfoPage(qreal *leftBottom, qreal *rightBottom, qreal *widestFormula)
 {
     QImage image = canvas(980, 570, Qt::white);
     QPainter p(&image);
@@ -428,8 +456,8 @@ QImage drawInfoPage(qreal *leftBottom, qreal *rightBottom)
     title.setBold(true);
     p.setFont(title);
     p.drawText(QRectF(0, 12, 980, 30), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Ist die relativistische Längenkontraktion sichtbar?"));
-    p.fillRect(QRectF(24, 46, 932, 1), Qt::black);
+               QString::fromUtf8(ui::info::Title()));
+    p.fillRect(QRectF(20, 46, 940, 1), Qt::black);
     p.fillRect(QRectF(489.5, 58, 1, 498), QColor(0xb0, 0xb0, 0xb0));
 
     const Formula f{18};
@@ -445,57 +473,59 @@ QImage drawInfoPage(qreal *leftBottom, qreal *rightBottom)
         }
         void paint(QPainter &p, QPointF at) const override { b->paint(p, {at.x() + 1, at.y() - 7}); }
     };
+    const auto label = [](const char *text) {
+        return std::make_shared<Text>(QString::fromUtf8(text), bodyFont());
+    };
     const auto betaSquared = f.row({beta, std::make_shared<Raised>(two)});
-    const auto stretch = f.root(f.frac(f.row({f.t("1 + "), beta}), f.row({f.t("1 − "), beta})));
-    const auto shrink = f.root(f.frac(f.row({f.t("1 − "), beta}), f.row({f.t("1 + "), beta})));
-
-    Column left(p, QRectF(28, 58, 440, 500));
-    left.heading(QStringLiteral("Die Längenkontraktion"));
-    left.paragraph(QStringLiteral(
-        "Ein Körper fliegt mit 80 % der Lichtgeschwindigkeit (β = v/c = 0,8) dicht an uns "
-        "vorbei. Messen wir seine Länge mit synchronisierten Uhren, bestimmen wir also die Orte "
-        "seiner beiden Enden zur selben Zeit, so ist er kürzer als in Ruhe:"));
-    left.formula(f.row({f.sub("L", "K"), f.t(" = "), f.sub("L", "0"), f.t(" · "),
-                        f.root(f.row({f.t("1 − "), betaSquared})), f.t(" = 0,6 · "),
-                        f.sub("L", "0")}));
-    left.paragraph(QStringLiteral("Er hat nur noch 60 % seiner Ruhelänge."));
-    left.heading(QStringLiteral("Kann man die Verkürzung fotografieren?"));
-    left.paragraph(QStringLiteral(
-        "Nur an einer ganz bestimmten Stelle relativ zum Beobachter, und der Beobachter muss "
-        "dazu in der Ebene der Bewegung stehen. Vor dieser Stelle sieht man den Körper deutlich "
-        "verlängert, danach deutlich verkürzt. Der Grund ist die Laufzeit des Lichts: Das Licht "
-        "von Vorder- und Hinterkante, das im selben Augenblick ins Auge trifft, hat die beiden "
-        "Kanten zu verschiedenen Zeiten verlassen."));
-    left.heading(QStringLiteral("Verlängert und verkürzt"));
-    left.paragraph(QStringLiteral(
-        "Solange sich der Körper nähert, erscheint er um den ersten Faktor verlängert; sobald "
-        "er sich entfernt, um den zweiten verkürzt:"));
-    left.formula(f.row({f.t("nähernd:  "), stretch, f.t("          entfernend:  "), shrink}));
+    const auto onePlus = f.row({f.t("1 + "), beta}), oneMinus = f.row({f.t("1 − "), beta});
+    const auto stretch = f.root(f.frac(onePlus, oneMinus));
+    const auto shrink = f.root(f.frac(oneMinus, onePlus));
+    const auto drawn = [&](ui::info::FormulaId id) -> BoxPtr {
+        using ui::info::FormulaId;
+        switch (id) {
+        case FormulaId::Contraction:
+            return f.row({f.sub("L", "K"), f.t(" = "), f.sub("L", "0"), f.t(" · "),
+                          f.root(f.row({f.t("1 − "), betaSquared})), f.t(" = 0,6 · "),
+                          f.sub("L", "0")});
+        case FormulaId::Approaching:
+            return f.row({label("bei Annäherung:  "), f.sub("L", "an"), f.t(" = "),
+                          f.sub("L", "0"), f.t(" · "), stretch, f.t(" = "),
+                          f.frac(f.sub("L", "K"), oneMinus)});
+        case FormulaId::Receding:
+            return f.row({label("beim Entfernen:  "), f.sub("L", "weg"), f.t(" = "),
+                          f.sub("L", "0"), f.t(" · "), shrink, f.t(" = "),
+                          f.frac(f.sub("L", "K"), onePlus)});
+        case FormulaId::EqualParts:
+            return f.row({f.sub("L", "links"), f.t(" = "), f.sub("L", "rechts"), f.t("   ⟹   "),
+                          f.sub("L", "links"), f.t(" + "), f.sub("L", "rechts"), f.t(" = "),
+                          f.sub("L", "K")});
+        case FormulaId::None:
+            break;
+        }
+        return f.t("");
+    };
+    auto fill = [&](Column &column, std::span<const ui::info::Block> blocks) {
+        for (const ui::info::Block &b : blocks) {
+            switch (b.kind) {
+            case ui::info::BlockKind::Heading:
+                column.heading(QString::fromUtf8(b.text));
+                break;
+            case ui::info::BlockKind::Paragraph:
+                column.paragraph(b.text);
+                break;
+            case ui::info::BlockKind::Formula:
+                column.formula(drawn(b.formula));
+                break;
+            }
+        }
+    };
+    Column left(p, QRectF(20, 54, 454, 504));
+    fill(left, ui::info::LeftColumn());
+    Column right(p, QRectF(506, 54, 454, 504));
+    fill(right, ui::info::RightColumn());
     *leftBottom = left.bottom();
-
-    Column right(p, QRectF(512, 58, 440, 500));
-    right.heading(QStringLiteral("Der Körper im Vorbeiflug"));
-    right.paragraph(QStringLiteral(
-        "Hat der Körper den Beobachter zum Teil passiert, so nähert sich sein hinterer Teil "
-        "noch und erscheint verlängert, während sein vorderer Teil schon verkürzt erscheint. "
-        "Ist der verlängerte Teil so lang wie der verkürzte, dann ergeben beide zusammen gerade "
-        "die Lorentzkontraktion:"));
-    right.formula(f.row({f.sub("L", "links"), f.t(" = "), f.sub("L", "rechts"), f.t("   ⟹   "),
-                         f.sub("L", "links"), f.t(" + "), f.sub("L", "rechts"), f.t(" = "),
-                         f.sub("L", "K")}));
-    right.paragraph(QStringLiteral(
-        "Das Bild ist also nicht gleichmäßig geschrumpft, sondern verzerrt."));
-    right.heading(QStringLiteral("Was die Simulation weglässt"));
-    right.paragraph(QStringLiteral(
-        "Die Dopplerverschiebung der Wellenlänge des Lichts und die scheinbare Drehung des "
-        "Körpers werden nicht dargestellt."));
-    right.heading(QStringLiteral("Zur Simulation"));
-    right.paragraph(QStringLiteral(
-        "Der bewegte Körper wird zweimal zugleich gezeigt: oben ohne relativistische "
-        "Veränderungen, er behält seine Ruhelänge; unten mit der optischen Verlängerung und "
-        "Verkürzung der Relativitätstheorie. Die dünne gelbe Linie markiert den Beobachter. Die "
-        "bewegten Körper werden als eindimensional angenommen, ohne Höhe und Tiefe."));
     *rightBottom = right.bottom();
+    *widestFormula = std::max(left.widestFormula(), right.widestFormula());
     return image;
 }
 
@@ -509,11 +539,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    qreal leftBottom = 0, rightBottom = 0;
-    const QImage info = drawInfoPage(&leftBottom, &rightBottom);
-    if (leftBottom > 562 || rightBottom > 562) {
-        std::fprintf(stderr, "info page text runs past the page (%.0f, %.0f)\n", leftBottom,
-                     rightBottom);
+    qreal leftBottom = 0, rightBottom = 0, widestFormula = 0;
+    const QImage info = drawInfoPage(&leftBottom, &rightBottom, &widestFormula);
+    std::printf("info page: columns end at %.0f and %.0f of 570; widest formula %.0f of 454\n",
+                leftBottom, rightBottom, widestFormula);
+    if (leftBottom > 560 || rightBottom > 560 || widestFormula > 454) {
+        info.save(dir.filePath("info-overflow.png"));
+        std::fprintf(stderr, "info page text runs past the page (see info-overflow.png)\n");
         return 1;
     }
     const QImage bar = drawBar(), rocket = drawRocket(), car = drawCar();

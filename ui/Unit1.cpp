@@ -11,6 +11,7 @@
 #include "run/RunState.h"
 #include "run/Schedule.h"
 #include "ui/FormLayout.h"
+#include "ui/InfoPage.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -125,6 +126,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });
     FormCreate();
+    // The info page is a picture; screen readers get its words.
+    Image3->setAccessibleName(QString::fromUtf8(ui::info::Title()));
+    Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText()));
     guardHeldKeys();
     platform::OnNativeWindowDestroyed(this, [this] { nativeWindowDestroyed(); });
 }

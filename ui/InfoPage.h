@@ -1,0 +1,40 @@
+// The words of the info page: its heading and its two columns of headed paragraphs and formulas.
+// The picture generator (tools/draw_pictures.cpp) draws the page from them, and the window gives
+// the same words to screen readers. Links no Qt.
+//
+// In the texts, L_0, L_K, L_links, L_rechts, L_an and L_weg are lengths with their index (drawn
+// as L with a subscript), and β is v/c (drawn in italics).
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace ui::info {
+
+enum class BlockKind { Heading, Paragraph, Formula };
+
+// The formulas the generator draws; `text` of a formula block says the same in one line.
+enum class FormulaId {
+    None,
+    Contraction,       // L_K = L_0 · √(1 − β²) = 0,6 · L_0
+    Approaching,       // bei Annäherung: L_an = L_0 · √((1 + β)/(1 − β)) = L_K/(1 − β)
+    Receding,          // beim Entfernen: L_weg = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)
+    EqualParts,        // L_links = L_rechts  ⟹  L_links + L_rechts = L_K
+};
+
+struct Block {
+    BlockKind kind;
+    const char *text; // UTF-8
+    FormulaId formula = FormulaId::None;
+};
+
+// The one-line heading across both columns.
+const char *Title();
+
+std::span<const Block> LeftColumn();
+std::span<const Block> RightColumn();
+
+// The whole page as plain text, heading first, one block a line, for screen readers.
+std::string PlainText();
+
+} // namespace ui::info
