@@ -11,6 +11,7 @@
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include <thread>
 
@@ -51,9 +52,9 @@ void TForm1::runSteps()
         // A paused run sleeps until the next event instead of spinning. Pause has put the
         // state it stands in on screen, and the handlers that run meanwhile keep it there. The
         // time spent paused does not count against the schedule.
-        if (run::Paused && !run::Closing) {
+        if (run::Paused) {
             const run::Clock::time_point begin = run::Clock::now();
-            while (run::Paused && !run::Closing)
+            while (run::Paused)
                 platform::WaitForMessages();
             schedule.paused(begin, run::Clock::now());
         }
@@ -63,11 +64,11 @@ void TForm1::runSteps()
 
         if (run::ReachedEnd(model::RealFront))
             run::StopRequested = true;
-        else if (!run::StopRequested && !run::Closing)
+        else if (!run::StopRequested)
             // The pace is read at every step, so a change of the pace slider applies at once.
             std::this_thread::sleep_until(
                 schedule.completeStep(ScrollBar3->value(), run::Clock::now()));
-    } while (!run::StopRequested && !run::Closing);
+    } while (!run::StopRequested);
     writeReadouts(); // the last step stays on screen: its read-outs are shown at once
 }
 
@@ -105,14 +106,28 @@ void TForm1::Button2Click() // Ende
 }
 
 // Closing the window, by "Ende" or by its frame, stops a run or a pause: the loop ends after its
-// current step, and the event loop then ends the program. A click that reaches the program in
-// the same pass of the event pump as the close (a busy machine delivers them together) starts
-// nothing and pauses nothing any more.
+// current step, and the event loop then ends the program.
 void TForm1::closeEvent(QCloseEvent *event)
+{
+    stopForGood();
+    showPauseState();
+    event->accept();
+}
+
+// Another program destroyed the window (not a close that the window could accept): end as a
+// close does, and leave the event loop, since the window will never close by itself.
+void TForm1::nativeWindowDestroyed()
+{
+    stopForGood();
+    QCoreApplication::exit(0);
+}
+
+// Ends a run or a pause for good. A click that reaches the program after this, in the same pass
+// of the event pump (a busy machine delivers a click and a close together), starts, pauses and
+// resets nothing: Start, Pause and Reset check Closing, so the loop never waits again.
+void TForm1::stopForGood()
 {
     run::Closing = true;
     run::Paused = false;
     run::StopRequested = true;
-    showPauseState();
-    event->accept();
 }

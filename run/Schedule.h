@@ -48,9 +48,6 @@ public:
     // A pause from `begin` to `end` moves every later step back by its length.
     void paused(Clock::time_point begin, Clock::time_point end);
 
-    // The time the next step is due.
-    Clock::time_point due() const { return due_; }
-
 private:
     Clock::time_point due_;
 };

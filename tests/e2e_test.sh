@@ -7,12 +7,9 @@ set -euo pipefail
 program=$1
 shots=${2:-$(mktemp -d)}
 
-source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
-trap stop_program_under_xvfb EXIT
-start_program_under_xvfb "$program"
-sleep 1
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-window_origin
+trap stop_program_under_xvfb EXIT
+open_program "$program"
 
 # The panel's pixels: the simulation panel lies at (8, 8) in the window; the bar's black band
 # runs over rows 38 to 44 of each view, the real view at y 112 and the apparent view at y 224.

@@ -6,12 +6,9 @@ set -euo pipefail
 program=$1
 shots=${2:-$(mktemp -d)}
 
-source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
-trap stop_program_under_xvfb EXIT
-start_program_under_xvfb "$program"
-sleep 1
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-window_origin
+trap stop_program_under_xvfb EXIT
+open_program "$program"
 
 xset r on r rate 300 25 # the server repeats a held key after 0.3 s, 25 times a second
 click_simulation        # "Start" has the focus now

@@ -180,20 +180,15 @@ private:
     std::string slide(QScrollBar *bar)
     {
         const std::string name = bar->objectName().toStdString();
-        switch (std::uniform_int_distribution(0, 2)(random_)) {
-        case 0: {
+        const int how = std::uniform_int_distribution(0, 2)(random_);
+        switch (how) {
+        case 0:   // arrow
+        case 1: { // page
+            static const Qt::Key keys[2][2] = {{Qt::Key_Right, Qt::Key_Left},
+                                               {Qt::Key_PageUp, Qt::Key_PageDown}};
             bar->setFocus();
-            const Qt::Key key = std::uniform_int_distribution(0, 1)(random_) ? Qt::Key_Right
-                                                                             : Qt::Key_Left;
-            QTest::keyClick(bar, key);
-            return name + " arrow";
-        }
-        case 1: {
-            bar->setFocus();
-            const Qt::Key key = std::uniform_int_distribution(0, 1)(random_) ? Qt::Key_PageUp
-                                                                             : Qt::Key_PageDown;
-            QTest::keyClick(bar, key);
-            return name + " page";
+            QTest::keyClick(bar, keys[how][std::uniform_int_distribution(0, 1)(random_)]);
+            return name + (how == 0 ? " arrow" : " page");
         }
         default: {
             QStyleOptionSlider option;

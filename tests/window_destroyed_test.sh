@@ -5,14 +5,11 @@
 set -euo pipefail
 program=$1
 
-source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 trap stop_program_under_xvfb EXIT
 
 for when in run pause idle; do
-    start_program_under_xvfb "$program"
-    sleep 1
-    source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-    window_origin
+    open_program "$program"
     click_simulation
     sleep 0.3
     if [[ $when != idle ]]; then
@@ -32,5 +29,4 @@ for when in run pause idle; do
     wait "$program_pid" || true
     echo "window destroyed during $when: the program ended"
     stop_program_under_xvfb
-    program_pid=""
 done

@@ -1,8 +1,16 @@
-# Sourced by the tests that drive the real program under Xvfb: screenshots and pixel checks in
-# the window's own coordinates, and clicks on the controls by their place in the layout.
-# Needs start_program_under_xvfb (tools/xvfb.sh) to have run.
+# Sourced by the tests that drive the real program under Xvfb: the program started in its own
+# Xvfb (open_program), screenshots and pixel checks in the window's own coordinates, and clicks
+# on the controls by their place in the layout. The caller's EXIT trap should call
+# stop_program_under_xvfb.
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
 shots=${shots:-$(mktemp -d)}
 mkdir -p "$shots"
+
+open_program() { # PROGRAM: starts it, waits for its window, and sets window, X and Y
+    start_program_under_xvfb "$1"
+    sleep 1
+    window_origin
+}
 
 window_origin() { eval "$(xdotool getwindowgeometry --shell "$window")"; } # sets X, Y
 shot() { import -window root "$shots/$1.png"; }

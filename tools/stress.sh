@@ -17,18 +17,15 @@ stop_all() {
     for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     stop_program_under_xvfb
 }
-source "$root/tools/xvfb.sh"
+shots=$(mktemp -d)
+source "$root/tests/x11_helpers.sh"
 trap stop_all EXIT
 for _ in $(seq "$busy"); do
     (while :; do :; done) &
     busy_pids+=($!)
 done
 
-start_program_under_xvfb "$program"
-sleep 1
-shots=$(mktemp -d)
-source "$root/tests/x11_helpers.sh"
-window_origin
+open_program "$program"
 stale=0
 # check NAME X COLOUR WHAT: a stale frame is counted, not fatal
 check() {

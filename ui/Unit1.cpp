@@ -6,8 +6,8 @@
 #include "model/readouts.h"
 #include "platform/eventpump.h"
 #include "platform/keyrepeat.h"
-#include "platform/x11.h"
 #include "platform/numbers.h"
+#include "platform/x11.h"
 #include "run/RunState.h"
 #include "run/Schedule.h"
 #include "ui/FormLayout.h"
@@ -16,10 +16,10 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFont>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 using platform::Round;
@@ -147,16 +147,6 @@ void TForm1::guardHeldKeys()
                    && movingKeys.contains(key.key());
         },
         this);
-}
-
-// Another program destroyed the window (not a close that the window could accept): end as a
-// close does, and leave the event loop, since the window will never close by itself.
-void TForm1::nativeWindowDestroyed()
-{
-    run::Closing = true;
-    run::Paused = false;
-    run::StopRequested = true;
-    QCoreApplication::exit(0);
 }
 
 void TForm1::buildFromLayout()

@@ -82,6 +82,7 @@ private:
     void showPositionOnSlider();
     void guardHeldKeys();
     void nativeWindowDestroyed();
+    void stopForGood();
     void chooseObject(const platform::Picture *store);
     void runSteps();
     void writeReadouts();
