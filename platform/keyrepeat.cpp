@@ -5,10 +5,9 @@
 
 namespace platform {
 
-KeyRepeatGuard::KeyRepeatGuard(QWindow *window,
-                               std::function<bool(const QKeyEvent &)> repeatWanted,
+KeyRepeatGuard::KeyRepeatGuard(QWindow *window, KeyTest repeatWanted, KeyTest firstPress,
                                QObject *parent)
-    : QObject(parent), repeatWanted_(std::move(repeatWanted))
+    : QObject(parent), repeatWanted_(std::move(repeatWanted)), firstPress_(std::move(firstPress))
 {
     window->installEventFilter(this);
 }
@@ -20,7 +19,9 @@ bool KeyRepeatGuard::eventFilter(QObject *, QEvent *event)
         const auto *key = static_cast<const QKeyEvent *>(event);
         const bool repeat = key->isAutoRepeat() || held_.contains(key->key());
         held_.insert(key->key());
-        return repeat && !(repeatWanted_ && repeatWanted_(*key));
+        if (repeat)
+            return !(repeatWanted_ && repeatWanted_(*key));
+        return firstPress_ && firstPress_(*key);
     }
     case QEvent::KeyRelease: {
         const auto *key = static_cast<const QKeyEvent *>(event);

@@ -2,7 +2,8 @@
 // as repeats by Qt, or plain presses of a key that is already down, as the X server sends them
 // with detectable auto-repeat) never reach a control, unless the control wants them: a slider's
 // arrow keys move it on while held. A button held by Space therefore clicks once, on release,
-// and a held shortcut acts once.
+// and a held shortcut acts once. The window's own keys are handed to it here, at their first press
+// only, before they reach the focused control.
 #pragma once
 
 #include <QObject>
@@ -17,17 +18,19 @@ namespace platform {
 
 class KeyRepeatGuard : public QObject {
 public:
+    using KeyTest = std::function<bool(const QKeyEvent &)>;
+
     // Guards every key event that reaches `window`. `repeatWanted` says whether a repeat of this
-    // key should go through to the control that has the focus.
-    KeyRepeatGuard(QWindow *window, std::function<bool(const QKeyEvent &)> repeatWanted,
-                   QObject *parent);
+    // key should go through to the control that has the focus; `firstPress` gets every first
+    // press and says whether it took the key (it then goes no further).
+    KeyRepeatGuard(QWindow *window, KeyTest repeatWanted, KeyTest firstPress, QObject *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QSet<int> held_; // keys pressed and not yet released
-    std::function<bool(const QKeyEvent &)> repeatWanted_;
+    KeyTest repeatWanted_, firstPress_;
 };
 
 } // namespace platform

@@ -9,7 +9,11 @@
 
 #include <QTest>
 
+#include <QTimer>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -34,4 +38,33 @@ protected:
     }
 
     std::unique_ptr<TForm1> form;
+};
+
+// Runs a script from inside every pass of the event pump: each step is called until it returns
+// true, then the next one. Steps never run inside each other.
+class Script {
+public:
+    using Step = std::function<bool()>;
+    explicit Script(std::vector<Step> steps) : steps_(std::move(steps))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { pass(); });
+        timer_.start(0);
+    }
+    bool finished() const { return next_ == steps_.size(); }
+    void stop() { timer_.stop(); }
+
+private:
+    void pass()
+    {
+        if (busy_ || finished())
+            return;
+        busy_ = true;
+        if (steps_[next_]())
+            ++next_;
+        busy_ = false;
+    }
+    QTimer timer_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    bool busy_ = false;
 };

@@ -119,9 +119,15 @@ private:
             return "Reset";
         }
         if (choice < 25 && std::uniform_int_distribution(0, 20)(random_) == 0) {
-            if (std::uniform_int_distribution(0, 1)(random_) == 0) {
+            switch (std::uniform_int_distribution(0, 2)(random_)) {
+            case 0:
                 click(form_.Button2);
                 return "Ende";
+            case 1:
+                QTest::keyClick(form_.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                return "Ctrl+Q";
+            default:
+                break;
             }
             form_.windowHandle()->close();
             return "close by the frame";
@@ -148,18 +154,20 @@ private:
     }
 
     // A key held down on the focused control through a burst of auto-repeats, as the window
-    // gets them from the display: marked as repeats, or as further presses.
+    // gets them from the display: marked as repeats, or as further presses. Among them the
+    // program's keys S, P, R and I.
     std::string holdKeyOnFocus()
     {
         static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
-                                       Qt::Key_Return};
+                                       Qt::Key_Return, Qt::Key_S, Qt::Key_P, Qt::Key_R,
+                                       Qt::Key_I};
         QWidget *focus = QApplication::focusWidget();
         if (focus == form_.ScrollBar3)
             return pace(); // a held arrow would make the next run slow
-        const Qt::Key key = keys[std::uniform_int_distribution(0, 4)(random_)];
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 8)(random_)];
         const int repeats = std::uniform_int_distribution(1, 20)(random_);
         const bool flagged = std::uniform_int_distribution(0, 1)(random_);
-        if (key == Qt::Key_Space && focus == form_.Button1 && depth_ == 1)
+        if (depth_ == 1 && (key == Qt::Key_S || (key == Qt::Key_Space && focus == form_.Button1)))
             startedRun_ = true;
         QWindow *window = form_.windowHandle();
         const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
@@ -271,6 +279,14 @@ private:
         ASSERT_EQ(form_.Edit7->text().toStdString(), model::FormatBeta(model::Beta));
         ASSERT_LE(run::ActiveRuns, 1);
         ASSERT_EQ(form_.Edit6->text(), " 100 %");
+        // The focus is only ever on a control the user can see.
+        if (QWidget *focus = QApplication::focusWidget(); focus && form_.isVisible()) {
+            ASSERT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+            if (form_.Panel4->isVisible())
+                ASSERT_EQ(focus, form_.Button7) << "focus under the info screen";
+            else
+                ASSERT_NE(focus, form_.Button7);
+        }
         if ((idle || run::Paused) && std::uniform_int_distribution(0, 99)(random_) == 0)
             checkScreen();
     }

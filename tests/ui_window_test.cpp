@@ -99,8 +99,10 @@ TEST_F(WindowTest, EveryControlAsBuilt)
         if (row.caption)
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
     }
-    EXPECT_EQ(form->findChildren<QWidget *>().size(), std::size(controls) + 0u)
+    // Besides the layout's controls the window holds only the focus mark.
+    EXPECT_EQ(form->findChildren<QWidget *>().size(), std::size(controls) + 1u)
         << "controls beyond the layout";
+    EXPECT_NE(form->findChild<QWidget *>("FocusMark"), nullptr);
 }
 
 TEST_F(WindowTest, SliderRangesAndSteps)
@@ -400,7 +402,8 @@ TEST_F(WindowTest, FocusIsOnStartAndNeverOnAReadout)
 {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1); // covered by the info screen
+    // On the info screen the focus is on the one control there; "Start" lies covered.
+    EXPECT_EQ(QApplication::focusWidget(), form->Button7);
     QTest::mouseClick(form->Button7, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form->Button1);
     for (QLineEdit *e : form->findChildren<QLineEdit *>())
@@ -429,9 +432,13 @@ TEST_F(WindowTest, WindowPaintsAtMostOncePerFrame)
     QTest::qWait(100);
     struct PaintCounter : QObject {
         int paints = 0;
-        bool eventFilter(QObject *, QEvent *e) override
+        QString lastPainted;
+        bool eventFilter(QObject *watched, QEvent *e) override
         {
-            paints += e->type() == QEvent::Paint;
+            if (e->type() == QEvent::Paint) {
+                ++paints;
+                lastPainted = static_cast<QLineEdit *>(watched)->text();
+            }
             return false;
         }
     } counter;
@@ -446,9 +453,8 @@ TEST_F(WindowTest, WindowPaintsAtMostOncePerFrame)
     const int framesAtMost = int(clock.elapsed() / 10) + 2; // frames are >= 10 ms apart here
     EXPECT_GT(changes, 2 * framesAtMost) << "too few changes to tell";
     EXPECT_LE(counter.paints, framesAtMost);
-    const int before = counter.paints;
     QTest::qWait(100);
-    EXPECT_GT(counter.paints, before) << "the last change was never painted";
+    EXPECT_EQ(counter.lastPainted, QString::number(changes)) << "the last change was never painted";
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "model/appearance.h"
 #include "model/readouts.h"
 #include "platform/eventpump.h"
-#include "platform/keyrepeat.h"
 #include "platform/numbers.h"
 #include "platform/x11.h"
 #include "run/RunState.h"
@@ -13,13 +12,10 @@
 #include "ui/FormLayout.h"
 #include "ui/InfoPage.h"
 
-#include <QAbstractSlider>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QHash>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QSignalBlocker>
 
 using platform::Round;
@@ -129,24 +125,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The info page is a picture; screen readers get its words.
     Image3->setAccessibleName(QString::fromUtf8(ui::info::Title()));
     Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText()));
+    setUpKeyboard();
     guardHeldKeys();
     platform::OnNativeWindowDestroyed(this, [this] { nativeWindowDestroyed(); });
-}
-
-// A held key acts once. Only a focused slider's arrow and page keys repeat while held.
-void TForm1::guardHeldKeys()
-{
-    create(); // the native window, whose key events the guard watches
-    new platform::KeyRepeatGuard(
-        windowHandle(),
-        [](const QKeyEvent &key) {
-            static const QSet<int> movingKeys = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
-                                                 Qt::Key_Down,   Qt::Key_PageUp,
-                                                 Qt::Key_PageDown};
-            return qobject_cast<QAbstractSlider *>(QApplication::focusWidget())
-                   && movingKeys.contains(key.key());
-        },
-        this);
 }
 
 void TForm1::buildFromLayout()
@@ -216,9 +197,11 @@ void TForm1::FormCreate()
     UpdateReadouts();
 }
 
+// The focus goes to the default control of the screen that is shown: "Start" on the simulation,
+// "Simulation" on the info screen (never to a control the info screen covers).
 void TForm1::FormActivate()
 {
-    Button1->setFocus();
+    (Panel4->isHidden() ? Button1 : Button7)->setFocus();
 }
 
 bool TForm1::event(QEvent *event)
@@ -254,10 +237,16 @@ void TForm1::showPositionOnSlider()
 }
 
 // "Weiter" while the run is paused, "Pause" otherwise: never both, never neither.
+// The focus goes along from one to the other, so Space on the focused button toggles the pause.
 void TForm1::showPauseState()
 {
-    Button5->setVisible(run::Paused);
-    Button3->setVisible(!run::Paused);
+    QPushButton *shown = run::Paused ? Button5 : Button3;
+    QPushButton *hidden = run::Paused ? Button3 : Button5;
+    const bool hadFocus = hidden->hasFocus();
+    shown->setVisible(true);
+    hidden->setVisible(false);
+    if (hadFocus)
+        shown->setFocus();
 }
 
 // ---- views and read-outs ----------------------------------------------------------------------
@@ -353,15 +342,22 @@ void TForm1::RadioButton1Click() { chooseObject(Image4); }
 void TForm1::RadioButton2Click() { chooseObject(Image7); }
 void TForm1::RadioButton3Click() { chooseObject(Image8); }
 
-// The focus goes back to "Start", where it was when the window opened, instead of to whatever
-// control follows the hidden "Simulation" button.
+// While the info screen covers the control panel, the panel's controls can neither hold nor take
+// the focus, so Tab and the keys only reach what is visible. Back on the simulation, the focus is
+// on "Start", where it was when the window opened.
 void TForm1::Button7Click()
 {
     Panel4->hide();
+    Panel2->setEnabled(true);
     Button1->setFocus();
 }
 
-void TForm1::Button6Click() { Panel4->show(); }
+void TForm1::Button6Click()
+{
+    Panel4->show();
+    Panel2->setEnabled(false);
+    Button7->setFocus();
+}
 
 // ---- sliders ----------------------------------------------------------------------------------
 

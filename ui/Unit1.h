@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+class QKeyEvent;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -81,6 +83,9 @@ private:
     void showPauseState();
     void showPositionOnSlider();
     void guardHeldKeys();
+    void setUpKeyboard();
+    void describeSliders();
+    bool programKey(const QKeyEvent &key);
     void nativeWindowDestroyed();
     void stopForGood();
     void chooseObject(const platform::Picture *store);

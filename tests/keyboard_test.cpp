@@ -1,0 +1,207 @@
+// The whole program by keyboard, with key events sent to the window as the display sends them:
+// the focus only on what the user can see, Tab in reading order, the program's keys on both
+// screens, Return on a button, Space toggling the pause, the sliders by their keys, and a whole
+// lesson from the info screen to the end without a mouse.
+#include "gui_support.h"
+
+#include "model/appearance.h"
+
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+class KeyboardTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->ScrollBar3->setValue(10);
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(form->windowHandle(), k, mods);
+    }
+    QWidget *focus() const { return QApplication::focusWidget(); }
+    bool infoShown() const { return form->Panel4->isVisible(); }
+
+    // The controls Tab visits from the current one, until it comes back to it.
+    std::vector<QWidget *> tabCycle()
+    {
+        std::vector<QWidget *> seen{focus()};
+        for (int i = 0; i < 30; ++i) {
+            key(Qt::Key_Tab);
+            if (focus() == seen.front())
+                break;
+            seen.push_back(focus());
+        }
+        return seen;
+    }
+};
+
+TEST_F(KeyboardTest, FocusOnlyOnWhatTheUserSees)
+{
+    // The window opens on the info screen, with the focus on its one control.
+    EXPECT_TRUE(infoShown());
+    EXPECT_EQ(focus(), form->Button7);
+    EXPECT_EQ(tabCycle(), std::vector<QWidget *>{form->Button7});
+    // Space there shows the simulation and puts the focus on Start; nothing started.
+    key(Qt::Key_Space);
+    EXPECT_FALSE(infoShown());
+    EXPECT_EQ(focus(), form->Button1);
+    EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+    // Info by its button: the focus goes with the screen.
+    form->Button6->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(infoShown());
+    EXPECT_EQ(focus(), form->Button7);
+    key(Qt::Key_S, Qt::NoModifier); // a key of the simulation brings it to the front first
+    EXPECT_FALSE(infoShown());
+}
+
+TEST_F(KeyboardTest, TabFollowsTheScreen)
+{
+    showSimulation();
+    form->RadioButton1->setFocus();
+    // The object choice is one stop (the checked button), as radio groups are.
+    const std::vector<QWidget *> expected = {
+        form->RadioButton1, form->ScrollBar1, form->ScrollBar2, form->Button1, form->Button6,
+        form->Button3,      form->Button2,    form->Button4,    form->ScrollBar3};
+    EXPECT_EQ(tabCycle(), expected);
+    // Within it the arrows choose the object.
+    key(Qt::Key_Down);
+    EXPECT_EQ(focus(), form->RadioButton2);
+    EXPECT_TRUE(form->RadioButton2->isChecked());
+    EXPECT_EQ(form->Image1->bitmap(), form->Image7->bitmap()); // the rocket
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), form->ScrollBar1);
+}
+
+// The program's keys, on the simulation and on the info screen, while idle.
+TEST_F(KeyboardTest, ProgramKeys)
+{
+    struct Row {
+        const char *what;
+        bool fromInfo;
+        Qt::Key key;
+        bool paused, info;
+    };
+    for (const Row &row : {Row{"P pauses", false, Qt::Key_P, true, false},
+                           Row{"P on the info screen", true, Qt::Key_P, true, false},
+                           Row{"I shows the info screen", false, Qt::Key_I, false, true},
+                           Row{"I shows the simulation", true, Qt::Key_I, false, false},
+                           Row{"R resets", false, Qt::Key_R, false, false},
+                           Row{"R on the info screen", true, Qt::Key_R, false, false}}) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        if (!row.fromInfo)
+            showSimulation();
+        form->ScrollBar1->setValue(7000);
+        key(row.key);
+        EXPECT_EQ(run::Paused, row.paused);
+        EXPECT_EQ(form->Button5->isVisible(), row.paused);
+        EXPECT_EQ(infoShown(), row.info);
+        EXPECT_EQ(focus(), row.info ? form->Button7 : form->Button1);
+        EXPECT_DOUBLE_EQ(model::RealFront, row.key == Qt::Key_R ? 500.0 : 700.0);
+    }
+    SetUp();
+    key(Qt::Key_Q, Qt::ControlModifier); // Ende, from the info screen too
+    EXPECT_FALSE(form->isVisible());
+}
+
+// Return and Enter press the focused button; Space on Pause leaves the focus on Weiter, and back.
+TEST_F(KeyboardTest, ButtonsByKey)
+{
+    showSimulation();
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+        form->ScrollBar1->setValue(7000);
+        form->Button4->setFocus();
+        key(k);
+        EXPECT_DOUBLE_EQ(model::RealFront, 500.0) << k;
+    }
+    form->Button3->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(run::Paused);
+    EXPECT_EQ(focus(), form->Button5);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(run::Paused);
+    EXPECT_EQ(focus(), form->Button3);
+}
+
+TEST_F(KeyboardTest, SlidersByKey)
+{
+    showSimulation();
+    struct Row {
+        QScrollBar *TForm1::*bar;
+        Qt::Key key;
+        int from, to;
+    };
+    for (const Row &row : {Row{&TForm1::ScrollBar1, Qt::Key_Right, 5000, 5001},
+                           Row{&TForm1::ScrollBar1, Qt::Key_PageUp, 5000, 5010},
+                           Row{&TForm1::ScrollBar1, Qt::Key_End, 5000, 9500},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Home, 9500, 5000},
+                           Row{&TForm1::ScrollBar2, Qt::Key_Left, 80, 79},
+                           Row{&TForm1::ScrollBar2, Qt::Key_PageDown, 80, 79},
+                           Row{&TForm1::ScrollBar2, Qt::Key_End, 80, 90},
+                           Row{&TForm1::ScrollBar3, Qt::Key_Right, 70, 71},
+                           Row{&TForm1::ScrollBar3, Qt::Key_Home, 70, 10}}) {
+        QScrollBar *bar = form.get()->*row.bar;
+        SCOPED_TRACE(bar->objectName().toStdString() + " key " + std::to_string(row.key));
+        bar->setValue(row.from);
+        bar->setFocus();
+        key(row.key);
+        EXPECT_EQ(bar->value(), row.to);
+    }
+    // The position slider moves the object as a drag does; the speed slider sets v/c.
+    form->ScrollBar1->setFocus();
+    key(Qt::Key_End);
+    EXPECT_DOUBLE_EQ(model::RealFront, 950.0);
+    EXPECT_EQ(form->ScrollBar1->accessibleDescription(), "Vorderende bei x = 950 px");
+    form->ScrollBar2->setFocus();
+    key(Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(model::Beta, 0.3);
+    EXPECT_EQ(form->ScrollBar2->accessibleDescription(), "v/c = 0,3");
+}
+
+// From the info screen to a run, a pause, Weiter, a speed change and Ende, by keys alone.
+TEST_F(KeyboardTest, AWholeLessonWithoutAMouse)
+{
+    key(Qt::Key_Return); // "Simulation" has the focus
+    ASSERT_FALSE(infoShown());
+    std::vector<std::string> done;
+    Script script({
+        [&] { return model::RealFront >= 600 && (key(Qt::Key_P), true); },
+        [&] {
+            EXPECT_TRUE(run::Paused);
+            const double at = model::RealFront;
+            key(Qt::Key_P);
+            EXPECT_FALSE(run::Paused);
+            EXPECT_DOUBLE_EQ(model::RealFront, at);
+            done.push_back("pause and Weiter");
+            return true;
+        },
+        [&] {
+            // Tab from Start back round to v/c: Info, Pause, Ende, Reset, pace, the object,
+            // the position, v/c.
+            form->Button1->setFocus();
+            while (focus() != form->ScrollBar2)
+                key(Qt::Key_Tab);
+            key(Qt::Key_Right);
+            EXPECT_DOUBLE_EQ(model::Beta, 0.81);
+            EXPECT_DOUBLE_EQ(model::RealFront, 500.0);
+            done.push_back("speed change");
+            return true;
+        },
+        [&] { return model::RealFront >= 700 && (key(Qt::Key_Q, Qt::ControlModifier), true); },
+    });
+    key(Qt::Key_Space); // Start has the focus: the run goes on inside this key press
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(done.size(), 2u);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(run::ActiveRuns, 0);
+}
+
+} // namespace

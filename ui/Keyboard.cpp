@@ -1,0 +1,172 @@
+// The whole program by keyboard and for screen readers: which controls take the focus and in
+// which order, the program's keys, the focus mark, and what each control and read-out is called.
+//
+// The keys, the same on the info screen and on the simulation (listed by --help and in each
+// control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende.
+// Letters are free here: no control of the window takes typed text, and the focused controls use
+// Space, Return, Tab, the arrows, Page Up/Down, Home and End. A key that acts on the simulation
+// brings the simulation to the front first, so no key ever acts on a hidden control.
+#include "ui/Unit1.h"
+
+#include "platform/focusmark.h"
+#include "platform/keyrepeat.h"
+#include "platform/numbers.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSet>
+
+namespace {
+
+// Amber: bright against both panels' greys (#666666, #4B4B4B) and against the info page's white.
+constexpr QRgb FocusMarkColor = 0xffb000;
+constexpr int FocusMarkWidth = 3;
+
+struct ControlWords {
+    const char *control;     // its name in the layout
+    const char *name;        // what a screen reader calls it
+    const char *description; // what it does or shows; also the tooltip
+};
+
+const ControlWords Words[] = {
+    {"Button1", "Start", "Startet einen Lauf vom Start an. Taste S"},
+    {"Button3", "Pause", "Hält den Lauf an. Taste P"},
+    {"Button5", "Weiter", "Setzt den angehaltenen Lauf fort. Taste P"},
+    {"Button4", "Reset", "Setzt den Körper an den Start zurück. Taste R"},
+    {"Button2", "Ende", "Beendet das Programm. Strg+Q"},
+    {"Button6", "Info", "Zeigt die Informationsseite. Taste I"},
+    {"Button7", "Simulation", "Zeigt die Simulation. Taste I"},
+    {"RadioButton1", "Balken", "Der bewegte Körper ist ein Balken."},
+    {"RadioButton2", "Rakete", "Der bewegte Körper ist eine Rakete."},
+    {"RadioButton3", "Auto", "Der bewegte Körper ist ein Auto."},
+    {"Edit6", "reale Länge", "Ruhelänge des Körpers, 100 %"},
+    {"Edit2", "reale Länge links vom Beobachter", "in Prozent der Ruhelänge"},
+    {"Edit3", "reale Länge rechts vom Beobachter", "in Prozent der Ruhelänge"},
+    {"Edit4", "scheinbare Länge links vom Beobachter", "in Prozent der Ruhelänge"},
+    {"Edit5", "scheinbare Länge rechts vom Beobachter", "in Prozent der Ruhelänge"},
+    {"Edit1", "scheinbare Länge", "ganze gesehene Länge in Prozent der Ruhelänge"},
+    {"Edit7", "v/c", "Geschwindigkeit als Bruchteil der Lichtgeschwindigkeit"},
+    {"Edit8", "Lorentzkontraktion",
+     "kontrahierte Länge in Prozent der Ruhelänge: die Länge, die bleibt"},
+    {"Image1", "realer Körper", "der Körper in Ruhelänge, ohne relativistische Effekte"},
+    {"Image2", "gesehener Körper", "der Körper, wie der Beobachter ihn sieht"},
+    {"Image5", "gesehener hinterer Teil", "noch nahend, gestreckt"},
+    {"Image6", "gesehener vorderer Teil", "schon entfernend, gestaucht"},
+    {"Shape3", "Beobachter", "der Ort des Beobachters auf der Bewegungslinie"},
+};
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString general(double value)
+{
+    return QString::fromStdString(platform::FormatGeneral(value));
+}
+
+} // namespace
+
+void TForm1::setUpKeyboard()
+{
+    // The sliders take the focus by Tab and by click, and move by the arrows (small step), Page
+    // Up/Down (large step), Home and End.
+    for (QScrollBar *bar : {ScrollBar1, ScrollBar2, ScrollBar3})
+        bar->setFocusPolicy(Qt::StrongFocus);
+    // Return and Enter press the focused button, as Space does.
+    for (QPushButton *button : {Button1, Button2, Button3, Button4, Button5, Button6, Button7})
+        button->setAutoDefault(true);
+
+    // Reading order on the control panel: the object, the position, v/c, the buttons row by row
+    // (Start, Info; Pause or Weiter, Ende; Reset), the pace. Hidden controls are skipped.
+    QWidget *order[] = {RadioButton1, RadioButton2, RadioButton3, ScrollBar1, ScrollBar2,
+                        Button1,      Button6,      Button3,      Button5,    Button2,
+                        Button4,      ScrollBar3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    Panel2->setEnabled(Panel4->isHidden()); // the info screen covers it at start
+
+    new platform::FocusMark(this, QColor(FocusMarkColor), FocusMarkWidth); // owned by the window
+
+    for (const ControlWords &w : Words) {
+        auto *control = findChild<QWidget *>(QString::fromLatin1(w.control));
+        control->setAccessibleName(utf8(w.name));
+        control->setAccessibleDescription(utf8(w.description));
+        control->setToolTip(utf8(w.name) + QStringLiteral(": ") + utf8(w.description));
+    }
+    ScrollBar1->setAccessibleName(QStringLiteral("Ort des Körpers"));
+    ScrollBar2->setAccessibleName(QStringLiteral("Geschwindigkeit v/c"));
+    ScrollBar3->setAccessibleName(QStringLiteral("Simulationsgeschwindigkeit"));
+    const QString keys = QStringLiteral("Pfeiltasten, Bild auf/ab, Pos1, Ende");
+    ScrollBar1->setToolTip(QStringLiteral("Ort des Körpers, von Hand: ") + keys);
+    ScrollBar2->setToolTip(QStringLiteral("Geschwindigkeit v/c: ") + keys);
+    ScrollBar3->setToolTip(QStringLiteral("Dauer eines Laufs (größer: langsamer): ") + keys);
+    for (QScrollBar *bar : {ScrollBar1, ScrollBar2, ScrollBar3})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { describeSliders(); });
+    describeSliders();
+}
+
+// Each slider's value in the program's units, for screen readers.
+void TForm1::describeSliders()
+{
+    ScrollBar1->setAccessibleDescription(QStringLiteral("Vorderende bei x = %1 px")
+                                             .arg(general(ScrollBar1->value() / 10.0)));
+    ScrollBar2->setAccessibleDescription(QStringLiteral("v/c = %1")
+                                             .arg(general(ScrollBar2->value() / 100.0)));
+    // A run lasts pace × 45 ms.
+    ScrollBar3->setAccessibleDescription(QStringLiteral("ein Lauf dauert %1 s")
+                                             .arg(general(ScrollBar3->value() * 0.045)));
+}
+
+// The program's keys. Returns whether the key was one of them.
+bool TForm1::programKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Q && mods == Qt::ControlModifier) {
+        Button2Click(); // Ende
+        return true;
+    }
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
+        return false;
+    const bool infoShown = !Panel4->isHidden();
+    auto onSimulation = [this, infoShown](QPushButton *button) {
+        if (infoShown)
+            Button7->click(); // bring the simulation to the front first
+        button->click();
+    };
+    switch (key.key()) {
+    case Qt::Key_S:
+        onSimulation(Button1);
+        return true;
+    case Qt::Key_P:
+        onSimulation(Button3->isHidden() ? Button5 : Button3);
+        return true;
+    case Qt::Key_R:
+        onSimulation(Button4);
+        return true;
+    case Qt::Key_I:
+        (infoShown ? Button7 : Button6)->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A held key acts once: only a focused slider's arrow and page keys repeat while held. The
+// program's keys are taken here, before they reach the focused control.
+void TForm1::guardHeldKeys()
+{
+    create(); // the native window, whose key events the guard watches
+    new platform::KeyRepeatGuard(
+        windowHandle(),
+        [](const QKeyEvent &key) {
+            static const QSet<int> movingKeys = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
+                                                 Qt::Key_Down,   Qt::Key_PageUp,
+                                                 Qt::Key_PageDown};
+            return qobject_cast<QAbstractSlider *>(QApplication::focusWidget())
+                   && movingKeys.contains(key.key());
+        },
+        [this](const QKeyEvent &key) { return programKey(key); }, this);
+}
