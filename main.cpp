@@ -1,7 +1,9 @@
 // Program entry: the application object, the one window, and the event loop until it closes.
 // Without a display to open the window on, it says so in one line and exits with status 1.
+// --help lists the options and keys (no display needed); an unknown option exits with status 2.
 #include "platform/locale.h"
 #include "platform/x11.h"
+#include "ui/CommandLine.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -44,6 +46,15 @@ bool displayNamed()
 
 int main(int argc, char *argv[])
 {
+    const ui::CommandLine options = ui::ParseCommandLine({argv + 1, argv + argc});
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "quorvanz: %s. Hilfe: quorvanz --help\n", options.error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(ui::HelpText().c_str(), stdout);
+        return 0;
+    }
     if (!displayNamed())
         noDisplay();
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);

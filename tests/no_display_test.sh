@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Started where there is no display, the program says so in one line and exits with status 1:
-# no core dump and no page of Qt messages.  no_display_test.sh PROGRAM
+# no core dump and no page of Qt messages. --help works there too, and an unknown option is one
+# line and status 2.  no_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
 check() {
@@ -20,4 +21,23 @@ check() {
 failed=0
 check "no display variable" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM || failed=1
 check "display without a server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:199 || failed=1
+
+# --help needs no display; an unknown option is one line and status 2.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>&1)
+status=$?
+if [[ $status -ne 0 || $help != *Strg+Q* ]]; then
+    echo "--help: exit status $status, expected 0 and the keys; got:"; printf '%s\n' "$help"
+    failed=1
+else
+    echo "--help: lists the keys"
+fi
+err=$(env -u DISPLAY "$program" --bogus 2>&1 >/dev/null)
+status=$?
+if [[ $status -ne 2 || $(printf '%s\n' "$err" | wc -l) -ne 1 || $err != *--help* ]]; then
+    echo "--bogus: exit status $status, expected 2 and one line naming --help; got:"
+    printf '%s\n' "$err"
+    failed=1
+else
+    echo "--bogus: $err"
+fi
 exit $failed

@@ -1,0 +1,21 @@
+// The program's command line: the options it takes and the help text that lists them together
+// with the program's keys. Links no Qt, so it runs before the application object exists (and
+// without a display). Options of Qt's own (one dash, such as -style) are left to Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct CommandLine {
+    bool help = false;
+    std::string error; // one line saying what is wrong; empty when all is well
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+
+// The help text, German, as --help prints it.
+std::string HelpText();
+
+} // namespace ui
