@@ -132,6 +132,19 @@ TEST_F(HeldKeyTest, AHeldSpaceClicksAButtonOnce)
     }
 }
 
+// The program's keys act at the first press only: P held through 9 or 10 repeats pauses once.
+TEST_F(HeldKeyTest, AHeldProgramKeyActsOnce)
+{
+    for (int repeats : {9, 10})
+        for (bool flagged : {true, false}) {
+            SCOPED_TRACE(std::to_string(repeats) + (flagged ? " marked" : " plain") + " repeats");
+            hold(Qt::Key_P, repeats, flagged);
+            EXPECT_TRUE(run::Paused);
+            hold(Qt::Key_P, 0, flagged); // and the next press is Weiter
+            EXPECT_FALSE(run::Paused);
+        }
+}
+
 TEST_F(HeldKeyTest, AHeldArrowKeyMovesASliderOnAndOn)
 {
     for (bool flagged : {true, false}) {
