@@ -1,9 +1,11 @@
-// Program entry: the application object, the one window, and the event loop until it closes.
-// Without a display to open the window on, it says so in one line and exits with status 1.
-// --help lists the options and keys (no display needed); an unknown option exits with status 2.
-#include "platform/locale.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Program entry: the command line, the language, the application object, the one window, and the
+// event loop until it closes. Without a display to open the window on, it says so in one line and
+// exits with status 1. --help lists the options and keys (no display needed); an unknown option
+// or a bad value exits with status 2.
 #include "platform/x11.h"
 #include "ui/CommandLine.h"
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -16,11 +18,21 @@ namespace {
 
 constexpr char DesktopId[] = "org.quorvanz.sichtbarkeit";
 
+ui::Language language = ui::Language::German;
+
+QByteArray early(const char *context, const char *text)
+{
+    return ui::TranslateEarly(language, context, text).toLocal8Bit();
+}
+
 void noDisplay()
 {
-    std::fputs("quorvanz: keine grafische Anzeige gefunden. Starten Sie das Programm in einer "
-               "grafischen Sitzung oder ohne Bildschirm mit: xvfb-run -a quorvanz\n",
-               stderr);
+    std::fprintf(stderr, "quorvanz: %s\n",
+                 early("main", QT_TRANSLATE_NOOP("main",
+                                                 "keine grafische Anzeige gefunden. Starten Sie "
+                                                 "das Programm in einer grafischen Sitzung oder "
+                                                 "ohne Bildschirm mit: xvfb-run -a quorvanz"))
+                     .constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -31,14 +43,16 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
 {
     if (type == QtFatalMsg)
         noDisplay();
-    const bool platformNoise = context.category && QByteArray(context.category).startsWith("qt.qpa");
+    const bool platformNoise =
+        context.category && QByteArray(context.category).startsWith("qt.qpa");
     if (!platformNoise)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 bool displayNamed()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -47,12 +61,16 @@ bool displayNamed()
 int main(int argc, char *argv[])
 {
     const ui::CommandLine options = ui::ParseCommandLine({argv + 1, argv + argc});
+    language = ui::ChooseLanguage(options.language);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "quorvanz: %s. Hilfe: quorvanz --help\n", options.error.c_str());
+        std::fprintf(stderr, "quorvanz: %s %s. %s quorvanz --help\n",
+                     early("CommandLine", options.error.c_str()).constData(),
+                     options.detail.c_str(),
+                     early("main", QT_TRANSLATE_NOOP("main", "Hilfe:")).constData());
         return 2;
     }
     if (options.help) {
-        std::fputs(ui::HelpText().c_str(), stdout);
+        std::fputs(early("CommandLine", ui::HelpText()).constData(), stdout);
         return 0;
     }
     if (!displayNamed())
@@ -63,7 +81,7 @@ int main(int argc, char *argv[])
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
-    platform::UseSystemDecimalSeparator();
+    ui::UseLanguage(language, !options.language.empty());
     platform::UseDetectableAutoRepeat();
     TForm1 Form1;
     Form1.showMaximized();

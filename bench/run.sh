@@ -3,8 +3,9 @@
 # build:  bench/run.sh [repetitions]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/tools/setup.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+"$root/tools/setup.sh" test "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     >/dev/null
+cmake --build "$root/build/release" --target bench_quorvanz >/dev/null
 bench=$root/build/release/bench_quorvanz
 repetitions=${1:-5}
 

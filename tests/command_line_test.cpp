@@ -27,17 +27,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--zoom=2"}, false, true}, Case{{"lesson.txt"}, false, true},
                       Case{{"-platform", "offscreen"}, false, false},
                       Case{{"-style", "Fusion", "--help"}, true, false},
-                      Case{{"-reverse"}, false, false}));
+                      Case{{"-reverse"}, false, false}, Case{{"--lang", "en"}, false, false},
+                      Case{{"--lang=de", "--help"}, true, false},
+                      Case{{"--lang", "fr"}, false, true}, Case{{"--lang"}, false, true},
+                      Case{{"--lang="}, false, true}));
 
 TEST(CommandLine, ErrorNamesTheOption)
 {
-    EXPECT_EQ(ui::ParseCommandLine({"--bogus"}).error, "unbekannte Option „--bogus“");
+    EXPECT_EQ(ui::ParseCommandLine({"--bogus"}).detail, "--bogus");
+    EXPECT_EQ(ui::ParseCommandLine({"--lang", "fr"}).detail, "fr");
+}
+
+TEST(CommandLine, Language)
+{
+    EXPECT_EQ(ui::ParseCommandLine({"--lang", "en"}).language, "en");
+    EXPECT_EQ(ui::ParseCommandLine({"--lang=de"}).language, "de");
+    EXPECT_EQ(ui::ParseCommandLine({}).language, "");
 }
 
 TEST(CommandLine, HelpListsEveryKey)
 {
     const std::string help = ui::HelpText();
-    for (const char *key : {"S ", "P ", "R ", "I ", "Strg+Q", "Tab", "Leertaste", "Eingabe",
+    for (const char *key : {"--lang", "S ", "P ", "R ", "I ", "Strg+Q", "Tab", "Leertaste", "Eingabe",
                             "Pfeiltasten", "Bild auf", "Pos1"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }

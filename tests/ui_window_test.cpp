@@ -5,8 +5,12 @@
 #include "model/appearance.h"
 #include "model/readouts.h"
 
+#include "ui/InfoPageDrawing.h"
+#include "ui/Language.h"
+
 #include <QAccessible>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QElapsedTimer>
@@ -59,7 +63,7 @@ const ControlRow controls[] = {
     {"Button6", "Panel2", {768, 72, 75, 25}, true, "Info"},
     {"Panel3", "Panel2", {392, 72, 217, 105}, true, nullptr},
     {"Label1", "Panel3", {16, 10, 38, 16}, true, "v/c = "},
-    {"Label2", "Panel3", {18, 73, 108, 16}, true, "Lorentzkontraktion"},
+    {"Label2", "Panel3", {18, 73, 117, 16}, true, "Lorentzkontraktion"},
     {"ScrollBar2", "Panel3", {17, 41, 184, 12}, true, nullptr},
     {"Edit7", "Panel3", {56, 8, 41, 22}, true, "0,8"},
     {"Edit8", "Panel3", {136, 70, 49, 22}, true, "60,0 %"},
@@ -232,7 +236,6 @@ const PictureRow pictures[] = {
     {":/assets/bar_thumb.bmp", "Image9", 70, 50, 0x666666},
     {":/assets/rocket_thumb.bmp", "Image10", 70, 50, 0x666666},
     {":/assets/car_thumb.bmp", "Image11", 70, 50, 0x666666},
-    {":/assets/info.bmp", "Image3", 980, 570, 0xffffff},
 };
 
 TEST_F(WindowTest, PicturesAreUncompressed24BitBitmapsOfTheirSize)
@@ -355,7 +358,28 @@ std::map<QLineEdit *, QStringList> everyReadoutText(TForm1 &f)
     return texts;
 }
 
-TEST_F(WindowTest, EveryReadoutTextFitsItsField)
+// The window in each language: German (the source) and English.
+class InEachLanguage : public WindowTest, public ::testing::WithParamInterface<ui::Language> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ui::UseLanguage(GetParam(), /*chosenByOption=*/true));
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        ui::UseLanguage(ui::Language::German, true);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage,
+                         ::testing::Values(ui::Language::German, ui::Language::English),
+                         [](const auto &info) {
+                             return info.param == ui::Language::German ? "German" : "English";
+                         });
+
+TEST_P(InEachLanguage, EveryReadoutTextFitsItsField)
 {
     for (const auto &[edit, texts] : everyReadoutText(*form)) {
         SCOPED_TRACE(edit->objectName().toStdString());
@@ -369,7 +393,7 @@ TEST_F(WindowTest, EveryReadoutTextFitsItsField)
     }
 }
 
-TEST_F(WindowTest, EveryCaptionFitsItsControl)
+TEST_P(InEachLanguage, EveryCaptionFitsItsControl)
 {
     for (QLabel *label : form->findChildren<QLabel *>()) {
         SCOPED_TRACE(label->objectName().toStdString());
@@ -392,6 +416,63 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
         EXPECT_LE(indicator + m.horizontalAdvance(radio->text()), radio->width());
         EXPECT_LE(m.height(), radio->height());
     }
+}
+
+// The captions, the number texts and the info page follow the language.
+TEST_P(InEachLanguage, TextsAndNumbersInTheLanguage)
+{
+    const bool english = GetParam() == ui::Language::English;
+    EXPECT_EQ(form->Button2->text(), english ? "Quit" : "Ende");
+    EXPECT_EQ(form->Button5->text(), english ? "Continue" : "Weiter");
+    EXPECT_EQ(form->Label2->text(), english ? "Lorentz contraction" : "Lorentzkontraktion");
+    EXPECT_EQ(form->RadioButton1->text(), english ? "Bar" : "Balken");
+    EXPECT_EQ(form->windowTitle(), "Sichtbarkeit der Quorvanz"); // the program's name stays
+    EXPECT_EQ(form->Edit7->text(), english ? "0.8" : "0,8");
+    EXPECT_EQ(form->Edit1->text(), english ? "300.0 %" : "300,0 %");
+    EXPECT_EQ(form->Edit4->accessibleName(),
+              english ? "apparent length left of the observer"
+                      : "scheinbare Länge links vom Beobachter");
+    const QString page = form->Image3->accessibleDescription();
+    EXPECT_TRUE(page.contains(english ? "β = v/c = 0.8" : "β = v/c = 0,8")) << page.toStdString();
+    EXPECT_TRUE(page.contains(english ? "L_left" : "L_links")) << page.toStdString();
+}
+
+// The info page is drawn in the language, fits its area with a margin, on white.
+TEST_P(InEachLanguage, InfoPageFitsItsArea)
+{
+    const ui::InfoPageDrawing page = ui::DrawInfoPage();
+    ASSERT_EQ(page.image.size(), QSize(980, 570));
+    EXPECT_LE(page.leftBottom, 560);
+    EXPECT_LE(page.rightBottom, 560);
+    EXPECT_LE(page.widestFormula, 454);
+    const QImage image = page.image.convertToFormat(QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (x < 8 || x >= image.width() - 8 || y < 8 || y >= image.height() - 8)
+                ASSERT_EQ(image.pixel(x, y) & 0xffffff, 0xffffffu) << x << "," << y;
+    EXPECT_EQ(form->Image3->bitmap().size(), QSize(980, 570));
+}
+
+// A translation that cannot be loaded leaves every text German, never empty.
+TEST_F(WindowTest, BrokenTranslationLeavesGerman)
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath("quorvanz_en.qm");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a translation");
+    file.close();
+    const QString saved = ui::EnglishTranslationPath;
+    for (const QString &path : {broken, dir.filePath("missing.qm")}) {
+        SCOPED_TRACE(path.toStdString());
+        ui::EnglishTranslationPath = path;
+        EXPECT_FALSE(ui::UseLanguage(ui::Language::English, true));
+        TForm1 english;
+        EXPECT_EQ(english.Button2->text(), "Ende");
+        EXPECT_EQ(english.Label4->text(), "Simulationsgeschwindigkeit");
+    }
+    ui::EnglishTranslationPath = saved;
+    ui::UseLanguage(ui::Language::German, true);
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 // The object pictures are 125 x 90 on the simulation panel's grey, facing right, and reach both
 // the left and the right edge, because their ends are the object's ends. Run it again after a
 // change here and commit the bitmaps it writes; the program compiles them in.
-#include "ui/InfoPage.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,13 +11,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
-#include <QTextDocument>
 #include <QtEndian>
 
 #include <cstdio>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace {
@@ -245,290 +240,6 @@ const std::vector<QRgb> StandardPalette = {
     0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff,
 };
 
-// ---- info page ------------------------------------------------------------------------------
-
-// A tiny formula layout: boxes with a width, an ascent and a descent, drawn at a baseline.
-struct Box {
-    virtual ~Box() = default;
-    qreal width = 0, ascent = 0, descent = 0;
-    virtual void paint(QPainter &p, QPointF baseline) const = 0;
-};
-using BoxPtr = std::shared_ptr<Box>;
-
-QFont mathFont(qreal size, bool italic = false)
-{
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(qRound(size));
-    font.setItalic(italic);
-    return font;
-}
-
-struct Text : Box {
-    QString text;
-    QFont font;
-    Text(const QString &t, const QFont &f) : text(t), font(f)
-    {
-        const QFontMetricsF m(font);
-        width = m.horizontalAdvance(text);
-        ascent = m.ascent();
-        descent = m.descent();
-    }
-    void paint(QPainter &p, QPointF at) const override
-    {
-        p.setFont(font);
-        p.drawText(at, text);
-    }
-};
-
-struct Row : Box {
-    std::vector<BoxPtr> items;
-    explicit Row(std::vector<BoxPtr> children) : items(std::move(children))
-    {
-        for (const auto &b : items) {
-            width += b->width;
-            ascent = std::max(ascent, b->ascent);
-            descent = std::max(descent, b->descent);
-        }
-    }
-    void paint(QPainter &p, QPointF at) const override
-    {
-        for (const auto &b : items) {
-            b->paint(p, at);
-            at.rx() += b->width;
-        }
-    }
-};
-
-struct Fraction : Box {
-    BoxPtr num, den;
-    qreal axis, gap = 3, pad = 3;
-    Fraction(BoxPtr n, BoxPtr d, qreal size) : num(std::move(n)), den(std::move(d)), axis(size * 0.3)
-    {
-        width = std::max(num->width, den->width) + 2 * pad;
-        ascent = axis + gap + num->descent + num->ascent;
-        descent = -axis + gap + den->ascent + den->descent;
-    }
-    void paint(QPainter &p, QPointF at) const override
-    {
-        const qreal y = at.y() - axis;
-        p.fillRect(QRectF(at.x() + 1, y - 0.5, width - 2, 1.1), Qt::black);
-        num->paint(p, {at.x() + (width - num->width) / 2, y - gap - num->descent});
-        den->paint(p, {at.x() + (width - den->width) / 2, y + gap + den->ascent});
-    }
-};
-
-struct Root : Box {
-    BoxPtr inner;
-    qreal sign, gap = 2;
-    Root(BoxPtr in, qreal size) : inner(std::move(in)), sign(size * 0.6)
-    {
-        width = sign + inner->width + 2;
-        ascent = inner->ascent + gap + 1;
-        descent = inner->descent + 1;
-    }
-    void paint(QPainter &p, QPointF at) const override
-    {
-        const qreal top = at.y() - ascent + 0.5, bottom = at.y() + descent;
-        const qreal mid = at.y() - (ascent - descent) * 0.35;
-        QPainterPath path;
-        path.moveTo(at.x(), mid + 1);
-        path.lineTo(at.x() + sign * 0.25, mid - 1);
-        path.lineTo(at.x() + sign * 0.55, bottom);
-        path.lineTo(at.x() + sign * 0.95, top);
-        path.lineTo(at.x() + width, top);
-        p.setPen(QPen(Qt::black, 1.2));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        inner->paint(p, {at.x() + sign + 1, at.y()});
-    }
-};
-
-struct Formula {
-    qreal size;
-    BoxPtr t(const QString &s, bool italic = false) const
-    {
-        return std::make_shared<Text>(s, mathFont(size, italic));
-    }
-    BoxPtr v(const QString &s) const { return t(s, true); }
-    BoxPtr sub(const QString &base, const QString &index) const
-    {
-        auto i = std::make_shared<Text>(index, mathFont(size * 0.7));
-        struct Sub : Box {
-            BoxPtr b, i;
-            qreal drop;
-            Sub(BoxPtr base, BoxPtr index, qreal d) : b(std::move(base)), i(std::move(index)), drop(d)
-            {
-                width = b->width + i->width + 1;
-                ascent = b->ascent;
-                descent = std::max(b->descent, i->descent + drop);
-            }
-            void paint(QPainter &p, QPointF at) const override
-            {
-                b->paint(p, at);
-                i->paint(p, {at.x() + b->width + 1, at.y() + drop});
-            }
-        };
-        return std::make_shared<Sub>(v(base), i, size * 0.25);
-    }
-    BoxPtr row(std::vector<BoxPtr> items) const { return std::make_shared<Row>(std::move(items)); }
-    BoxPtr frac(BoxPtr n, BoxPtr d) const { return std::make_shared<Fraction>(n, d, size); }
-    BoxPtr root(BoxPtr in) const { return std::make_shared<Root>(in, size); }
-};
-
-// A paragraph of the page as rich text: L_x becomes an italic L with the index x below, β is
-// italic.
-QString paragraphHtml(const char *utf8)
-{
-    QString text = QString::fromUtf8(utf8).toHtmlEscaped();
-    static const QRegularExpression length(QStringLiteral("L_(0|K|links|rechts|an|weg)"));
-    text.replace(length, QStringLiteral("<i>L</i><sub>\\1</sub>"));
-    text.replace(QStringLiteral("β"), QStringLiteral("<i>β</i>"));
-    return text;
-}
-
-QFont bodyFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    return font;
-}
-
-// Lays out headings, wrapped paragraphs and centred formulas down one column.
-class Column {
-public:
-    Column(QPainter &p, QRectF area) : p_(p), area_(area), y_(area.top()) {}
-
-    void heading(const QString &text)
-    {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(16);
-        font.setBold(true);
-        y_ += 6;
-        p_.setFont(font);
-        const QRectF bounds = p_.boundingRect(QRectF(area_.left(), y_, area_.width(), 1000),
-                                              Qt::TextWordWrap | Qt::AlignLeft, text);
-        p_.drawText(QRectF(area_.left(), y_, area_.width(), bounds.height()),
-                    Qt::TextWordWrap | Qt::AlignLeft, text);
-        y_ += bounds.height() + 2;
-    }
-    void paragraph(const char *utf8)
-    {
-        QTextDocument doc;
-        doc.setDefaultFont(bodyFont());
-        doc.setDocumentMargin(0);
-        doc.setTextWidth(area_.width());
-        doc.setHtml(paragraphHtml(utf8));
-        p_.save();
-        p_.translate(area_.left(), y_);
-        doc.drawContents(&p_);
-        p_.restore();
-        y_ += doc.size().height() + 3;
-    }
-    void formula(const BoxPtr &box)
-    {
-        y_ += 3;
-        const qreal x = area_.left() + (area_.width() - box->width) / 2;
-        box->paint(p_, {x, y_ + box->ascent});
-        y_ += box->ascent + box->descent + 4;
-        widest_ = std::max(widest_, box->width);
-    }
-    qreal bottom() const { return y_; }
-    qreal widestFormula() const { return widest_; }
-
-private:
-    QPainter &p_;
-    QRectF area_;
-    qreal y_;
-    qreal widest_ = 0;
-};
-
-// Draws the page from its words (ui/InfoPage.h); the formulas are laid out here.
-QImage drawInfoPage(qreal *leftBottom, qreal *rightBottom, qreal *widestFormula)
-{
-    QImage image = canvas(980, 570, Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
-
-    QFont title(QStringLiteral("Liberation Sans"));
-    title.setPixelSize(22);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRectF(0, 12, 980, 30), Qt::AlignHCenter | Qt::AlignVCenter,
-               QString::fromUtf8(ui::info::Title()));
-    p.fillRect(QRectF(20, 46, 940, 1), Qt::black);
-    p.fillRect(QRectF(489.5, 58, 1, 498), QColor(0xb0, 0xb0, 0xb0));
-
-    const Formula f{18};
-    const auto beta = f.v(QStringLiteral("β"));
-    const auto two = std::make_shared<Text>(QStringLiteral("2"), mathFont(11));
-    struct Raised : Box {
-        BoxPtr b;
-        explicit Raised(BoxPtr x) : b(std::move(x))
-        {
-            width = b->width + 1;
-            ascent = b->ascent + 7;
-            descent = 0;
-        }
-        void paint(QPainter &p, QPointF at) const override { b->paint(p, {at.x() + 1, at.y() - 7}); }
-    };
-    const auto label = [](const char *text) {
-        return std::make_shared<Text>(QString::fromUtf8(text), bodyFont());
-    };
-    const auto betaSquared = f.row({beta, std::make_shared<Raised>(two)});
-    const auto onePlus = f.row({f.t("1 + "), beta}), oneMinus = f.row({f.t("1 − "), beta});
-    const auto stretch = f.root(f.frac(onePlus, oneMinus));
-    const auto shrink = f.root(f.frac(oneMinus, onePlus));
-    const auto drawn = [&](ui::info::FormulaId id) -> BoxPtr {
-        using ui::info::FormulaId;
-        switch (id) {
-        case FormulaId::Contraction:
-            return f.row({f.sub("L", "K"), f.t(" = "), f.sub("L", "0"), f.t(" · "),
-                          f.root(f.row({f.t("1 − "), betaSquared})), f.t(" = 0,6 · "),
-                          f.sub("L", "0")});
-        case FormulaId::Approaching:
-            return f.row({label("bei Annäherung:  "), f.sub("L", "an"), f.t(" = "),
-                          f.sub("L", "0"), f.t(" · "), stretch, f.t(" = "),
-                          f.frac(f.sub("L", "K"), oneMinus)});
-        case FormulaId::Receding:
-            return f.row({label("beim Entfernen:  "), f.sub("L", "weg"), f.t(" = "),
-                          f.sub("L", "0"), f.t(" · "), shrink, f.t(" = "),
-                          f.frac(f.sub("L", "K"), onePlus)});
-        case FormulaId::EqualParts:
-            return f.row({f.sub("L", "links"), f.t(" = "), f.sub("L", "rechts"), f.t("   ⟹   "),
-                          f.sub("L", "links"), f.t(" + "), f.sub("L", "rechts"), f.t(" = "),
-                          f.sub("L", "K")});
-        case FormulaId::None:
-            break;
-        }
-        return f.t("");
-    };
-    auto fill = [&](Column &column, std::span<const ui::info::Block> blocks) {
-        for (const ui::info::Block &b : blocks) {
-            switch (b.kind) {
-            case ui::info::BlockKind::Heading:
-                column.heading(QString::fromUtf8(b.text));
-                break;
-            case ui::info::BlockKind::Paragraph:
-                column.paragraph(b.text);
-                break;
-            case ui::info::BlockKind::Formula:
-                column.formula(drawn(b.formula));
-                break;
-            }
-        }
-    };
-    Column left(p, QRectF(20, 54, 454, 504));
-    fill(left, ui::info::LeftColumn());
-    Column right(p, QRectF(506, 54, 454, 504));
-    fill(right, ui::info::RightColumn());
-    *leftBottom = left.bottom();
-    *rightBottom = right.bottom();
-    *widestFormula = std::max(left.widestFormula(), right.widestFormula());
-    return image;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -539,15 +250,6 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    qreal leftBottom = 0, rightBottom = 0, widestFormula = 0;
-    const QImage info = drawInfoPage(&leftBottom, &rightBottom, &widestFormula);
-    std::printf("info page: columns end at %.0f and %.0f of 570; widest formula %.0f of 454\n",
-                leftBottom, rightBottom, widestFormula);
-    if (leftBottom > 560 || rightBottom > 560 || widestFormula > 454) {
-        info.save(dir.filePath("info-overflow.png"));
-        std::fprintf(stderr, "info page text runs past the page (see info-overflow.png)\n");
-        return 1;
-    }
     const QImage bar = drawBar(), rocket = drawRocket(), car = drawCar();
     const bool ok = writeBmp(dir.filePath("bar.bmp"), bar)
                     && writeBmp(dir.filePath("rocket.bmp"), rocket)
@@ -555,7 +257,6 @@ int main(int argc, char *argv[])
                     && writeBmp(dir.filePath("bar_thumb.bmp"), thumbnail(bar))
                     && writeBmp(dir.filePath("rocket_thumb.bmp"), thumbnail(rocket))
                     && writeBmp(dir.filePath("car_thumb.bmp"), thumbnail(car))
-                    && writeBmp(dir.filePath("info.bmp"), info)
                     && writeBmp(dir.filePath("icon.bmp"), drawIcon(), StandardPalette)
                     // the same icon for the desktop's icon theme
                     && drawIcon()

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Shared set-up of the two README commands: installs the Debian packages of tools/packages.txt
-# that are missing (with sudo when not root), then configures and builds into the folder given.
-#   tools/setup.sh BUILD_DIR [extra cmake arguments...]
+# Shared set-up of the two README commands: installs the Debian packages of the lists named
+# (tools/packages-run.txt for building and running the program, tools/packages-test.txt for the
+# tests besides) that are missing, with sudo when not root; then configures and builds into the
+# folder given.
+#   tools/setup.sh run|test BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=$1
-shift
+lists=("$root/tools/packages-run.txt")
+[[ $1 == test ]] && lists+=("$root/tools/packages-test.txt")
+build_dir=$2
+shift 2
 
 missing=()
 while read -r package; do
     [[ -z $package || $package == \#* ]] && continue
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
-done <"$root/tools/packages.txt"
+done < <(cat "${lists[@]}")
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"

@@ -7,7 +7,7 @@
 #   tools/soak.sh [SECONDS] [BUSY]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/tools/setup.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+"$root/tools/setup.sh" test "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
     -DQUORVANZ_SANITIZE=ON >/dev/null
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

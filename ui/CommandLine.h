@@ -10,12 +10,14 @@ namespace ui {
 
 struct CommandLine {
     bool help = false;
-    std::string error; // one line saying what is wrong; empty when all is well
+    std::string language; // "de" or "en" from --lang; empty: the system's
+    std::string error;    // one line saying what is wrong (German source text, with `detail`)
+    std::string detail;   // the argument it is about
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 
-// The help text, German, as --help prints it.
-std::string HelpText();
+// The help text as --help prints it (German source text, translated by the caller).
+const char *HelpText();
 
 } // namespace ui

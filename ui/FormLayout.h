@@ -28,7 +28,7 @@ struct ControlEntry {
     Kind kind;
     const char *parent; // nullptr: the window itself
     int left, top, width, height;
-    const char *caption = nullptr;
+    const char *caption = nullptr; // German; shown translated (context "FormLayout")
     FontStyle font = FontStyle::Default;
     QRgb color = 0;           // panel background, label/radio/edit text, shape pen and brush
     bool hasColor = false;

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the info page: its heading and its two columns of headed paragraphs and formulas.
-// The picture generator (tools/draw_pictures.cpp) draws the page from them, and the window gives
-// the same words to screen readers. Links no Qt.
+// They are the German source texts; the window translates them into the program's language, draws
+// the page from them (InfoPageDrawing.h) and gives the same words to screen readers. Links no Qt.
 //
 // In the texts, L_0, L_K, L_links, L_rechts, L_an and L_weg are lengths with their index (drawn
 // as L with a subscript), and β is v/c (drawn in italics).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -31,10 +33,17 @@ struct Block {
 // The one-line heading across both columns.
 const char *Title();
 
+// The words before the two formulas of the seen length, in the page's body font.
+const char *ApproachingLabel();
+const char *RecedingLabel();
+
 std::span<const Block> LeftColumn();
 std::span<const Block> RightColumn();
 
-// The whole page as plain text, heading first, one block a line, for screen readers.
+// The whole page as plain text, heading first, one block a line, for screen readers: in German,
+// or with every text passed through `translate` (UTF-8 in, UTF-8 out).
+using Translate = std::function<std::string(const char *)>;
+std::string PlainText(const Translate &translate);
 std::string PlainText();
 
 } // namespace ui::info

@@ -14,6 +14,7 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSet>
 
@@ -30,35 +31,58 @@ struct ControlWords {
 };
 
 const ControlWords Words[] = {
-    {"Button1", "Start", "Startet einen Lauf vom Start an. Taste S"},
-    {"Button3", "Pause", "Hält den Lauf an. Taste P"},
-    {"Button5", "Weiter", "Setzt den angehaltenen Lauf fort. Taste P"},
-    {"Button4", "Reset", "Setzt den Körper an den Start zurück. Taste R"},
-    {"Button2", "Ende", "Beendet das Programm. Strg+Q"},
-    {"Button6", "Info", "Zeigt die Informationsseite. Taste I"},
-    {"Button7", "Simulation", "Zeigt die Simulation. Taste I"},
-    {"RadioButton1", "Balken", "Der bewegte Körper ist ein Balken."},
-    {"RadioButton2", "Rakete", "Der bewegte Körper ist eine Rakete."},
-    {"RadioButton3", "Auto", "Der bewegte Körper ist ein Auto."},
-    {"Edit6", "reale Länge", "Ruhelänge des Körpers, 100 %"},
-    {"Edit2", "reale Länge links vom Beobachter", "in Prozent der Ruhelänge"},
-    {"Edit3", "reale Länge rechts vom Beobachter", "in Prozent der Ruhelänge"},
-    {"Edit4", "scheinbare Länge links vom Beobachter", "in Prozent der Ruhelänge"},
-    {"Edit5", "scheinbare Länge rechts vom Beobachter", "in Prozent der Ruhelänge"},
-    {"Edit1", "scheinbare Länge", "ganze gesehene Länge in Prozent der Ruhelänge"},
-    {"Edit7", "v/c", "Geschwindigkeit als Bruchteil der Lichtgeschwindigkeit"},
-    {"Edit8", "Lorentzkontraktion",
-     "kontrahierte Länge in Prozent der Ruhelänge: die Länge, die bleibt"},
-    {"Image1", "realer Körper", "der Körper in Ruhelänge, ohne relativistische Effekte"},
-    {"Image2", "gesehener Körper", "der Körper, wie der Beobachter ihn sieht"},
-    {"Image5", "gesehener hinterer Teil", "noch nahend, gestreckt"},
-    {"Image6", "gesehener vorderer Teil", "schon entfernend, gestaucht"},
-    {"Shape3", "Beobachter", "der Ort des Beobachters auf der Bewegungslinie"},
+    {"Button1", QT_TRANSLATE_NOOP("Keyboard", "Start"),
+     QT_TRANSLATE_NOOP("Keyboard", "Startet einen Lauf vom Start an. Taste S")},
+    {"Button3", QT_TRANSLATE_NOOP("Keyboard", "Pause"),
+     QT_TRANSLATE_NOOP("Keyboard", "Hält den Lauf an. Taste P")},
+    {"Button5", QT_TRANSLATE_NOOP("Keyboard", "Weiter"),
+     QT_TRANSLATE_NOOP("Keyboard", "Setzt den angehaltenen Lauf fort. Taste P")},
+    {"Button4", QT_TRANSLATE_NOOP("Keyboard", "Reset"),
+     QT_TRANSLATE_NOOP("Keyboard", "Setzt den Körper an den Start zurück. Taste R")},
+    {"Button2", QT_TRANSLATE_NOOP("Keyboard", "Ende"),
+     QT_TRANSLATE_NOOP("Keyboard", "Beendet das Programm. Strg+Q")},
+    {"Button6", QT_TRANSLATE_NOOP("Keyboard", "Info"),
+     QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Informationsseite. Taste I")},
+    {"Button7", QT_TRANSLATE_NOOP("Keyboard", "Simulation"),
+     QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Simulation. Taste I")},
+    {"RadioButton1", QT_TRANSLATE_NOOP("Keyboard", "Balken"),
+     QT_TRANSLATE_NOOP("Keyboard", "Der bewegte Körper ist ein Balken.")},
+    {"RadioButton2", QT_TRANSLATE_NOOP("Keyboard", "Rakete"),
+     QT_TRANSLATE_NOOP("Keyboard", "Der bewegte Körper ist eine Rakete.")},
+    {"RadioButton3", QT_TRANSLATE_NOOP("Keyboard", "Auto"),
+     QT_TRANSLATE_NOOP("Keyboard", "Der bewegte Körper ist ein Auto.")},
+    {"Edit6", QT_TRANSLATE_NOOP("Keyboard", "reale Länge"),
+     QT_TRANSLATE_NOOP("Keyboard", "Ruhelänge des Körpers, 100 %")},
+    {"Edit2", QT_TRANSLATE_NOOP("Keyboard", "reale Länge links vom Beobachter"),
+     QT_TRANSLATE_NOOP("Keyboard", "in Prozent der Ruhelänge")},
+    {"Edit3", QT_TRANSLATE_NOOP("Keyboard", "reale Länge rechts vom Beobachter"),
+     QT_TRANSLATE_NOOP("Keyboard", "in Prozent der Ruhelänge")},
+    {"Edit4", QT_TRANSLATE_NOOP("Keyboard", "scheinbare Länge links vom Beobachter"),
+     QT_TRANSLATE_NOOP("Keyboard", "in Prozent der Ruhelänge")},
+    {"Edit5", QT_TRANSLATE_NOOP("Keyboard", "scheinbare Länge rechts vom Beobachter"),
+     QT_TRANSLATE_NOOP("Keyboard", "in Prozent der Ruhelänge")},
+    {"Edit1", QT_TRANSLATE_NOOP("Keyboard", "scheinbare Länge"),
+     QT_TRANSLATE_NOOP("Keyboard", "ganze gesehene Länge in Prozent der Ruhelänge")},
+    {"Edit7", QT_TRANSLATE_NOOP("Keyboard", "v/c"),
+     QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit als Bruchteil der Lichtgeschwindigkeit")},
+    {"Edit8", QT_TRANSLATE_NOOP("Keyboard", "Lorentzkontraktion"),
+     QT_TRANSLATE_NOOP("Keyboard",
+                       "kontrahierte Länge in Prozent der Ruhelänge: die Länge, die bleibt")},
+    {"Image1", QT_TRANSLATE_NOOP("Keyboard", "realer Körper"),
+     QT_TRANSLATE_NOOP("Keyboard", "der Körper in Ruhelänge, ohne relativistische Effekte")},
+    {"Image2", QT_TRANSLATE_NOOP("Keyboard", "gesehener Körper"),
+     QT_TRANSLATE_NOOP("Keyboard", "der Körper, wie der Beobachter ihn sieht")},
+    {"Image5", QT_TRANSLATE_NOOP("Keyboard", "gesehener hinterer Teil"),
+     QT_TRANSLATE_NOOP("Keyboard", "noch nahend, gestreckt")},
+    {"Image6", QT_TRANSLATE_NOOP("Keyboard", "gesehener vorderer Teil"),
+     QT_TRANSLATE_NOOP("Keyboard", "schon entfernend, gestaucht")},
+    {"Shape3", QT_TRANSLATE_NOOP("Keyboard", "Beobachter"),
+     QT_TRANSLATE_NOOP("Keyboard", "der Ort des Beobachters auf der Bewegungslinie")},
 };
 
-QString utf8(const char *text)
+QString translated(const char *text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("Keyboard", text);
 }
 
 QString general(double value)
@@ -92,17 +116,17 @@ void TForm1::setUpKeyboard()
 
     for (const ControlWords &w : Words) {
         auto *control = findChild<QWidget *>(QString::fromLatin1(w.control));
-        control->setAccessibleName(utf8(w.name));
-        control->setAccessibleDescription(utf8(w.description));
-        control->setToolTip(utf8(w.name) + QStringLiteral(": ") + utf8(w.description));
+        control->setAccessibleName(translated(w.name));
+        control->setAccessibleDescription(translated(w.description));
+        control->setToolTip(translated(w.name) + QStringLiteral(": ") + translated(w.description));
     }
-    ScrollBar1->setAccessibleName(QStringLiteral("Ort des Körpers"));
-    ScrollBar2->setAccessibleName(QStringLiteral("Geschwindigkeit v/c"));
-    ScrollBar3->setAccessibleName(QStringLiteral("Simulationsgeschwindigkeit"));
-    const QString keys = QStringLiteral("Pfeiltasten, Bild auf/ab, Pos1, Ende");
-    ScrollBar1->setToolTip(QStringLiteral("Ort des Körpers, von Hand: ") + keys);
-    ScrollBar2->setToolTip(QStringLiteral("Geschwindigkeit v/c: ") + keys);
-    ScrollBar3->setToolTip(QStringLiteral("Dauer eines Laufs (größer: langsamer): ") + keys);
+    ScrollBar1->setAccessibleName(tr("Ort des Körpers"));
+    ScrollBar2->setAccessibleName(tr("Geschwindigkeit v/c"));
+    ScrollBar3->setAccessibleName(tr("Simulationsgeschwindigkeit"));
+    const QString keys = tr("Pfeiltasten, Bild auf/ab, Pos1, Ende");
+    ScrollBar1->setToolTip(tr("Ort des Körpers, von Hand: %1").arg(keys));
+    ScrollBar2->setToolTip(tr("Geschwindigkeit v/c: %1").arg(keys));
+    ScrollBar3->setToolTip(tr("Dauer eines Laufs (größer: langsamer): %1").arg(keys));
     for (QScrollBar *bar : {ScrollBar1, ScrollBar2, ScrollBar3})
         connect(bar, &QScrollBar::valueChanged, this, [this] { describeSliders(); });
     describeSliders();
@@ -111,13 +135,12 @@ void TForm1::setUpKeyboard()
 // Each slider's value in the program's units, for screen readers.
 void TForm1::describeSliders()
 {
-    ScrollBar1->setAccessibleDescription(QStringLiteral("Vorderende bei x = %1 px")
-                                             .arg(general(ScrollBar1->value() / 10.0)));
-    ScrollBar2->setAccessibleDescription(QStringLiteral("v/c = %1")
-                                             .arg(general(ScrollBar2->value() / 100.0)));
+    ScrollBar1->setAccessibleDescription(
+        tr("Vorderende bei x = %1 px").arg(general(ScrollBar1->value() / 10.0)));
+    ScrollBar2->setAccessibleDescription(tr("v/c = %1").arg(general(ScrollBar2->value() / 100.0)));
     // A run lasts pace × 45 ms.
-    ScrollBar3->setAccessibleDescription(QStringLiteral("ein Lauf dauert %1 s")
-                                             .arg(general(ScrollBar3->value() * 0.045)));
+    ScrollBar3->setAccessibleDescription(
+        tr("ein Lauf dauert %1 s").arg(general(ScrollBar3->value() * 0.045)));
 }
 
 // The program's keys. Returns whether the key was one of them.

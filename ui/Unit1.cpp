@@ -11,8 +11,10 @@
 #include "run/Schedule.h"
 #include "ui/FormLayout.h"
 #include "ui/InfoPage.h"
+#include "ui/InfoPageDrawing.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QIcon>
@@ -40,7 +42,8 @@ void setTextColor(QWidget *widget, QPalette::ColorRole role, QRgb color)
 
 QWidget *createControl(const ui::ControlEntry &entry, QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(entry.caption ? entry.caption : "");
+    const QString caption =
+        entry.caption ? QCoreApplication::translate("FormLayout", entry.caption) : QString();
     switch (entry.kind) {
     case ui::Kind::Image: {
         auto *image = new platform::Picture(parent);
@@ -122,9 +125,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });
     FormCreate();
-    // The info page is a picture; screen readers get its words.
-    Image3->setAccessibleName(QString::fromUtf8(ui::info::Title()));
-    Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText()));
+    // The info page is drawn in the program's language; screen readers get its words.
+    Image3->setBitmap(ui::DrawInfoPage().image);
+    Image3->setAccessibleName(ui::info::Translated(ui::info::Title()));
+    Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText(
+        [](const char *text) { return ui::info::Translated(text).toStdString(); })));
     setUpKeyboard();
     guardHeldKeys();
     platform::OnNativeWindowDestroyed(this, [this] { nativeWindowDestroyed(); });
