@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# cmake --install puts the program, its menu entry, its metadata and its icon where a desktop
-# finds them:  install_test.sh BUILD_DIR
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake --install puts the program, its menu entry, its metadata and its icons where a desktop
+# finds them, and the menu entry starts the installed binary wherever the prefix is:
+#   install_test.sh BUILD_DIR
 set -euo pipefail
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 id=org.quorvanz.sichtbarkeit
-for file in bin/quorvanz share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/32x32/apps/$id.png; do
+files=(bin/quorvanz share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+       share/icons/hicolor/scalable/apps/$id.svg share/doc/quorvanz/COPYING)
+for size in 16 32 48 64 128 256; do
+    files+=(share/icons/hicolor/${size}x$size/apps/$id.png)
+done
+for file in "${files[@]}"; do
     [[ -f $prefix/$file ]] || { echo "missing after install: $file"; exit 1; }
 done
+for size in 16 32 48 64 128 256; do
+    got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")
+    [[ $got == "${size}x$size" ]] || { echo "icon ${size}: $got"; exit 1; }
+done
 [[ -x $prefix/bin/quorvanz ]] || { echo "bin/quorvanz is not executable"; exit 1; }
+exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
+[[ $exec_line == "Exec=$prefix/bin/quorvanz" ]] ||
+    { echo "the menu entry starts \"$exec_line\", not $prefix/bin/quorvanz"; exit 1; }
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-echo "installed and valid"
+echo "installed and valid; the menu entry runs $prefix/bin/quorvanz"

@@ -23,7 +23,8 @@ check "no display variable" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM || 
 check "display without a server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:199 || failed=1
 
 # --help needs no display; an unknown option is one line and status 2.
-help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>&1)
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 \
+    "$program" --help 2>&1)
 status=$?
 if [[ $status -ne 0 || $help != *Strg+Q* ]]; then
     echo "--help: exit status $status, expected 0 and the keys; got:"; printf '%s\n' "$help"

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -208,32 +209,64 @@ QImage thumbnail(const QImage &picture)
 
 // ---- icon -----------------------------------------------------------------------------------
 
-// 32 x 32 in the 16 colours of the standard palette: "SRT" in white on black, in a white frame.
-QImage drawIcon()
+// "SRT" in white on black inside a white frame, drawn on a grid of 16 × 16 cells: each letter is
+// 4 × 7 cells with one cell between letters and around them, the frame half a cell wide (at least
+// one pixel). Every size is a whole number of pixels per cell, so every edge is crisp.
+const char *const IconGlyphs[3][7] = {
+    {" ###", "#   ", "#   ", " ## ", "   #", "   #", "### "},
+    {"### ", "#  #", "#  #", "### ", "# # ", "#  #", "#  #"},
+    {"####", " #  ", " #  ", " #  ", " #  ", " #  ", " #  "},
+};
+
+// The white rectangles of the icon at `size` px (a multiple of 16).
+std::vector<QRect> iconRects(int size)
 {
-    static const char *glyphs[3][7] = {
-        {" ###", "#   ", "#   ", " ## ", "   #", "   #", "### "},
-        {"### ", "#  #", "#  #", "### ", "# # ", "#  #", "#  #"},
-        {"####", " #  ", " #  ", " #  ", " #  ", " #  ", " #  "},
-    };
-    QImage image = canvas(32, 32, Qt::black);
-    for (int i = 0; i < 32; ++i) {
-        image.setPixel(i, 0, qRgb(255, 255, 255));
-        image.setPixel(i, 31, qRgb(255, 255, 255));
-        image.setPixel(0, i, qRgb(255, 255, 255));
-        image.setPixel(31, i, qRgb(255, 255, 255));
-    }
-    // Each glyph cell is a 2 x 2 block; three letters of 8 px with 2 px gaps, centred.
+    const int cell = size / 16, frame = std::max(1, cell / 2);
+    std::vector<QRect> rects = {{0, 0, size, frame}, {0, size - frame, size, frame},
+                                {0, 0, frame, size}, {size - frame, 0, frame, size}};
+    const int top = (size - 7 * cell) / 2;
     for (int letter = 0; letter < 3; ++letter)
         for (int row = 0; row < 7; ++row)
             for (int col = 0; col < 4; ++col)
-                if (glyphs[letter][row][col] == '#')
-                    for (int dy = 0; dy < 2; ++dy)
-                        for (int dx = 0; dx < 2; ++dx)
-                            image.setPixel(2 + letter * 10 + col * 2 + dx, 9 + row * 2 + dy,
-                                           qRgb(255, 255, 255));
+                if (IconGlyphs[letter][row][col] == '#')
+                    rects.emplace_back(cell + letter * 5 * cell + col * cell, top + row * cell,
+                                       cell, cell);
+    return rects;
+}
+
+QImage drawIcon(int size = 32)
+{
+    QImage image = canvas(size, size, Qt::black);
+    QPainter p(&image);
+    for (const QRect &r : iconRects(size))
+        p.fillRect(r, Qt::white);
     return image;
 }
+
+// The same drawing as a scalable picture, on a 16 × 16 grid.
+QByteArray iconSvg()
+{
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                     "viewBox=\"0 0 32 32\" shape-rendering=\"crispEdges\">\n"
+                     "<rect width=\"32\" height=\"32\" fill=\"#000000\"/>\n";
+    for (const QRect &r : iconRects(32))
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#ffffff\"/>\n")
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height())
+                   .toUtf8();
+    return svg + "</svg>\n";
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 const std::vector<QRgb> StandardPalette = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
@@ -257,11 +290,14 @@ int main(int argc, char *argv[])
                     && writeBmp(dir.filePath("bar_thumb.bmp"), thumbnail(bar))
                     && writeBmp(dir.filePath("rocket_thumb.bmp"), thumbnail(rocket))
                     && writeBmp(dir.filePath("car_thumb.bmp"), thumbnail(car))
+                    // the window's icon: 32 × 32 in 16 colours
                     && writeBmp(dir.filePath("icon.bmp"), drawIcon(), StandardPalette)
-                    // the same icon for the desktop's icon theme
-                    && drawIcon()
-                           .save(dir.filePath("icon.png"));
-    if (!ok) {
+                    && writeFile(dir.filePath("icon.svg"), iconSvg());
+    // The same drawing for the desktop's icon theme, at its usual sizes.
+    bool icons = true;
+    for (int size : IconSizes)
+        icons = icons && drawIcon(size).save(dir.filePath(QStringLiteral("icon_%1.png").arg(size)));
+    if (!ok || !icons) {
         std::fprintf(stderr, "could not write the pictures into %s\n", argv[1]);
         return 1;
     }

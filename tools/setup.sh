@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Shared set-up of the two README commands: installs the Debian packages of the lists named
 # (tools/packages-run.txt for building and running the program, tools/packages-test.txt for the
-# tests besides) that are missing, with sudo when not root; then configures and builds into the
+# tests besides, tools/packages-package.txt for the Debian package) that are missing, with sudo when not root; then configures and builds into the
 # folder given.
-#   tools/setup.sh run|test BUILD_DIR [extra cmake arguments...]
+#   tools/setup.sh run|test|package BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lists=("$root/tools/packages-run.txt")
 [[ $1 == test ]] && lists+=("$root/tools/packages-test.txt")
+[[ $1 == package ]] && lists+=("$root/tools/packages-package.txt")
 build_dir=$2
 shift 2
 
