@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of a run against its schedule, on the platform Qt was started with:
 //   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions, default 3; one at pace 300]
 // For pace 10, 70 and 300 it times whole runs from "Start" to the end mark and prints, as the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmark under Xvfb (a real X server) and on the offscreen platform, from a release
 # build:  bench/run.sh [repetitions]
 set -euo pipefail

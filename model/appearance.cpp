@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Light from a part of the object that approaches the observer reaches the eye from a place the
 // object has long left behind, so that part is seen stretched by sqrt((1+β)/(1−β)); light from a
 // receding part is seen compressed by sqrt((1−β)/(1+β)). The observer line is the seam between

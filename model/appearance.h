@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The appearance model: where an observer standing on the line of motion sees the two ends of an
 // object moving at the speed Beta = v/c.
 //

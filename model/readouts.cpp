@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which part of the object lies on which side of the observer depends on the view case:
 // approaching, all of it is left of the line; receding, all of it is right of it; straddling,
 // the line cuts both the real and the apparent object.

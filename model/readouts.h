@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six percentage read-outs and the speed read-out, as values and as the texts the window
 // shows. Lengths are percentages of the rest length: 125 px = 100 %, so 1 % = 1.25 px.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event pump that the run loop calls from inside a click handler: any handler, the one on
 // the stack included, may run inside it.
 #pragma once

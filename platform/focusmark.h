@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A focus mark that a projector shows: a frame of a few pixels in a bright colour around
 // whichever control of the window has the keyboard focus. The style's own focus frame is a faint
 // dotted line of one pixel. The mark lies above all controls and lets the mouse through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets a window paint at most once per display frame. A run changes the views and read-outs
 // every 0.1 px step, many times per frame; painting each change would cost more than the step
 // itself and show nothing more than the display can. Changes between two frames gather in the

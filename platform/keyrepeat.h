@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A held key is one press. While a key is down, the key events that its auto-repeat sends (marked
 // as repeats by Qt, or plain presses of a key that is already down, as the X server sends them
 // with detectable auto-repeat) never reach a control, unless the control wants them: a slider's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion works on the decimal expansion of the double: first to 18 significant digits
 // (correctly rounded), then rounded half away from zero at the wanted digit. Going through 18
 // digits first means a double such as 0.35, stored as 0.34999999999999997..., still counts as

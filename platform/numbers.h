@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number rounding and number-to-text conversion for the read-outs.
 //
 // This part of the platform layer links no Qt, so the appearance model can use it. The decimal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control: shows a bitmap either at its natural size from the top left corner, or,
 // with stretching on, scaled to the control's own size. Scaling always samples the nearest source
 // pixel, never smooths, also on screens with a device pixel ratio above 1, so a scaled object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape control: a filled rectangle with a one-pixel outline, in the given pen and brush
 // colours. It draws over the controls created before it and under those created after it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program needs of an X11 display beyond Qt's own handling. On any other platform
 // (Wayland, offscreen) these do nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run: "Start" moves the object from its start position to the end mark in steps of 0.1 px,
 // inside its own click handler. Between steps the loop pumps the window's events, so Pause,
 // Weiter, Reset, Ende, the sliders, the object choice and Info work during a run; they steer it

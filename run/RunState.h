@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of a run. Global like the model's state, alive from start to exit, used only from
 // the UI thread. The handlers of Start, Pause, Weiter, Reset and Ende live in run/Run.cpp as
 // members of the window; the rules of a step and its timing in run/Schedule.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's rules without a window: one step of motion, when each step is due, and when the run
 // ends. The loop in Run.cpp applies them; tests call them directly with a clock of their own.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the program's accessible tree over AT-SPI, as a screen reader does, and checks the names,
 roles, descriptions, values and the focus path. Run by atspi_test.sh inside its own D-Bus session,
 AT-SPI bus and Xvfb, with the program started and its window given the X input focus."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader meets it: its own D-Bus session and AT-SPI bus, Xvfb, the
 # program with accessibility on, and tests/atspi_check.py walking its accessible tree.
 #   atspi_test.sh PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help, an unknown option, and Qt's own options left to Qt.
 #include "ui/CommandLine.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb, driven by real X input as a user drives it: the info screen at
 # start; "Simulation" shows the panels; "Start" runs the object to the end mark; the last
 # screenshot shows the real view at 825 to 950 and the apparent view at 825 to 867.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the GUI test programs: a QApplication on the offscreen platform unless a platform is
 // given, Qt's Fusion style as the program uses it, and German number texts.
 #include "platform/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh window per test, shown, with the run and model state of the last test cleared.
 #pragma once
 

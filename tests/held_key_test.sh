@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Space held down on the focused "Start" under a real X server, with the server's auto-repeat:
 # the button clicks once, when the key is released, so no run starts during the hold and one
 # run follows the release.   held_key_test.sh PROGRAM [SCREENSHOT_DIR]

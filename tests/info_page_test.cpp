@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the info page: none of the phrasings a physics teacher found misleading, and
 // every symbol defined where it first appears.
 #include "ui/InfoPage.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A lesson by keys alone, as real X key events to the real program under Xvfb: from the info
 # screen to the simulation, a run, a pause, Weiter, a speed change by the v/c slider, the run's
 # end, and Ctrl+Q.   keyboard_e2e_test.sh PROGRAM [SCREENSHOT_DIR]

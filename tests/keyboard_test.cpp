@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program by keyboard, with key events sent to the window as the display sends them:
 // the focus only on what the user can see, Tab in reading order, the program's keys on both
 // screens, Return on a button, Space toggling the pause, the sliders by their keys, and a whole

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The language follows the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them): any
 # German locale gives German, any other English; --lang de|en overrides it; a bad --lang value is
 # one line naming the accepted values, and status 2. Read off --help, which needs no display.

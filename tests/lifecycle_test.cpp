@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's life as a user lives it: start-up, a whole run, a change of object, the close.
 // Built with LeakSanitizer, this binary fails at exit if any of it leaked; and ten runs in a row
 // must not make the heap grow.

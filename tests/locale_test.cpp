@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator comes from the locale variables as Qt reads them. Qt reads the system
 // locale once per process, so each environment is its own test run (see CMakeLists.txt), and
 // EXPECTED_SEPARATOR says what that environment must give.

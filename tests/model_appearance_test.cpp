@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The appearance model: the three view cases with their bounds, the start position, and the
 // properties every position must show.
 #include "model/appearance.h"

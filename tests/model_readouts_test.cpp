@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-out texts for the positions a teacher will point at, in a comma locale and in a
 // point locale, and the number forms they rest on.
 #include "model/appearance.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where there is no display, the program says so in one line and exits with status 1:
 # no core dump and no page of Qt messages. --help works there too, and an unknown option is one
 # line and status 2.  no_display_test.sh PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions, sent as real input events, with the window's invariants checked after
 // every one: during runs, during pauses and while idle. Seeded and reproducible:
 //   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's rules without a window: the steps from the start mark to the end mark, and when each
 // step is due at a given pace, with pauses, pace changes and late steps.
 #include "model/appearance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run, with the pace slider at its minimum so that a whole run takes about a second. The
 // actions are real clicks and key presses sent from inside the run's event pump at a chosen step.
 #include "gui_support.h"

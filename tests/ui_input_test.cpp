@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reaches the screen and the controls however the input and the clock behave: the frame
 // pacer never loses a frame, a held key is one press, and a click that arrives together with the
 // window's close starts or pauses nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object views for the positions that matter: geometry and visibility of the real view, the
 // apparent view and the two halves of the split view, and the pixels each half shows.
 #include "gui_support.h"

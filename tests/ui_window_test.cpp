@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control, the stacking order on painted pixels, the pictures, the
 // fonts and the fit of every text, and the info screen switch.
 #include "gui_support.h"

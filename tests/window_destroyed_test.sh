@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Another X client destroys the program's window (xdotool windowclose) during a run and during a
 # pause: the program ends as a close would, within a second or two.
 #   window_destroyed_test.sh PROGRAM

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program under Xvfb: the program started in its own
 # Xvfb (open_program), screenshots and pixel checks in the window's own coordinates, and clicks
 # on the controls by their place in the layout. The caller's EXIT trap should call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program and writes them as uncompressed bitmaps:
 //   draw_pictures ASSETS_DIR
 // The object pictures are 125 x 90 on the simulation panel's grey, facing right, and reach both

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under Xvfb, clicks "Simulation" to show the simulation panel, and saves a
 # screenshot of the window:  tools/screenshot.sh [PROGRAM] [OUTPUT.png]
-# Needs xvfb, xdotool and imagemagick (all in tools/packages.txt).
+# Needs xvfb, xdotool and imagemagick (all in tools/packages-test.txt).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-$root/build/release/quorvanz}

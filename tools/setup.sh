@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the two README commands: installs the Debian packages of the lists named
 # (tools/packages-run.txt for building and running the program, tools/packages-test.txt for the
 # tests besides, tools/packages-package.txt for the Debian package) that are missing, with sudo when not root; then configures and builds into the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A longer run of the random user-action test under the sanitizers: new seeds one after another
 # until SECONDS (default 600) have passed, with BUSY processes of its own beside it (default 0;
 # a classroom PC is rarely idle). Each seed is printed; a failing one can be re-run alone with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with busy processes of its own beside it: RUNS runs (default 30),
 # each followed by Info, Simulation and Reset, with a screenshot after every step compared with
 # what the program must show then (the object at the end mark or at the start, the info page).

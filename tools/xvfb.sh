@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the screenshot script and the end-to-end test: runs the program in a virtual X
 # server as a user would see it.
 #   start_program_under_xvfb PROGRAM   sets DISPLAY, program_pid and window (the X window id)

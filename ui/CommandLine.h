@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: the options it takes and the help text that lists them together
 // with the program's keys. Links no Qt, so it runs before the application object exists (and
 // without a display). Options of Qt's own (one dash, such as -style) are left to Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed layout: every control with its kind, parent, place, size, caption, colour,
 // font and visibility, in creation order. TForm1 builds itself from this table; nothing is
 // created at run time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program by keyboard and for screen readers: which controls take the focus and in
 // which order, the program's keys, the focus mark, and what each control and read-out is called.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the window from its layout, start-up and reset, the object views and read-out
 // fields, the object choice, the info screen switch and the two sliders.
 #include "ui/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window, TForm1: the simulation panel with the real and the apparent view of
 // the moving object, the control panel, and the info screen over both. The window is built from
 // the fixed layout in FormLayout.cpp; its handlers drive the model (model/) and the run (run/).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the object views stand for the current model state, in whole pixels of the simulation
 // panel. Pure arithmetic on the model; the window applies it in LayoutViews.
 #pragma once
