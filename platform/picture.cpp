@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// A picture is never marked opaque, although it covers its control. For opaque widgets Qt takes
+// shortcuts (it moves their pixels, or paints them on their own) that can paint a picture which
+// moved under the white edge or the observer line between two frames over that line, so the line
+// would be missing for a frame. The panel's background beneath costs little.
 Picture::Picture(QWidget *parent) : QWidget(parent)
 {
     // Without a picture the parent's background shows through.
@@ -16,22 +20,7 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
 void Picture::setBitmap(const QImage &bitmap)
 {
     bitmap_ = bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
-    updateOpacity();
     update();
-}
-
-// A picture covers its whole control when stretched, or when it is at least as large as the
-// control; Qt then need not paint what lies beneath.
-void Picture::updateOpacity()
-{
-    const bool covers = !bitmap_.isNull()
-                        && (stretch_ || (bitmap_.width() >= width() && bitmap_.height() >= height()));
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
-}
-
-void Picture::resizeEvent(QResizeEvent *)
-{
-    updateOpacity();
 }
 
 QImage &Picture::newBlankBitmap()
@@ -42,7 +31,6 @@ QImage &Picture::newBlankBitmap()
         bitmap_ = QImage(size(), QImage::Format_RGB32);
         bitmap_.fill(Qt::white);
     }
-    updateOpacity();
     update();
     return bitmap_;
 }
@@ -50,7 +38,6 @@ QImage &Picture::newBlankBitmap()
 void Picture::setStretch(bool on)
 {
     stretch_ = on;
-    updateOpacity();
     update();
 }
 

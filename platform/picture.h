@@ -35,11 +35,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void updateOpacity();
-
     QImage bitmap_;
     bool stretch_ = false;
     QImage scaled_; // the bitmap as last painted, kept while bitmap and size stay the same

@@ -68,7 +68,7 @@ private:
     {
         if (depth_ != 1 || !startedRun_ || run::ActiveRuns != 1)
             return;
-        if (sent_ >= budget_ && form_.isVisible()) {
+        if ((sent_ >= budget_ || ::testing::Test::HasFatalFailure()) && form_.isVisible()) {
             form_.windowHandle()->close(); // the round is over; nobody would press Weiter
             return;
         }
