@@ -77,26 +77,26 @@ constexpr ControlEntry field(const char *name, int l, int t, int w, FontStyle fo
 constexpr const char *Bar = ":/assets/bar.bmp";
 
 constexpr auto Layout = std::to_array<ControlEntry>({
-    image("Image4", nullptr, 72, 656, 125, 90, Bar, false, false),
-    image("Image7", nullptr, 232, 656, 125, 90, ":/assets/rocket.bmp", false, false),
-    image("Image8", nullptr, 384, 656, 125, 90, ":/assets/car.bmp", false, false),
-    panel("Panel1", nullptr, 8, 8, 1000, 417, SimulationGrey),
-    image("Image1", "Panel1", 48, 112, 125, 90, Bar),
-    image("Image2", "Panel1", 48, 224, 125, 90, Bar, true),
-    shape("Shape1", 0, 0, 1, 417, White),
-    image("Image5", "Panel1", 500, 224, 125, 90, nullptr, true),
-    image("Image6", "Panel1", 625, 224, 125, 90, nullptr, true),
-    shape("Shape3", 625, 56, 1, 313, Yellow),
-    readout("Edit1", 597, 384),
-    readout("Edit2", 540, 44),
-    readout("Edit3", 655, 44),
-    readout("Edit4", 540, 356),
-    readout("Edit5", 655, 356),
-    readout("Edit6", 597, 16, " 100 %"),
-    panel("Panel2", nullptr, 8, 432, 1000, 217, ControlGrey),
+    image("Image4", nullptr, 72, 656, 125, 90, Bar, false, false), // store: bar
+    image("Image7", nullptr, 232, 656, 125, 90, ":/assets/rocket.bmp", false, false), // rocket
+    image("Image8", nullptr, 384, 656, 125, 90, ":/assets/car.bmp", false, false), // car
+    panel("Panel1", nullptr, 8, 8, 1000, 417, SimulationGrey), // simulation panel
+    image("Image1", "Panel1", 48, 112, 125, 90, Bar), // real view
+    image("Image2", "Panel1", 48, 224, 125, 90, Bar, true), // apparent view
+    shape("Shape1", 0, 0, 1, 417, White), // white left edge
+    image("Image5", "Panel1", 500, 224, 125, 90, nullptr, true), // split view, rear part
+    image("Image6", "Panel1", 625, 224, 125, 90, nullptr, true), // split view, front part
+    shape("Shape3", 625, 56, 1, 313, Yellow), // observer line
+    readout("Edit1", 597, 384), // whole apparent length
+    readout("Edit2", 540, 44), // real part left of the observer
+    readout("Edit3", 655, 44), // real part right
+    readout("Edit4", 540, 356), // apparent part left
+    readout("Edit5", 655, 356), // apparent part right
+    readout("Edit6", 597, 16, " 100 %"), // real length
+    panel("Panel2", nullptr, 8, 432, 1000, 217, ControlGrey), // control panel
     label("Label4", "Panel2", 766, 148, 165,
           QT_TRANSLATE_NOOP("FormLayout", "Simulationsgeschwindigkeit")),
-    image("Image9", "Panel2", 192, 24, 70, 50, ":/assets/bar_thumb.bmp"),
+    image("Image9", "Panel2", 192, 24, 70, 50, ":/assets/bar_thumb.bmp"), // thumbnails
     image("Image10", "Panel2", 192, 88, 70, 50, ":/assets/rocket_thumb.bmp"),
     image("Image11", "Panel2", 192, 152, 70, 50, ":/assets/car_thumb.bmp"),
     button("Button2", "Panel2", 766, 112, 75, QT_TRANSLATE_NOOP("FormLayout", "Ende")),
@@ -104,22 +104,22 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     button("Button5", "Panel2", 670, 112, 75, QT_TRANSLATE_NOOP("FormLayout", "Weiter"), false),
     button("Button3", "Panel2", 670, 112, 75, QT_TRANSLATE_NOOP("FormLayout", "Pause")),
     button("Button1", "Panel2", 670, 72, 75, QT_TRANSLATE_NOOP("FormLayout", "Start")),
-    scrollBar("ScrollBar1", "Panel2", 392, 24, 585, 5000, 9500, 5000, 1, 10),
+    scrollBar("ScrollBar1", "Panel2", 392, 24, 585, 5000, 9500, 5000, 1, 10), // position slider
     button("Button6", "Panel2", 768, 72, 75, QT_TRANSLATE_NOOP("FormLayout", "Info")),
-    panel("Panel3", "Panel2", 392, 72, 217, 105, ControlGrey),
+    panel("Panel3", "Panel2", 392, 72, 217, 105, ControlGrey), // speed group
     label("Label1", "Panel3", 16, 10, 38, QT_TRANSLATE_NOOP("FormLayout", "v/c = "),
           FontStyle::Size10Bold),
     // 117 px wide (drawn for 108) so that "Lorentz contraction" fits; it still ends before Edit8.
     label("Label2", "Panel3", 18, 73, 117, QT_TRANSLATE_NOOP("FormLayout", "Lorentzkontraktion")),
-    scrollBar("ScrollBar2", "Panel3", 17, 41, 184, 30, 90, 80, 1, 1),
-    field("Edit7", 56, 8, 41, FontStyle::Size10Bold),
-    field("Edit8", 136, 70, 49, FontStyle::Size10),
-    scrollBar("ScrollBar3", "Panel2", 766, 168, 169, 10, 300, 70, 1, 1),
+    scrollBar("ScrollBar2", "Panel3", 17, 41, 184, 30, 90, 80, 1, 1), // speed slider
+    field("Edit7", 56, 8, 41, FontStyle::Size10Bold), // v/c read-out
+    field("Edit8", 136, 70, 49, FontStyle::Size10), // Lorentz read-out
+    scrollBar("ScrollBar3", "Panel2", 766, 168, 169, 10, 300, 70, 1, 1), // pace slider
     radio("RadioButton1", 40, QT_TRANSLATE_NOOP("FormLayout", "Balken"), true),
     radio("RadioButton2", 108, QT_TRANSLATE_NOOP("FormLayout", "Rakete")),
     radio("RadioButton3", 168, QT_TRANSLATE_NOOP("FormLayout", "Auto")),
-    panel("Panel4", nullptr, 8, 8, 1000, 641, ControlGrey),
-    image("Image3", "Panel4", 10, 16, 980, 570, nullptr), // drawn at start-up, InfoPageDrawing.h
+    panel("Panel4", nullptr, 8, 8, 1000, 641, ControlGrey), // info screen
+    image("Image3", "Panel4", 10, 16, 980, 570, nullptr), // info page, drawn at start-up
     label("Label3", "Panel4", 848, 616, 145, QT_TRANSLATE_NOOP("FormLayout", "Lehrprogramm SRT")),
     button("Button7", "Panel4", 432, 600, 129, QT_TRANSLATE_NOOP("FormLayout", "Simulation")),
 });

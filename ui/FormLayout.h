@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed layout: every control with its kind, parent, place, size, caption, colour,
-// font and visibility, in creation order. TForm1 builds itself from this table; nothing is
-// created at run time.
+// font and visibility, in creation order. FormBuilder.cpp builds the window from this table;
+// nothing else is created at run time. The controls keep the numbered names by kind that the
+// window was first designed with (Button1 is "Start", Edit4 a read-out; ui/Unit1.h says what each
+// is); names in camelCase are the program's own.
 #pragma once
 
 #include <QRgb>

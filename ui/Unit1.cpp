@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the window from its layout, start-up and reset, the object views and read-out
-// fields, the object choice, the info screen switch and the two sliders.
+// The window's own behaviour: start-up and reset, the object views and read-out fields, the
+// object choice, the info screen switch and the two sliders. FormBuilder.cpp builds its controls
+// from the layout table.
 #include "ui/Unit1.h"
 
 #include "model/appearance.h"
@@ -10,6 +11,7 @@
 #include "platform/x11.h"
 #include "run/RunState.h"
 #include "run/Schedule.h"
+#include "ui/FormBuilder.h"
 #include "ui/FormLayout.h"
 #include "ui/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
@@ -23,102 +25,14 @@
 
 using platform::Round;
 
-namespace {
-
-QFont fontFor(ui::FontStyle style)
-{
-    QFont font(QString::fromLatin1(ui::FontFamily));
-    font.setPixelSize(style == ui::FontStyle::Default ? ui::DefaultFontPixels
-                                                      : ui::Size10FontPixels);
-    font.setBold(style == ui::FontStyle::Size10Bold);
-    return font;
-}
-
-void setTextColor(QWidget *widget, QPalette::ColorRole role, QRgb color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, QColor(color));
-    widget->setPalette(palette);
-}
-
-QWidget *createControl(const ui::ControlEntry &entry, QWidget *parent)
-{
-    const QString caption =
-        entry.caption ? QCoreApplication::translate("FormLayout", entry.caption) : QString();
-    switch (entry.kind) {
-    case ui::Kind::Image: {
-        auto *image = new platform::Picture(parent);
-        image->setStretch(entry.stretch);
-        if (entry.picture)
-            image->setBitmap(QImage(QString::fromLatin1(entry.picture)));
-        return image;
-    }
-    case ui::Kind::Panel: {
-        auto *panel = new QWidget(parent);
-        panel->setAutoFillBackground(true);
-        setTextColor(panel, QPalette::Window, entry.color);
-        return panel;
-    }
-    case ui::Kind::Shape: {
-        auto *shape = new platform::Shape(parent);
-        shape->setColors(QColor(entry.color), QColor(entry.color));
-        return shape;
-    }
-    case ui::Kind::Edit: {
-        auto *edit = new QLineEdit(caption, parent);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus); // a read-out is never selected or typed into
-        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColor(edit, QPalette::Text, entry.color);
-        if (entry.edit == ui::EditStyle::Readout)
-            edit->setFrame(false);
-        else
-            edit->setStyleSheet(QStringLiteral(
-                "QLineEdit { border: 1px solid palette(window-text); background: palette(base);"
-                " padding: 0px; }"));
-        return edit;
-    }
-    case ui::Kind::Label: {
-        auto *label = new QLabel(caption, parent);
-        setTextColor(label, QPalette::WindowText, entry.color);
-        return label;
-    }
-    case ui::Kind::Button:
-        return new QPushButton(caption, parent);
-    case ui::Kind::ScrollBar: {
-        auto *bar = new QScrollBar(Qt::Horizontal, parent);
-        bar->setRange(entry.minimum, entry.maximum);
-        bar->setValue(entry.position);
-        bar->setSingleStep(entry.smallStep);
-        bar->setPageStep(entry.largeStep);
-        bar->setInvertedControls(false); // Right and Page Up move the thumb right
-        return bar;
-    }
-    case ui::Kind::RadioButton: {
-        auto *radio = new QRadioButton(caption, parent);
-        radio->setChecked(entry.checked);
-        setTextColor(radio, QPalette::WindowText, entry.color);
-        return radio;
-    }
-    }
-    return nullptr;
-}
-
-bool isWindowed(ui::Kind kind)
-{
-    return kind != ui::Kind::Image && kind != ui::Kind::Shape && kind != ui::Kind::Label;
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ui::WindowCaption));
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.bmp")));
     setAutoFillBackground(true);
-    setTextColor(this, QPalette::Window, ui::WindowColor);
-    setFont(fontFor(ui::FontStyle::Default));
+    ui::SetColor(this, QPalette::Window, ui::WindowColor);
+    setFont(ui::FontFor(ui::FontStyle::Default));
     setGeometry(ui::DesignedLeft, ui::DesignedTop, ui::DesignedClientWidth,
                 ui::DesignedClientHeight);
     buildFromLayout();
@@ -138,23 +52,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 void TForm1::buildFromLayout()
 {
-    QHash<QString, QWidget *> byName;
-    for (const ui::ControlEntry &entry : ui::FormLayout()) {
-        QWidget *parent = entry.parent ? byName.value(QString::fromLatin1(entry.parent)) : this;
-        QWidget *control = createControl(entry, parent);
-        control->setObjectName(QString::fromLatin1(entry.name));
-        control->setGeometry(entry.left, entry.top, entry.width, entry.height);
-        if (entry.font != ui::FontStyle::Default)
-            control->setFont(fontFor(entry.font));
-        control->setVisible(entry.visible);
-        byName.insert(control->objectName(), control);
-    }
-    // Windowed controls lie above the images, shapes and labels of the same parent, in creation
-    // order; so the observer line covers the views and the read-out fields cover both.
-    for (const ui::ControlEntry &entry : ui::FormLayout())
-        if (isWindowed(entry.kind))
-            byName.value(QString::fromLatin1(entry.name))->raise();
-
+    const QHash<QString, QWidget *> byName = ui::BuildForm(this);
     auto bind = [&byName](auto *&member, const char *name) {
         member = qobject_cast<std::remove_reference_t<decltype(member)>>(
             byName.value(QString::fromLatin1(name)));

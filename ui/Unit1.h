@@ -25,27 +25,50 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // Picture stores, never shown: bar, rocket, car.
-    platform::Picture *Image4, *Image7, *Image8;
-    // Simulation panel: real view, apparent view, the two halves of the split view, the white
-    // left edge, the yellow observer line, and the read-out fields.
-    QWidget *Panel1;
-    platform::Picture *Image1, *Image2, *Image5, *Image6;
-    platform::Shape *Shape1, *Shape3;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;
+    // The controls, named as in the layout table (FormLayout.cpp): numbered by kind, in the
+    // order the window was first designed, so Button1 is "Start" and Edit4 a read-out. Those
+    // names are kept as they are; names in camelCase are the program's own.
+
+    // Picture stores, never shown.
+    platform::Picture *Image4; // the bar picture
+    platform::Picture *Image7; // the rocket picture
+    platform::Picture *Image8; // the car picture
+    // Simulation panel.
+    QWidget *Panel1;            // the simulation panel
+    platform::Picture *Image1;  // real view: the object at rest length
+    platform::Picture *Image2;  // apparent view, while the object is wholly on one side
+    platform::Picture *Image5;  // split view, rear part (left of the observer line)
+    platform::Picture *Image6;  // split view, front part (right of the observer line)
+    platform::Shape *Shape1;    // the white line along the panel's left edge
+    platform::Shape *Shape3;    // the yellow observer line
+    QLineEdit *Edit1;           // read-out: whole apparent length
+    QLineEdit *Edit2, *Edit3;   // read-outs: real part left, right of the observer
+    QLineEdit *Edit4, *Edit5;   // read-outs: apparent part left, right of the observer
+    QLineEdit *Edit6;           // read-out: real length, always " 100 %"
     // Control panel.
-    QWidget *Panel2, *Panel3;
-    QLabel *Label1, *Label2, *Label4;
-    platform::Picture *Image9, *Image10, *Image11;
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
-    QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3;
-    QLineEdit *Edit7, *Edit8;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+    QWidget *Panel2;            // the control panel
+    QWidget *Panel3;            // the speed group
+    QLabel *Label1;             // "v/c = "
+    QLabel *Label2;             // "Lorentzkontraktion"
+    QLabel *Label4;             // "Simulationsgeschwindigkeit", over the pace slider
+    platform::Picture *Image9, *Image10, *Image11; // thumbnails: bar, rocket, car
+    QPushButton *Button1;       // "Start"
+    QPushButton *Button2;       // "Ende"
+    QPushButton *Button3;       // "Pause"
+    QPushButton *Button4;       // "Reset"
+    QPushButton *Button5;       // "Weiter", in Pause's place
+    QPushButton *Button6;       // "Info"
+    QScrollBar *ScrollBar1;     // position slider: front end at value / 10 px
+    QScrollBar *ScrollBar2;     // speed slider: v/c = value / 100
+    QScrollBar *ScrollBar3;     // pace slider: a run lasts value × 45 ms
+    QLineEdit *Edit7;           // read-out: v/c
+    QLineEdit *Edit8;           // read-out: Lorentz contraction
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3; // "Balken", "Rakete", "Auto"
     // Info screen.
-    QWidget *Panel4;
-    platform::Picture *Image3;
-    QLabel *Label3;
-    QPushButton *Button7;
+    QWidget *Panel4;            // the info screen, over both panels
+    platform::Picture *Image3;  // the info page
+    QLabel *Label3;             // the credit line
+    QPushButton *Button7;       // "Simulation"
 
     // Start-up and reset.
     void FormCreate();

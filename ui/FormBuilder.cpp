@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Builds the window's controls from the layout table (FormLayout.cpp): Qt's own widgets and the
+// platform's picture and shape controls, with their places, captions (translated), colours and
+// fonts, stacked as the layout says.
+#include "ui/FormBuilder.h"
+
+#include "platform/picture.h"
+#include "platform/shape.h"
+#include "ui/FormLayout.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace ui {
+
+QFont FontFor(FontStyle style)
+{
+    QFont font(QString::fromLatin1(FontFamily));
+    font.setPixelSize(style == FontStyle::Default ? DefaultFontPixels
+                                                      : Size10FontPixels);
+    font.setBold(style == FontStyle::Size10Bold);
+    return font;
+}
+
+void SetColor(QWidget *widget, QPalette::ColorRole role, QRgb color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor(color));
+    widget->setPalette(palette);
+}
+
+namespace {
+
+QWidget *createControl(const ControlEntry &entry, QWidget *parent)
+{
+    const QString caption =
+        entry.caption ? QCoreApplication::translate("FormLayout", entry.caption) : QString();
+    switch (entry.kind) {
+    case Kind::Image: {
+        auto *image = new platform::Picture(parent);
+        image->setStretch(entry.stretch);
+        if (entry.picture)
+            image->setBitmap(QImage(QString::fromLatin1(entry.picture)));
+        return image;
+    }
+    case Kind::Panel: {
+        auto *panel = new QWidget(parent);
+        panel->setAutoFillBackground(true);
+        SetColor(panel, QPalette::Window, entry.color);
+        return panel;
+    }
+    case Kind::Shape: {
+        auto *shape = new platform::Shape(parent);
+        shape->setColors(QColor(entry.color), QColor(entry.color));
+        return shape;
+    }
+    case Kind::Edit: {
+        auto *edit = new QLineEdit(caption, parent);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus); // a read-out is never selected or typed into
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetColor(edit, QPalette::Text, entry.color);
+        if (entry.edit == EditStyle::Readout)
+            edit->setFrame(false);
+        else
+            edit->setStyleSheet(QStringLiteral(
+                "QLineEdit { border: 1px solid palette(window-text); background: palette(base);"
+                " padding: 0px; }"));
+        return edit;
+    }
+    case Kind::Label: {
+        auto *label = new QLabel(caption, parent);
+        SetColor(label, QPalette::WindowText, entry.color);
+        return label;
+    }
+    case Kind::Button:
+        return new QPushButton(caption, parent);
+    case Kind::ScrollBar: {
+        auto *bar = new QScrollBar(Qt::Horizontal, parent);
+        bar->setRange(entry.minimum, entry.maximum);
+        bar->setValue(entry.position);
+        bar->setSingleStep(entry.smallStep);
+        bar->setPageStep(entry.largeStep);
+        bar->setInvertedControls(false); // Right and Page Up move the thumb right
+        return bar;
+    }
+    case Kind::RadioButton: {
+        auto *radio = new QRadioButton(caption, parent);
+        radio->setChecked(entry.checked);
+        SetColor(radio, QPalette::WindowText, entry.color);
+        return radio;
+    }
+    }
+    return nullptr;
+}
+
+bool isWindowed(Kind kind)
+{
+    return kind != Kind::Image && kind != Kind::Shape && kind != Kind::Label;
+}
+
+} // namespace
+
+QHash<QString, QWidget *> BuildForm(QWidget *window)
+{
+    QHash<QString, QWidget *> byName;
+    for (const ControlEntry &entry : FormLayout()) {
+        QWidget *parent = entry.parent ? byName.value(QString::fromLatin1(entry.parent)) : window;
+        QWidget *control = createControl(entry, parent);
+        control->setObjectName(QString::fromLatin1(entry.name));
+        control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+        if (entry.font != FontStyle::Default)
+            control->setFont(FontFor(entry.font));
+        control->setVisible(entry.visible);
+        byName.insert(control->objectName(), control);
+    }
+    // Windowed controls lie above the images, shapes and labels of the same parent, in creation
+    // order; so the observer line covers the views and the read-out fields cover both.
+    for (const ControlEntry &entry : FormLayout())
+        if (isWindowed(entry.kind))
+            byName.value(QString::fromLatin1(entry.name))->raise();
+    return byName;
+}
+
+} // namespace ui
