@@ -293,16 +293,24 @@ private:
     }
 
     // What the window shows on screen (the backing store that the platform displays) is the
-    // current state within one frame: the same pixels the window renders afresh.
+    // current state within one frame: the screen that is shown, and on the simulation the views
+    // and read-outs, have the same pixels as the window renders afresh. (The control panel is
+    // left out: Qt repaints a slider's hover and press states lazily, which is no stale model.)
     void checkScreen()
     {
         if (!form_.isVisible())
             return;
         QTest::qWait(3 * 17);
-        const QImage shown = form_.screen()->grabWindow(form_.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
-        const QImage current = form_.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), current.size());
+        const QRect area = form_.Panel4->isVisible()
+                               ? QRect(form_.Image3->mapTo(&form_, QPoint()), form_.Image3->size())
+                               : form_.Panel1->geometry();
+        const QImage shown = form_.screen()
+                                 ->grabWindow(form_.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32)
+                                 .copy(area);
+        const QImage current =
+            form_.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(area);
         ++stats.screenChecks;
         if (shown != current) {
             shown.save(QStringLiteral("random-stale-screen.png"));
