@@ -2,13 +2,15 @@
 // Program entry: the command line, the language, the application object, the one window, and the
 // event loop until it closes. Without a display to open the window on, it says so in one line and
 // exits with status 1. --help lists the options and keys (no display needed); an unknown option
-// or a bad value exits with status 2.
+// or a bad value exits with status 2. --zoom fixes the display's zoom; --fullscreen starts in
+// full screen.
 #include "platform/x11.h"
 #include "ui/CommandLine.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -84,6 +86,16 @@ int main(int argc, char *argv[])
     ui::UseLanguage(language, !options.language.empty());
     platform::UseDetectableAutoRepeat();
     TForm1 Form1;
-    Form1.showMaximized();
+    Form1.setZoom(options.zoom);
+    // The window opens maximised (or in full screen). Where nothing maximises it (no window
+    // manager, a kiosk set-up), it takes the screen's available area itself, so that every
+    // control is on the screen; the zoom then fits the design area into it.
+    if (!platform::WindowManagerRunning())
+        Form1.setGeometry(options.fullScreen ? Form1.screen()->geometry()
+                                             : Form1.screen()->availableGeometry());
+    if (options.fullScreen)
+        Form1.showFullScreen();
+    else
+        Form1.showMaximized();
     return application.exec();
 }

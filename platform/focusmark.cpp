@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "platform/numbers.h"
+
+#include <algorithm>
+
 namespace platform {
 
 FocusMark::FocusMark(QWidget *window, QColor color, int width)
-    : QWidget(window), window_(window), color_(color), width_(width)
+    : QWidget(window), window_(window), color_(color), baseWidth_(width), width_(width)
 {
     setObjectName(QStringLiteral("FocusMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -16,6 +20,12 @@ FocusMark::FocusMark(QWidget *window, QColor color, int width)
     hide();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { follow(now); });
+}
+
+void FocusMark::setZoom(qreal zoom)
+{
+    width_ = std::max(1, Round(baseWidth_ * zoom));
+    follow(target_);
 }
 
 void FocusMark::follow(QWidget *focus)

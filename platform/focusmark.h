@@ -15,6 +15,9 @@ public:
     // Follows the focus among the children of `window`.
     FocusMark(QWidget *window, QColor color, int width);
 
+    // Draws the frame `width` × zoom pixels wide (at least one), around the control's place now.
+    void setZoom(qreal zoom);
+
     // The control the mark is drawn around, or nullptr while it is hidden.
     QWidget *target() const { return target_; }
 
@@ -27,6 +30,7 @@ private:
     QWidget *window_;
     QPointer<QWidget> target_;
     QColor color_;
+    int baseWidth_;
     int width_;
 };
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -61,6 +62,43 @@ bool UseDetectableAutoRepeat()
     Bool supported = False;
     XkbSetDetectableAutoRepeat(x->display(), True, &supported);
     return supported;
+}
+
+bool WindowManagerRunning()
+{
+    QNativeInterface::QX11Application *x = x11();
+    if (!x || !x->display())
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // An EWMH window manager names its check window on the root window, and the check window
+    // names itself.
+    Display *display = x->display();
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    auto checkWindowOf = [&](Window window) -> Window {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        Window found = None;
+        if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format,
+                               &items, &after, &data)
+                == Success
+            && type == XA_WINDOW && format == 32 && items == 1)
+            found = *reinterpret_cast<Window *>(data);
+        if (data)
+            XFree(data);
+        return found;
+    };
+    // A window manager that quit may leave its check window named but gone: asking for that
+    // window's property is then an X error, which must not end the program.
+    XSync(display, False);
+    const XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    const Window wm = checkWindowOf(DefaultRootWindow(display));
+    const bool running = wm != None && checkWindowOf(wm) == wm;
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return running;
 }
 
 void OnNativeWindowDestroyed(QWidget *window, std::function<void()> onDestroyed)

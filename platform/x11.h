@@ -15,6 +15,11 @@ namespace platform {
 // button again and again. Returns whether the server agreed.
 bool UseDetectableAutoRepeat();
 
+// Whether a window manager runs on the X display (one that maximises a window asked to be and
+// gives it full screen). On any other platform: true for Wayland, whose compositor does both;
+// false for the offscreen platform.
+bool WindowManagerRunning();
+
 // Calls `onDestroyed` when another X client destroys the native window of `window` (say,
 // `xdotool windowclose`). Qt would otherwise go on with a window that no longer exists.
 void OnNativeWindowDestroyed(QWidget *window, std::function<void()> onDestroyed);

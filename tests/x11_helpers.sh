@@ -7,8 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
 shots=${shots:-$(mktemp -d)}
 mkdir -p "$shots"
 
-open_program() { # PROGRAM: starts it, waits for its window, and sets window, X and Y
-    start_program_under_xvfb "$1"
+open_program() { # PROGRAM [ARGUMENTS]: starts it, waits for its window, and sets window, X and Y
+    start_program_under_xvfb "$@"
     sleep 1
     window_origin
 }

@@ -16,6 +16,14 @@
         <translation>unknown option:</translation>
     </message>
     <message>
+        <source>--zoom braucht einen Wert (0,5 bis 4):</source>
+        <translation>--zoom needs a value (0.5 to 4):</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert für --zoom (0,5 bis 4):</source>
+        <translation>invalid value for --zoom (0.5 to 4):</translation>
+    </message>
+    <message>
         <source>Aufruf: quorvanz [Optionen]
 
 Sichtbarkeit der Quorvanz: wie ein Beobachter auf der Bewegungslinie einen Körper
@@ -24,6 +32,9 @@ sieht, der mit v/c zwischen 0,30 und 0,90 an ihm vorbeifliegt.
 Optionen:
   -h, --help          diese Hilfe zeigen und beenden
   --lang de|en        Sprache der Oberfläche (sonst die des Systems)
+  --zoom F            feste Vergrößerung F von 0,5 bis 4 (1: Pixel für Pixel);
+                      ohne die Option füllt die Darstellung das Fenster
+  --fullscreen        im Vollbild starten (für den Beamer)
 
 Tasten, auf der Simulation und auf der Informationsseite:
   S                   Start
@@ -31,6 +42,8 @@ Tasten, auf der Simulation und auf der Informationsseite:
   R                   Reset
   I                   Info / Simulation
   Strg+Q              Ende
+  F11                 Vollbild ein und aus
+  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
   Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement
   Leertaste, Eingabe  den gewählten Knopf drücken
   Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen,
@@ -46,6 +59,9 @@ flies past him at v/c between 0.30 and 0.90.
 Options:
   -h, --help          show this help and quit
   --lang de|en        language of the interface (otherwise the system&apos;s)
+  --zoom F            fixed magnification F from 0.5 to 4 (1: pixel for pixel);
+                      without the option the display fills the window
+  --fullscreen        start in full screen (for the projector)
 
 Keys, on the simulation and on the info page:
   S                   Start
@@ -53,6 +69,8 @@ Keys, on the simulation and on the info page:
   R                   Reset
   I                   Info / Simulation
   Ctrl+Q              Quit
+  F11                 full screen on and off
+  Ctrl+0              display fills the window / pixel for pixel (1:1)
   Tab, Shift+Tab      to the next, the previous control
   Space, Return       press the focused button
   Arrow keys          move the focused slider by a small step,

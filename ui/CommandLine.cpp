@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CommandLine.h"
 
+#include "ui/Zoom.h"
+
 #include <algorithm>
 #include <array>
 
@@ -22,6 +24,25 @@ bool takesValue(const std::string &argument)
                        [&](const char *option) { return argument == option; });
 }
 
+// An option with a value, given as "--name value" or "--name=value". Returns whether `argument`
+// is the option; its value goes to `value`, or is empty when missing.
+bool withValue(const std::vector<std::string> &arguments, std::size_t &i, const std::string &name,
+               std::string &value, bool &missing)
+{
+    const std::string &argument = arguments[i];
+    if (argument == name) {
+        missing = i + 1 == arguments.size();
+        value = missing ? std::string() : arguments[++i];
+        return true;
+    }
+    if (argument.rfind(name + "=", 0) == 0) {
+        value = argument.substr(name.size() + 1);
+        missing = false;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
@@ -29,16 +50,31 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
     CommandLine result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
+        std::string value;
+        bool missing = false;
         if (argument == "--help" || argument == "-h") {
             result.help = true;
-        } else if (argument == "--lang" || argument.rfind("--lang=", 0) == 0) {
-            const bool joined = argument.size() > 6;
-            if (!joined && i + 1 == arguments.size()) {
+        } else if (argument == "--fullscreen") {
+            result.fullScreen = true;
+        } else if (withValue(arguments, i, "--zoom", value, missing)) {
+            if (missing) {
+                result.error =
+                    QT_TRANSLATE_NOOP("CommandLine", "--zoom braucht einen Wert (0,5 bis 4):");
+                return result;
+            }
+            result.zoom = ParseZoom(value.c_str());
+            if (result.zoom == 0) {
+                result.error = QT_TRANSLATE_NOOP("CommandLine",
+                                                 "ungültiger Wert für --zoom (0,5 bis 4):");
+                result.detail = value;
+                return result;
+            }
+        } else if (withValue(arguments, i, "--lang", value, missing)) {
+            if (missing) {
                 result.error =
                     QT_TRANSLATE_NOOP("CommandLine", "--lang braucht einen Wert (de oder en):");
                 return result;
             }
-            const std::string value = joined ? argument.substr(7) : arguments[++i];
             if (value != "de" && value != "en") {
                 result.error = QT_TRANSLATE_NOOP(
                     "CommandLine", "unbekannte Sprache für --lang (de oder en):");
@@ -69,6 +105,9 @@ const char *HelpText()
         "Optionen:\n"
         "  -h, --help          diese Hilfe zeigen und beenden\n"
         "  --lang de|en        Sprache der Oberfläche (sonst die des Systems)\n"
+        "  --zoom F            feste Vergrößerung F von 0,5 bis 4 (1: Pixel für Pixel);\n"
+        "                      ohne die Option füllt die Darstellung das Fenster\n"
+        "  --fullscreen        im Vollbild starten (für den Beamer)\n"
         "\n"
         "Tasten, auf der Simulation und auf der Informationsseite:\n"
         "  S                   Start\n"
@@ -76,6 +115,8 @@ const char *HelpText()
         "  R                   Reset\n"
         "  I                   Info / Simulation\n"
         "  Strg+Q              Ende\n"
+        "  F11                 Vollbild ein und aus\n"
+        "  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)\n"
         "  Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement\n"
         "  Leertaste, Eingabe  den gewählten Knopf drücken\n"
         "  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen,\n"

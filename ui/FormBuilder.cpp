@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "ui/FormLayout.h"
+#include "ui/Zoom.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -15,13 +16,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace ui {
 
-QFont FontFor(FontStyle style)
+QFont FontFor(FontStyle style, double k)
 {
     QFont font(QString::fromLatin1(FontFamily));
-    font.setPixelSize(style == FontStyle::Default ? DefaultFontPixels
-                                                      : Size10FontPixels);
+    font.setPixelSize(
+        FontPixels(k, style == FontStyle::Default ? DefaultFontPixels : Size10FontPixels));
     font.setBold(style == FontStyle::Size10Bold);
     return font;
 }
@@ -31,6 +34,19 @@ void SetColor(QWidget *widget, QPalette::ColorRole role, QRgb color)
     QPalette palette = widget->palette();
     palette.setColor(role, QColor(color));
     widget->setPalette(palette);
+}
+
+void ZoomControl(QWidget *control, const ControlEntry &entry, double k)
+{
+    if (entry.font != FontStyle::Default)
+        control->setFont(FontFor(entry.font, k));
+    if (entry.kind == Kind::Edit && entry.edit == EditStyle::FlatBorder) {
+        // The frame's line grows with the field, and stays at least one pixel wide.
+        const int line = std::max(1, ToScreen(k, 1));
+        control->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid palette(window-text);"
+                                              " background: palette(base); padding: 0px; }")
+                                   .arg(line));
+    }
 }
 
 namespace {
@@ -66,10 +82,6 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         SetColor(edit, QPalette::Text, entry.color);
         if (entry.edit == EditStyle::Readout)
             edit->setFrame(false);
-        else
-            edit->setStyleSheet(QStringLiteral(
-                "QLineEdit { border: 1px solid palette(window-text); background: palette(base);"
-                " padding: 0px; }"));
         return edit;
     }
     case Kind::Label: {
@@ -113,8 +125,7 @@ QHash<QString, QWidget *> BuildForm(QWidget *window)
         QWidget *control = createControl(entry, parent);
         control->setObjectName(QString::fromLatin1(entry.name));
         control->setGeometry(entry.left, entry.top, entry.width, entry.height);
-        if (entry.font != FontStyle::Default)
-            control->setFont(FontFor(entry.font));
+        ZoomControl(control, entry, 1);
         control->setVisible(entry.visible);
         byName.insert(control->objectName(), control);
     }

@@ -18,8 +18,11 @@ namespace ui {
 // layout says. Returns them by name.
 QHash<QString, QWidget *> BuildForm(QWidget *window);
 
-// The font of a font style of the layout.
-QFont FontFor(FontStyle style);
+// The font of a font style of the layout, at zoom k.
+QFont FontFor(FontStyle style, double k = 1);
+
+// Gives a control of the layout its font and its frame at zoom k.
+void ZoomControl(QWidget *control, const ControlEntry &entry, double k);
 
 // Sets one colour of a widget's palette.
 void SetColor(QWidget *widget, QPalette::ColorRole role, QRgb color);

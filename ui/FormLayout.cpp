@@ -81,7 +81,7 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     image("Image7", nullptr, 232, 656, 125, 90, ":/assets/rocket.bmp", false, false), // rocket
     image("Image8", nullptr, 384, 656, 125, 90, ":/assets/car.bmp", false, false), // car
     panel("Panel1", nullptr, 8, 8, 1000, 417, SimulationGrey), // simulation panel
-    image("Image1", "Panel1", 48, 112, 125, 90, Bar), // real view
+    image("Image1", "Panel1", 48, 112, 125, 90, Bar, true), // real view
     image("Image2", "Panel1", 48, 224, 125, 90, Bar, true), // apparent view
     shape("Shape1", 0, 0, 1, 417, White), // white left edge
     image("Image5", "Panel1", 500, 224, 125, 90, nullptr, true), // split view, rear part
@@ -96,9 +96,9 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     panel("Panel2", nullptr, 8, 432, 1000, 217, ControlGrey), // control panel
     label("Label4", "Panel2", 766, 148, 165,
           QT_TRANSLATE_NOOP("FormLayout", "Simulationsgeschwindigkeit")),
-    image("Image9", "Panel2", 192, 24, 70, 50, ":/assets/bar_thumb.bmp"), // thumbnails
-    image("Image10", "Panel2", 192, 88, 70, 50, ":/assets/rocket_thumb.bmp"),
-    image("Image11", "Panel2", 192, 152, 70, 50, ":/assets/car_thumb.bmp"),
+    image("Image9", "Panel2", 192, 24, 70, 50, ":/assets/bar_thumb.bmp", true), // thumbnails
+    image("Image10", "Panel2", 192, 88, 70, 50, ":/assets/rocket_thumb.bmp", true),
+    image("Image11", "Panel2", 192, 152, 70, 50, ":/assets/car_thumb.bmp", true),
     button("Button2", "Panel2", 766, 112, 75, QT_TRANSLATE_NOOP("FormLayout", "Ende")),
     button("Button4", "Panel2", 670, 152, 75, QT_TRANSLATE_NOOP("FormLayout", "Reset")),
     button("Button5", "Panel2", 670, 112, 75, QT_TRANSLATE_NOOP("FormLayout", "Weiter"), false),
@@ -119,7 +119,7 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     radio("RadioButton2", 108, QT_TRANSLATE_NOOP("FormLayout", "Rakete")),
     radio("RadioButton3", 168, QT_TRANSLATE_NOOP("FormLayout", "Auto")),
     panel("Panel4", nullptr, 8, 8, 1000, 641, ControlGrey), // info screen
-    image("Image3", "Panel4", 10, 16, 980, 570, nullptr), // info page, drawn at start-up
+    image("Image3", "Panel4", 10, 16, 980, 570, nullptr, true), // info page, drawn at its size
     label("Label3", "Panel4", 848, 616, 145, QT_TRANSLATE_NOOP("FormLayout", "Lehrprogramm SRT")),
     button("Button7", "Panel4", 432, 600, 129, QT_TRANSLATE_NOOP("FormLayout", "Simulation")),
 });

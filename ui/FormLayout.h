@@ -37,7 +37,7 @@ struct ControlEntry {
     bool hasColor = false;
     bool visible = true;
     const char *picture = nullptr; // resource path of the picture an image starts with
-    bool stretch = false;
+    bool stretch = false; // the picture fills the control (every shown picture: they zoom)
     EditStyle edit = EditStyle::None;
     bool checked = false;
     int minimum = 0, maximum = 0, position = 0, smallStep = 1, largeStep = 1;
@@ -49,7 +49,6 @@ std::span<const ControlEntry> FormLayout();
 inline constexpr char WindowCaption[] = "Sichtbarkeit der Quorvanz";
 inline constexpr QRgb WindowColor = 0x414141;
 inline constexpr int DesignedLeft = 79, DesignedTop = 239;
-inline constexpr int DesignedClientWidth = 1180, DesignedClientHeight = 889; // 1188 x 920 outer
 inline constexpr char FontFamily[] = "Liberation Sans";
 inline constexpr int DefaultFontPixels = 11;
 inline constexpr int Size10FontPixels = 13;

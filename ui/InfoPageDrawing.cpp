@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the info page from its words (ui/InfoPage.h) in the program's language: the heading, two
 // columns of headed paragraphs, and the formulas, laid out here by a tiny formula layout (real
-// root signs, fractions, subscripts). The window draws it once at start-up.
+// root signs, fractions, subscripts). The window draws it at its size on screen.
 #include "ui/InfoPageDrawing.h"
 
 #include "platform/numbers.h"
@@ -225,12 +225,16 @@ QString info::Translated(const char *text)
     return QCoreApplication::translate("InfoPage", text);
 }
 
-InfoPageDrawing DrawInfoPage()
+InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
 {
     InfoPageDrawing result;
-    QImage image(PageWidth, PageHeight, QImage::Format_RGB32);
+    if (pixels.isEmpty())
+        pixels = QSize(qRound(PageWidth * scale), qRound(PageHeight * scale));
+    QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    // Drawn through the scale, every letter and line is rendered at its size in the image.
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);

@@ -10,13 +10,15 @@ namespace ui {
 inline constexpr int PageWidth = 980, PageHeight = 570;
 
 struct InfoPageDrawing {
-    QImage image;      // PageWidth × PageHeight, black on white
-    qreal leftBottom;  // where each column's text ends, in px from the top
+    QImage image;      // PageWidth × PageHeight at scale 1, black on white
+    qreal leftBottom;  // where each column's text ends, in page px from the top
     qreal rightBottom;
     qreal widestFormula; // the widest formula, against a column of 454 px
 };
 
-InfoPageDrawing DrawInfoPage();
+// The page at `scale` pixels per page pixel, into an image of `pixels` (by default the page's
+// size times the scale). The layout is the same at every scale: only the drawing is finer.
+InfoPageDrawing DrawInfoPage(qreal scale = 1, QSize pixels = {});
 
 namespace info {
 // A text of the page (InfoPage.h) in the program's language.

@@ -3,7 +3,8 @@
 // which order, the program's keys, the focus mark, and what each control and read-out is called.
 //
 // The keys, the same on the info screen and on the simulation (listed by --help and in each
-// control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende.
+// control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende;
+// and for the display: F11 full screen, Strg+0 between the zoom that fills the window and 1:1.
 // Letters are free here: no control of the window takes typed text, and the focused controls use
 // Space, Return, Tab, the arrows, Page Up/Down, Home and End. A key that acts on the simulation
 // brings the simulation to the front first, so no key ever acts on a hidden control.
@@ -113,7 +114,7 @@ void TForm1::setUpKeyboard()
 
     Panel2->setEnabled(Panel4->isHidden()); // the info screen covers it at start
 
-    new platform::FocusMark(this, QColor(FocusMarkColor), FocusMarkWidth); // owned by the window
+    focusMark_ = new platform::FocusMark(this, QColor(FocusMarkColor), FocusMarkWidth); // owned
 
     for (const ControlWords &w : Words) {
         auto *control = findChild<QWidget *>(QString::fromLatin1(w.control));
@@ -150,6 +151,14 @@ bool TForm1::programKey(const QKeyEvent &key)
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_Q && mods == Qt::ControlModifier) {
         Button2Click(); // Ende
+        return true;
+    }
+    if (key.key() == Qt::Key_0 && mods == Qt::ControlModifier) {
+        toggleZoom();
+        return true;
+    }
+    if (key.key() == Qt::Key_F11 && mods == Qt::NoModifier) {
+        toggleFullScreen();
         return true;
     }
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)

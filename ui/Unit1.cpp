@@ -15,6 +15,7 @@
 #include "ui/FormLayout.h"
 #include "ui/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
+#include "ui/Zoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -33,21 +34,36 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     ui::SetColor(this, QPalette::Window, ui::WindowColor);
     setFont(ui::FontFor(ui::FontStyle::Default));
-    setGeometry(ui::DesignedLeft, ui::DesignedTop, ui::DesignedClientWidth,
-                ui::DesignedClientHeight);
+    // At its own size the window shows the design area pixel for pixel (k = 1); the program
+    // then sizes it to the screen (main.cpp), and k follows.
+    setGeometry(ui::DesignedLeft, ui::DesignedTop, ui::DesignWidth, ui::DesignHeight);
+    setMinimumSize(ui::ToScreen(ui::MinZoom, ui::DesignWidth),
+                   ui::ToScreen(ui::MinZoom, ui::DesignHeight));
     buildFromLayout();
     connectHandlers();
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });
     FormCreate();
-    // The info page is drawn in the program's language; screen readers get its words.
-    Image3->setBitmap(ui::DrawInfoPage().image);
+    // The info page is drawn in the program's language at its size on screen (applyZoom);
+    // screen readers get its words.
     Image3->setAccessibleName(ui::info::Translated(ui::info::Title()));
     Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText(
         [](const char *text) { return ui::info::Translated(text).toStdString(); })));
     setUpKeyboard();
+    style_ = new platform::ZoomStyle(QStringLiteral("Fusion")); // owned by the window
+    style_->setParent(this);
+    style_->apply(this);
+    for (QWidget *control : findChildren<QWidget *>())
+        style_->apply(control);
+    applyZoom();
     guardHeldKeys();
     platform::OnNativeWindowDestroyed(this, [this] { nativeWindowDestroyed(); });
+}
+
+// The controls go before the zoom style they are drawn with (a child of the window, too).
+TForm1::~TForm1()
+{
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::buildFromLayout()
@@ -72,6 +88,9 @@ void TForm1::buildFromLayout()
     bind(RadioButton1, "RadioButton1"), bind(RadioButton2, "RadioButton2");
     bind(RadioButton3, "RadioButton3"), bind(Panel4, "Panel4"), bind(Image3, "Image3");
     bind(Label3, "Label3"), bind(Button7, "Button7");
+    for (const ui::ControlEntry &entry : ui::FormLayout())
+        designRects_.insert(byName.value(QString::fromLatin1(entry.name)),
+                            QRect(entry.left, entry.top, entry.width, entry.height));
 }
 
 void TForm1::connectHandlers()
@@ -170,7 +189,7 @@ void TForm1::LayoutViews()
     shownPicture_ = picture;
 
     if (fresh || g.realLeft != shown.realLeft || g.realWidth != shown.realWidth)
-        Image1->setGeometry(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight);
+        place(Image1, QRect(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight));
     Image2->setVisible(!g.split);
     Image5->setVisible(g.split);
     Image6->setVisible(g.split);
@@ -179,28 +198,31 @@ void TForm1::LayoutViews()
             || g.rightWidth != shown.rightWidth))
         DrawSplitView();
     if (fresh || g.apparentLeft != shown.apparentLeft || g.apparentWidth != shown.apparentWidth)
-        Image2->setGeometry(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight);
+        place(Image2, QRect(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight));
 }
 
 // Cuts the picture of the real view at the observer line: the rear part goes to Image5, widened
 // by the stretch factor, ending on the line; the front part to Image6, narrowed by the shrink
-// factor, starting on the line. Both are cut afresh, so a change of object shows at once.
+// factor, starting on the line. Both are cut afresh, so a change of object shows at once. The
+// parts are cut in the picture's own pixels, whatever the zoom; the controls stretch them.
 void TForm1::DrawSplitView()
 {
     const ui::ViewGeometry &g = shownGeometry_;
     const QImage &source = Image1->bitmap();
     const int w1 = g.cut, w2 = g.realWidth - g.cut;
-
-    Image5->setGeometry(ui::ObserverLine - w1, ui::ApparentTop, w1, ui::PictureHeight);
-    Image5->clear();
-    platform::CopyRect(Image5->newBlankBitmap(), {0, 0}, source, QRect(0, 0, w1, 90));
-    Image5->setGeometry(ui::ObserverLine - g.leftWidth, ui::ApparentTop, g.leftWidth,
-                        ui::PictureHeight);
-
-    Image6->setGeometry(ui::ObserverLine, ui::ApparentTop, w2, ui::PictureHeight);
-    Image6->clear();
-    platform::CopyRect(Image6->newBlankBitmap(), {0, 0}, source, QRect(w1, 0, w2, 90));
-    Image6->setGeometry(ui::ObserverLine, ui::ApparentTop, g.rightWidth, ui::PictureHeight);
+    auto cut = [&source](int from, int width) {
+        if (width <= 0)
+            return QImage();
+        QImage part(width, ui::PictureHeight, QImage::Format_RGB32);
+        part.fill(Qt::white);
+        platform::CopyRect(part, {0, 0}, source, QRect(from, 0, width, ui::PictureHeight));
+        return part;
+    };
+    Image5->setBitmap(cut(0, w1));
+    place(Image5, QRect(ui::ObserverLine - g.leftWidth, ui::ApparentTop, g.leftWidth,
+                        ui::PictureHeight));
+    Image6->setBitmap(cut(w1, w2));
+    place(Image6, QRect(ui::ObserverLine, ui::ApparentTop, g.rightWidth, ui::PictureHeight));
 }
 
 void TForm1::UpdateReadouts(bool deferToFrame)

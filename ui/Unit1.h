@@ -8,8 +8,10 @@
 #include "platform/framepacer.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
+#include "platform/zoomstyle.h"
 #include "ui/ViewGeometry.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,11 +21,16 @@
 
 class QKeyEvent;
 
+namespace platform {
+class FocusMark;
+}
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The controls, named as in the layout table (FormLayout.cpp): numbered by kind, in the
     // order the window was first designed, so Button1 is "Start" and Edit4 a read-out. Those
@@ -83,6 +90,18 @@ public:
     // the fields take them when the window next paints, at most once per display frame.
     void UpdateReadouts(bool deferToFrame = false);
 
+    // The classroom display (Display.cpp): the design area at zoom k, centred in the window.
+    // setZoom(FitWindow) lets k follow the window (the default); a factor fixes k where it fits.
+    void setZoom(double wanted);
+    double zoom() const { return zoom_; }          // the k shown
+    double wantedZoom() const { return wantedZoom_; }
+    void toggleZoom();       // Ctrl+0: between following the window and k = 1
+    void toggleFullScreen(); // F11
+    // Puts a control at its place in its parent, given in design pixels.
+    void place(QWidget *control, const QRect &design);
+    // Where a rectangle of the design area (design pixels from its top left) lies in the window.
+    QRect onScreen(const QRect &design) const;
+
     // Handlers. The run handlers are in run/Run.cpp.
     void Button1Click(); // Start
     void Button2Click(); // Ende
@@ -100,6 +119,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildFromLayout();
@@ -115,6 +135,11 @@ private:
     void chooseObject(const platform::Picture *store);
     void runSteps();
     void writeReadouts();
+    void applyZoom();
+    void zoomControls();
+    void drawInfoPage();
+    int designLeftOf(const QWidget *parent) const;
+    int designTopOf(const QWidget *parent) const;
 
     platform::FramePacer *pacer_ = nullptr;
     model::ReadoutTextSet readouts_;      // the texts for the current state
@@ -122,4 +147,12 @@ private:
     ui::ViewGeometry shownGeometry_;
     qint64 shownPicture_ = 0; // cache key of the picture the views were laid out with
     bool viewsLaidOut_ = false;
+
+    platform::ZoomStyle *style_ = nullptr;
+    platform::FocusMark *focusMark_ = nullptr;
+    QHash<const QWidget *, QRect> designRects_; // every control's place in design pixels
+    double wantedZoom_ = 0; // FitWindow
+    double zoom_ = 0;       // 0 until first laid out
+    QPoint origin_;         // the design area's top left corner in the window
+    QSize infoPagePixels_;  // the size the info page was last drawn at, in device pixels
 };

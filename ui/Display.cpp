@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classroom display: the whole design area (both panels and the info screen) is shown at
+// one zoom factor k, centred in the window, so that on a projector the lesson fills the screen.
+// Every control keeps its place in design pixels (designRects_); its place on screen follows
+// from k (ui/Zoom.h). Text is drawn by the font at the zoomed size, the info page is drawn
+// afresh at its size on screen, and the object pictures are stretched by nearest pixel.
+#include "ui/Unit1.h"
+
+#include "platform/focusmark.h"
+#include "ui/FormBuilder.h"
+#include "ui/FormLayout.h"
+#include "ui/InfoPageDrawing.h"
+#include "ui/Zoom.h"
+
+#include <QResizeEvent>
+#include <QWindow>
+
+void TForm1::setZoom(double wanted)
+{
+    wantedZoom_ = wanted;
+    applyZoom();
+}
+
+// Ctrl+0: from following the window to pixel for pixel (k = 1), and back.
+void TForm1::toggleZoom()
+{
+    setZoom(wantedZoom_ == ui::FitWindow ? 1.0 : ui::FitWindow);
+}
+
+// F11: full screen and back to the window as it was (maximised or not).
+void TForm1::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyZoom();
+}
+
+int TForm1::designLeftOf(const QWidget *parent) const
+{
+    int left = 0;
+    for (const QWidget *w = parent; w && w != this; w = w->parentWidget())
+        left += designRects_.value(w).left();
+    return left;
+}
+
+int TForm1::designTopOf(const QWidget *parent) const
+{
+    int top = 0;
+    for (const QWidget *w = parent; w && w != this; w = w->parentWidget())
+        top += designRects_.value(w).top();
+    return top;
+}
+
+void TForm1::place(QWidget *control, const QRect &design)
+{
+    designRects_.insert(control, design);
+    const QWidget *parent = control->parentWidget();
+    const int parentLeft = designLeftOf(parent), parentTop = designTopOf(parent);
+    const double k = zoom_ > 0 ? zoom_ : 1;
+    const ui::ScreenSpan x = ui::ToScreen(k, parentLeft, parentLeft + design.left(),
+                                          design.width());
+    const ui::ScreenSpan y = ui::ToScreen(k, parentTop, parentTop + design.top(),
+                                          design.height());
+    QRect onParent(x.start, y.start, x.length, y.length);
+    if (parent == this)
+        onParent.translate(origin_);
+    if (control->geometry() != onParent)
+        control->setGeometry(onParent);
+}
+
+QRect TForm1::onScreen(const QRect &design) const
+{
+    const double k = zoom_ > 0 ? zoom_ : 1;
+    const ui::ScreenSpan x = ui::ToScreen(k, 0, design.left(), design.width());
+    const ui::ScreenSpan y = ui::ToScreen(k, 0, design.top(), design.height());
+    return QRect(x.start, y.start, x.length, y.length).translated(origin_);
+}
+
+// Lays the design area out for the window's size: k, the centred origin, and, where k changed,
+// every control's font, frame and place, the focus mark and the info page.
+void TForm1::applyZoom()
+{
+    const double k = ui::ChooseZoom(wantedZoom_, width(), height());
+    const ui::Origin o = ui::CentredOrigin(k, width(), height());
+    const QPoint origin(o.left, o.top);
+    const bool newZoom = k != zoom_;
+    if (!newZoom && origin == origin_)
+        return;
+    zoom_ = k;
+    origin_ = origin;
+    if (newZoom)
+        zoomControls();
+    // Parents before children: the table lists every parent before its controls.
+    for (const ui::ControlEntry &entry : ui::FormLayout()) {
+        QWidget *control = findChild<QWidget *>(QString::fromLatin1(entry.name));
+        place(control, designRects_.value(control));
+    }
+    if (newZoom)
+        drawInfoPage();
+    if (focusMark_)
+        focusMark_->setZoom(k);
+}
+
+void TForm1::zoomControls()
+{
+    style_->setFactor(zoom_);
+    setFont(ui::FontFor(ui::FontStyle::Default, zoom_));
+    for (const ui::ControlEntry &entry : ui::FormLayout())
+        ui::ZoomControl(findChild<QWidget *>(QString::fromLatin1(entry.name)), entry, zoom_);
+}
+
+// The info page, drawn at the size it has on screen in device pixels: its letters are the
+// font's own at that size, never a stretched bitmap.
+void TForm1::drawInfoPage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(Image3->width() * ratio), qRound(Image3->height() * ratio));
+    if (pixels == infoPagePixels_)
+        return;
+    infoPagePixels_ = pixels;
+    Image3->setBitmap(ui::DrawInfoPage(zoom_ * ratio, pixels).image);
+}

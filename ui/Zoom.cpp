@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Zoom.h"
+
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <string>
+
+namespace ui {
+
+double FitZoom(int width, int height)
+{
+    const double k = std::min(double(width) / DesignWidth, double(height) / DesignHeight);
+    return std::clamp(k, MinZoom, MaxZoom);
+}
+
+double ChooseZoom(double wanted, int width, int height)
+{
+    const double fit = FitZoom(width, height);
+    return wanted == FitWindow ? fit : std::min(wanted, fit);
+}
+
+Origin CentredOrigin(double k, int width, int height)
+{
+    return {std::max(0, (width - ToScreen(k, DesignWidth)) / 2),
+            std::max(0, (height - ToScreen(k, DesignHeight)) / 2)};
+}
+
+int ToScreen(double k, int x)
+{
+    return platform::Round(k * x);
+}
+
+ScreenSpan ToScreen(double k, int parentStart, int start, int length)
+{
+    const int parent = ToScreen(k, parentStart);
+    const int first = ToScreen(k, start);
+    int screenLength = ToScreen(k, start + length) - first;
+    if (length >= 1)
+        screenLength = std::max(1, screenLength);
+    return {first - parent, screenLength};
+}
+
+int FontPixels(double k, int designPixels)
+{
+    // The small allowance keeps a product that is a whole number (13 × 2 = 26) from falling a
+    // pixel short by the rounding error of k.
+    return std::max(1, int(std::floor(k * designPixels + 1e-9)));
+}
+
+double ParseZoom(const char *text)
+{
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty() || s.find_first_not_of("0123456789.") != std::string::npos)
+        return 0;
+    // from_chars reads the point whatever the locale (a German locale's strtod would stop at it).
+    double k = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), k);
+    if (error != std::errc() || end != s.data() + s.size() || !(k >= MinZoom && k <= MaxZoom))
+        return 0;
+    return k;
+}
+
+} // namespace ui
