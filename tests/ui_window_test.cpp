@@ -8,6 +8,7 @@
 
 #include "ui/InfoPageDrawing.h"
 #include "ui/Language.h"
+#include "ui/Zoom.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -359,25 +360,52 @@ std::map<QLineEdit *, QStringList> everyReadoutText(TForm1 &f)
     return texts;
 }
 
-// The window in each language: German (the source) and English.
-class InEachLanguage : public WindowTest, public ::testing::WithParamInterface<ui::Language> {
+// The window in each language: German (the source) and English; at k = 1, and for the fit of
+// the texts also at k = 1.5 and 2, where every font is drawn at its zoomed size.
+struct LanguageAndZoom {
+    ui::Language language;
+    double k;
+};
+
+class InEachLanguage : public WindowTest, public ::testing::WithParamInterface<LanguageAndZoom> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ui::UseLanguage(GetParam(), /*chosenByOption=*/true));
+        ASSERT_TRUE(ui::UseLanguage(GetParam().language, /*chosenByOption=*/true));
         WindowTest::SetUp();
+        if (GetParam().k != 1) {
+            form->resize(ui::ToScreen(GetParam().k, ui::DesignWidth),
+                         ui::ToScreen(GetParam().k, ui::DesignHeight));
+            QApplication::processEvents();
+            ASSERT_DOUBLE_EQ(form->zoom(), GetParam().k);
+        }
     }
     void TearDown() override
     {
         WindowTest::TearDown();
         ui::UseLanguage(ui::Language::German, true);
     }
+    bool english() const { return GetParam().language == ui::Language::English; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage,
-                         ::testing::Values(ui::Language::German, ui::Language::English),
+                         ::testing::Values(LanguageAndZoom{ui::Language::German, 1},
+                                           LanguageAndZoom{ui::Language::English, 1}),
                          [](const auto &info) {
-                             return info.param == ui::Language::German ? "German" : "English";
+                             return info.param.language == ui::Language::German ? "German"
+                                                                                 : "English";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(LanguagesZoomed, InEachLanguage,
+                         ::testing::Values(LanguageAndZoom{ui::Language::German, 1.5},
+                                           LanguageAndZoom{ui::Language::English, 1.5},
+                                           LanguageAndZoom{ui::Language::German, 2},
+                                           LanguageAndZoom{ui::Language::English, 2}),
+                         [](const auto &info) {
+                             return std::string(info.param.language == ui::Language::German
+                                                    ? "German"
+                                                    : "English")
+                                    + (info.param.k == 2 ? "_k2" : "_k1_5");
                          });
 
 TEST_P(InEachLanguage, EveryReadoutTextFitsItsField)
@@ -422,7 +450,7 @@ TEST_P(InEachLanguage, EveryCaptionFitsItsControl)
 // The captions, the number texts and the info page follow the language.
 TEST_P(InEachLanguage, TextsAndNumbersInTheLanguage)
 {
-    const bool english = GetParam() == ui::Language::English;
+    const bool english = this->english();
     EXPECT_EQ(form->Button2->text(), english ? "Quit" : "Ende");
     EXPECT_EQ(form->Button5->text(), english ? "Continue" : "Weiter");
     EXPECT_EQ(form->Label2->text(), english ? "Lorentz contraction" : "Lorentzkontraktion");
@@ -451,7 +479,7 @@ TEST_P(InEachLanguage, InfoPageFitsItsArea)
         for (int y = 0; y < image.height(); ++y)
             if (x < 8 || x >= image.width() - 8 || y < 8 || y >= image.height() - 8)
                 ASSERT_EQ(image.pixel(x, y) & 0xffffff, 0xffffffu) << x << "," << y;
-    EXPECT_EQ(form->Image3->bitmap().size(), QSize(980, 570));
+    EXPECT_EQ(form->Image3->bitmap().size(), form->Image3->size() * form->devicePixelRatioF());
 }
 
 // A translation that cannot be loaded leaves every text German, never empty.

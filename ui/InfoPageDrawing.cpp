@@ -23,6 +23,22 @@
 namespace ui {
 namespace {
 
+// Fills a rectangle of page pixels on whole device pixels, at least one each way: a rule or a
+// fraction bar stays one crisp line at any scale instead of a smear across two rows.
+void fillCrisp(QPainter &p, const QRectF &rect, const QColor &color)
+{
+    const QRectF device = p.worldTransform().mapRect(rect);
+    using platform::Round;
+    const int left = Round(device.left()), top = Round(device.top());
+    const int right = std::max(left + 1, Round(device.right()));
+    const int bottom = std::max(top + 1, Round(device.bottom()));
+    p.save();
+    p.resetTransform();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(left, top, right - left, bottom - top), color);
+    p.restore();
+}
+
 // A tiny formula layout: boxes with a width, an ascent and a descent, drawn at a baseline.
 struct Box {
     virtual ~Box() = default;
@@ -87,7 +103,7 @@ struct Fraction : Box {
     void paint(QPainter &p, QPointF at) const override
     {
         const qreal y = at.y() - axis;
-        p.fillRect(QRectF(at.x() + 1, y - 0.5, width - 2, 1.1), Qt::black);
+        fillCrisp(p, QRectF(at.x() + 1, y - 0.5, width - 2, 1), Qt::black);
         num->paint(p, {at.x() + (width - num->width) / 2, y - gap - num->descent});
         den->paint(p, {at.x() + (width - den->width) / 2, y + gap + den->ascent});
     }
@@ -245,8 +261,8 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     p.setFont(title);
     p.drawText(QRectF(0, 12, 980, 30), Qt::AlignHCenter | Qt::AlignVCenter,
                info::Translated(info::Title()));
-    p.fillRect(QRectF(20, 46, 940, 1), Qt::black);
-    p.fillRect(QRectF(489.5, 58, 1, 498), QColor(0xb0, 0xb0, 0xb0));
+    fillCrisp(p, QRectF(20, 46, 940, 1), Qt::black);
+    fillCrisp(p, QRectF(489.5, 58, 1, 498), QColor(0xb0, 0xb0, 0xb0));
 
     const Formula f{18};
     const auto beta = f.v(QStringLiteral("β"));
