@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of a run against its schedule, on the platform Qt was started with:
 //   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions, default 3; one at pace 300]
-// For pace 10, 70 and 300 it times whole runs from "Start" to the end mark and prints, as the
-// median of the repetitions: the run's length against its nominal length (pace × 45 ms); the
-// on-screen speed of the real view in the approaching, passing and receding phases as a fraction
-// of the run's mean speed, from the times the window painted it; and the processor time of the
-// run as a fraction of one core. Then the run at pace 70 again with two busy processes beside it,
-// the processor time during 2 s of pause, the time from start to the first painted frame of the
-// window, and the peak resident memory. bench/run.sh runs it under Xvfb and offscreen.
+// Twice in one process: with the window at the design size (k = 1), then in full screen, where
+// the design area is zoomed to fill the screen. For pace 10, 70 and 300 it times whole runs from
+// "Start" to the end mark and prints, as the median of the repetitions: the run's length against
+// its nominal length (pace × 45 ms); the speed of the real view in the approaching, passing and
+// receding phases as a fraction of the run's mean speed, from the times the window painted it;
+// and the processor time of the run as a fraction of one core. Then the run at pace 70 again
+// with two busy processes beside it, and the processor time during 2 s of pause; the full-screen
+// processor times against those at k = 1; and at last the time from start to the first painted
+// frame of the window and the peak resident memory. bench/run.sh runs it under Xvfb and
+// offscreen.
 #include "model/appearance.h"
 #include "platform/locale.h"
 #include "run/RunState.h"
 #include "run/Schedule.h"
 #include "ui/Unit1.h"
+#include "ui/Zoom.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QStyleFactory>
 #include <QTimer>
@@ -52,8 +57,12 @@ protected:
         if (event->type() == QEvent::Paint) {
             if (firstPaintNs < 0)
                 firstPaintNs = sinceStart.nsecsElapsed();
-            if (recording)
-                frames.push_back({sinceStart.nsecsElapsed(), form_.Image1->x()});
+            if (recording) {
+                // The real view's left edge in design pixels: its screen place divided by k.
+                const double k = form_.zoom();
+                const int x = qRound((form_.Image1->x() + ui::ToScreen(k, 8)) / k) - 8;
+                frames.push_back({sinceStart.nsecsElapsed(), x});
+            }
         }
         return false;
     }
@@ -138,27 +147,18 @@ void stopBusy(const std::vector<pid_t> &pids)
         waitpid(pid, nullptr, 0);
 }
 
-} // namespace
+// The figures of one display: the runs at each pace, with busy processes, and the pause.
+struct DisplayFigures {
+    std::vector<double> cpu; // per line of the table
+    double pauseCpu = 0;
+};
 
-int main(int argc, char *argv[])
+DisplayFigures measure(TForm1 &form, PaintLog &log, int repetitions)
 {
-    sinceStart.start();
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    platform::UseSystemDecimalSeparator();
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-
-    TForm1 form;
-    PaintLog log(form);
-    form.installEventFilter(&log);
-    form.Panel1->installEventFilter(&log);
-    form.showMaximized();
-    while (firstPaintNs < 0)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const double startupMs = firstPaintNs / 1e6;
-    form.Button7Click(); // the simulation, not the info screen
-
+    DisplayFigures figures;
     const QString platformName = QApplication::platformName();
+    std::printf("%s, window %dx%d, k %.3f\n", qPrintable(platformName), form.width(),
+                form.height(), form.zoom());
     std::printf("%-9s %5s %9s %8s %8s %9s %9s %9s %6s\n", "platform", "pace", "nominal s",
                 "run s", "off", "approach", "passing", "receding", "cpu");
     auto report = [&](const char *what, int pace, const std::vector<RunFigures> &runs) {
@@ -176,6 +176,7 @@ int main(int argc, char *argv[])
                     100 * (seconds - nominal) / nominal, med(&RunFigures::approach),
                     med(&RunFigures::passing), med(&RunFigures::receding),
                     100 * med(&RunFigures::cpu), what);
+        figures.cpu.push_back(med(&RunFigures::cpu));
     };
     for (int pace : {10, 70, 300}) {
         form.ScrollBar3->setValue(pace);
@@ -197,7 +198,6 @@ int main(int argc, char *argv[])
 
     // Processor time during 2 s of pause, from inside a run.
     form.ScrollBar3->setValue(70);
-    double pauseCpu = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         if (model::RealFront < 600)
@@ -206,17 +206,62 @@ int main(int argc, char *argv[])
         form.Button3Click();
         const double cpu0 = cpuSeconds();
         QTimer::singleShot(2000, [&, cpu0] {
-            pauseCpu = cpuSeconds() - cpu0;
+            figures.pauseCpu = cpuSeconds() - cpu0;
             form.Button4Click(); // Reset ends the run
         });
     });
     probe.start(0);
     form.Button1Click();
+    std::printf("%-9s pause cpu %.2f%% of one core\n", qPrintable(platformName),
+                100 * figures.pauseCpu / 2.0);
+    return figures;
+}
 
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    sinceStart.start();
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::UseSystemDecimalSeparator();
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+    TForm1 form;
+    PaintLog log(form);
+    form.installEventFilter(&log);
+    form.Panel1->installEventFilter(&log);
+    form.show(); // at the design size: k = 1
+    while (firstPaintNs < 0)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double startupMs = firstPaintNs / 1e6;
+    form.Button7Click(); // the simulation, not the info screen
+    settle(300);
+    const DisplayFigures one = measure(form, log, repetitions);
+
+    // Full screen, as on a projector; with no window manager the window takes the screen itself.
+    form.setGeometry(form.screen()->geometry());
+    form.showFullScreen();
+    settle(500);
+    const DisplayFigures full = measure(form, log, repetitions);
+
+    const QString platformName = QApplication::platformName();
+    std::printf("%-9s full screen against k = 1, processor time: pace 10 %.2f, 70 %.2f, 300 %.2f, "
+                "busy %.2f, pause %.2f\n",
+                qPrintable(platformName), full.cpu[0] / one.cpu[0], full.cpu[1] / one.cpu[1],
+                full.cpu[2] / one.cpu[2], full.cpu[3] / one.cpu[3],
+                one.pauseCpu > 0 ? full.pauseCpu / one.pauseCpu : 0.0);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-9s pause cpu %.2f%% of one core; first frame %.0f ms; peak RSS %.1f MiB\n",
-                qPrintable(platformName), 100 * pauseCpu / 2.0, startupMs,
-                usage.ru_maxrss / 1024.0);
+    std::printf("%-9s first frame %.0f ms; peak RSS %.1f MiB\n", qPrintable(platformName),
+                startupMs, usage.ru_maxrss / 1024.0);
     return 0;
 }

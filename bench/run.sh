@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the benchmark under Xvfb (a real X server) and on the offscreen platform, from a release
-# build:  bench/run.sh [repetitions]
+# Runs the benchmark under Xvfb (a real X server, with a 1920x1080 screen as a projector has it)
+# and on the offscreen platform, from a release build:  bench/run.sh [repetitions]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/setup.sh" test "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
@@ -11,5 +11,5 @@ bench=$root/build/release/bench_quorvanz
 repetitions=${1:-5}
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
-xvfb-run -a -s "-screen 0 1400x1200x24" env QT_QPA_PLATFORM=xcb "$bench" "$repetitions"
+xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$bench" "$repetitions"
 QT_QPA_PLATFORM=offscreen "$bench" "$repetitions"

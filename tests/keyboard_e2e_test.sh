@@ -34,7 +34,9 @@ press p # Weiter
 press Tab Tab Tab Tab Tab Tab Tab Tab
 press Right # v/c 0,81: the object back at the start, the run goes on from there
 shot speed
-expect speed $start_x $bar_row 000000 "a speed change puts the bar back at the start"
+# Near the bar's front end: the run goes on, and the bar covers this pixel until it has moved
+# 120 px (0,84 s at the default pace), time enough for the screenshot on a busy machine.
+expect speed $((8 + 375 + 120)) $bar_row 000000 "a speed change puts the bar back at the start"
 sleep 4 # the rest of the run at the default pace
 shot end
 expect end $((8 + 900)) $bar_row 000000 "the run reached the end mark"

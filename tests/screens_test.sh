@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program on the screens of a school, with no window manager to maximise it (a kiosk set-up):
+# on 1024x768, 1280x800, 1366x768 and 1920x1080 the window takes the whole screen, the design
+# area fills it at the largest zoom that fits, and every control is on the screen: "Simulation"
+# clicked at its zoomed place shows the panels, "Start" runs the object. Then --zoom 1 on
+# 1920x1080 (pixel for pixel, centred) and --fullscreen.
+#   screens_test.sh PROGRAM [SCREENSHOT_DIR]
+set -euo pipefail
+program=$1
+shots=${2:-$(mktemp -d)}
+
+source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
+trap stop_program_under_xvfb EXIT
+
+expect_at() { # name design-x design-y colour what
+    local p
+    p=$(zoomed "$2" "$3")
+    expect "$1" "${p% *}" "${p#* }" "$4" "$5"
+}
+click_design() { local p; p=$(zoomed "$1" "$2"); click_at "${p% *}" "${p#* }"; }
+
+check_screen() { # WIDTHxHEIGHT [program options]
+    local screen=$1 name
+    shift
+    name=$screen${*// /}
+    xvfb_screen=$screen open_program "$program" "$@"
+    if [[ "${WIDTH}x${HEIGHT}" != "$screen" || $X != 0 || $Y != 0 ]]; then
+        echo "FAIL: $screen $*: the window is ${WIDTH}x${HEIGHT} at ($X,$Y), not the screen"
+        exit 1
+    fi
+    local corner far
+    corner=$(zoomed 0 0)
+    far=$(zoomed 1016 657)
+    echo "$screen $*: window ${WIDTH}x${HEIGHT}, k $(zoom_of_window), design area from" \
+        "(${corner/ /,}) to (${far/ /,})"
+    (( ${far% *} <= WIDTH && ${far#* } <= HEIGHT )) || { echo "FAIL: design area off screen"; exit 1; }
+
+    shot "$name-info"
+    expect_at "$name-info" $((8 + 10 + 5)) $((8 + 16 + 5)) ffffff "info page at start"
+    # The far corner of the control panel, under the info screen's grey.
+    expect_at "$name-info" $((8 + 990)) $((8 + 635)) 4b4b4b "info screen's far corner"
+    click_design $((8 + 432 + 64)) $((8 + 600 + 12)) # "Simulation"
+    sleep 0.5
+    shot "$name-simulation"
+    expect_at "$name-simulation" 12 12 666666 "simulation panel shown"
+    expect_at "$name-simulation" $((8 + 375 + 60)) $((8 + 112 + 41)) 000000 "bar at its start"
+    # "Start", on the control panel's lowest row but one; the run moves the bar away.
+    click_design $((8 + 670 + 37)) $((432 + 72 + 12))
+    sleep 1.5
+    shot "$name-running"
+    expect_at "$name-running" $((8 + 375 + 2)) $((8 + 112 + 41)) 666666 "the run has started"
+    stop_program_under_xvfb
+}
+
+for screen in 1024x768 1280x800 1366x768 1920x1080; do
+    check_screen "$screen"
+done
+fixed_zoom=1 check_screen 1920x1080 --zoom 1
+check_screen 1366x768 --fullscreen
+echo "screens as a school has them: passed (screenshots in $shots)"
