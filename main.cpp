@@ -89,10 +89,16 @@ int main(int argc, char *argv[])
     Form1.setZoom(options.zoom);
     // The window opens maximised (or in full screen). Where nothing maximises it (no window
     // manager, a kiosk set-up), it takes the screen's available area itself, so that every
-    // control is on the screen; the zoom then fits the design area into it.
-    if (!platform::WindowManagerRunning())
-        Form1.setGeometry(options.fullScreen ? Form1.screen()->geometry()
-                                             : Form1.screen()->availableGeometry());
+    // control is on the screen; the zoom then fits the design area into it. Restored from
+    // maximised, it is the design size (as much of it as the screen has room for), centred.
+    const QRect available = Form1.screen()->availableGeometry();
+    if (!platform::WindowManagerRunning()) {
+        Form1.setGeometry(options.fullScreen ? Form1.screen()->geometry() : available);
+    } else {
+        QRect normal(QPoint(), Form1.size().boundedTo(available.size()));
+        normal.moveCenter(available.center());
+        Form1.setGeometry(normal);
+    }
     if (options.fullScreen)
         Form1.showFullScreen();
     else

@@ -6,7 +6,8 @@
 // "Start" to the end mark and prints, as the median of the repetitions: the run's length against
 // its nominal length (pace × 45 ms); the speed of the real view in the approaching, passing and
 // receding phases as a fraction of the run's mean speed, from the times the window painted it;
-// and the processor time of the run as a fraction of one core. Then the run at pace 70 again
+// the processor time of the run as a fraction of one core; and the paint events of all controls
+// during the run with the pixels they painted (in millions). Then the run at pace 70 again
 // with two busy processes beside it, and the processor time during 2 s of pause; the full-screen
 // processor times against those at k = 1; and at last the time from start to the first painted
 // frame of the window and the peak resident memory. bench/run.sh runs it under Xvfb and
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QStyleFactory>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <signal.h>
@@ -50,14 +52,20 @@ public:
     explicit PaintLog(TForm1 &form) : form_(form) {}
     std::vector<Frame> frames;
     bool recording = false;
+    qint64 paints = 0, paintedPixels = 0; // of every control, while recording
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             if (firstPaintNs < 0)
                 firstPaintNs = sinceStart.nsecsElapsed();
             if (recording) {
+                ++paints;
+                for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                    paintedPixels += qint64(r.width()) * r.height();
+            }
+            if (recording && (watched == &form_ || watched == form_.Panel1)) {
                 // The real view's left edge in design pixels: its screen place divided by k.
                 const double k = form_.zoom();
                 const int x = qRound((form_.Image1->x() + ui::ToScreen(k, 8)) / k) - 8;
@@ -102,11 +110,13 @@ double phaseSpeed(const std::vector<Frame> &frames, int from, int to)
 
 struct RunFigures {
     double seconds, approach, passing, receding, cpu;
+    double paints, megapixels; // paint events of all controls, and the pixels they painted
 };
 
 RunFigures timeRun(TForm1 &form, PaintLog &log)
 {
     log.frames.clear();
+    log.paints = log.paintedPixels = 0;
     log.recording = true;
     const double cpu0 = cpuSeconds();
     QElapsedTimer t;
@@ -120,7 +130,7 @@ RunFigures timeRun(TForm1 &form, PaintLog &log)
     const double mean = (825 - 375) / seconds;
     return {seconds, phaseSpeed(log.frames, 375, 500) / mean,
             phaseSpeed(log.frames, 500, 625) / mean, phaseSpeed(log.frames, 625, 825) / mean,
-            cpu / seconds};
+            cpu / seconds, double(log.paints), log.paintedPixels / 1e6};
 }
 
 // Two processes that keep a core busy each, until stopBusy.
@@ -159,8 +169,9 @@ DisplayFigures measure(TForm1 &form, PaintLog &log, int repetitions)
     const QString platformName = QApplication::platformName();
     std::printf("%s, window %dx%d, k %.3f\n", qPrintable(platformName), form.width(),
                 form.height(), form.zoom());
-    std::printf("%-9s %5s %9s %8s %8s %9s %9s %9s %6s\n", "platform", "pace", "nominal s",
-                "run s", "off", "approach", "passing", "receding", "cpu");
+    std::printf("%-9s %5s %9s %8s %8s %9s %9s %9s %6s %7s %6s\n", "platform", "pace",
+                "nominal s", "run s", "off", "approach", "passing", "receding", "cpu", "paints",
+                "Mpx");
     auto report = [&](const char *what, int pace, const std::vector<RunFigures> &runs) {
         auto med = [&runs](double RunFigures::*field) {
             std::vector<double> v;
@@ -171,11 +182,12 @@ DisplayFigures measure(TForm1 &form, PaintLog &log, int repetitions)
         const double nominal = std::chrono::duration<double>(run::StepDuration(pace)).count()
                                * 4500;
         const double seconds = med(&RunFigures::seconds);
-        std::printf("%-9s %5d %9.3f %8.3f %7.2f%% %9.3f %9.3f %9.3f %5.1f%%%s\n",
+        std::printf("%-9s %5d %9.3f %8.3f %7.2f%% %9.3f %9.3f %9.3f %5.1f%% %7.0f %6.1f%s\n",
                     qPrintable(platformName), pace, nominal, seconds,
                     100 * (seconds - nominal) / nominal, med(&RunFigures::approach),
                     med(&RunFigures::passing), med(&RunFigures::receding),
-                    100 * med(&RunFigures::cpu), what);
+                    100 * med(&RunFigures::cpu), med(&RunFigures::paints),
+                    med(&RunFigures::megapixels), what);
         figures.cpu.push_back(med(&RunFigures::cpu));
     };
     for (int pace : {10, 70, 300}) {
@@ -238,7 +250,8 @@ int main(int argc, char *argv[])
     TForm1 form;
     PaintLog log(form);
     form.installEventFilter(&log);
-    form.Panel1->installEventFilter(&log);
+    for (QWidget *control : form.findChildren<QWidget *>())
+        control->installEventFilter(&log);
     form.show(); // at the design size: k = 1
     while (firstPaintNs < 0)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

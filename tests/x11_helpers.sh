@@ -24,24 +24,6 @@ expect() { # name x y colour what
     got=$(pixel "$1" "$2" "$3")
     if [[ $got != "$4" ]]; then echo "FAIL: $5: pixel ($2,$3) is $got, expected $4"; exit 1; fi
 }
-# The window's point of a design point (x y of the design area, 1016 x 657) at the zoom the
-# window shows: the largest k that fits the window (or `fixed_zoom` where set and it fits),
-# the design area centred, design pixel x at round(k x), ties to even. Prints "x y".
-zoomed() {
-    awk -v W="$WIDTH" -v H="$HEIGHT" -v x="$1" -v y="$2" -v z="${fixed_zoom:-0}" '
-        function round(v,  f, d) { f = int(v); d = v - f; if (d > 0.5 || (d == 0.5 && f % 2 == 1)) f++; return f }
-        BEGIN {
-            k = W / 1016; if (H / 657 < k) k = H / 657
-            if (k < 0.5) k = 0.5; if (k > 4) k = 4
-            if (z > 0 && z < k) k = z
-            printf "%d %d\n", int((W - round(k * 1016)) / 2) + round(k * x), int((H - round(k * 657)) / 2) + round(k * y)
-        }'
-}
-zoom_of_window() { # prints the k the window shows
-    awk -v W="$WIDTH" -v H="$HEIGHT" -v z="${fixed_zoom:-0}" 'BEGIN {
-        k = W / 1016; if (H / 657 < k) k = H / 657; if (k < 0.5) k = 0.5; if (k > 4) k = 4
-        if (z > 0 && z < k) k = z; printf "%.4f\n", k }'
-}
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 click_simulation() { click_at $((8 + 432 + 64)) $((8 + 600 + 12)); }
 click_start() { click_at $((8 + 670 + 37)) $((432 + 72 + 12)); }

@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the program under Xvfb, clicks "Simulation" to show the simulation panel, and saves a
-# screenshot of the window:  tools/screenshot.sh [PROGRAM] [OUTPUT.png]
+# Starts the program under Xvfb, clicks "Simulation" to show the simulation panel, chooses the
+# rocket, drags the position slider so the observer line cuts it, and saves a screenshot: the
+# design area pixel for pixel (k = 1) as docs/screenshot.png, and the whole screen of a
+# 1920x1080 projector in full screen as docs/screenshot-fullscreen.png.
+#   tools/screenshot.sh [PROGRAM] [OUTPUT_DIR]
 # Needs xvfb, xdotool and imagemagick (all in tools/packages-test.txt).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-$root/build/release/quorvanz}
-output=${2:-$root/docs/screenshot.png}
+output=${2:-$root/docs}
 
 source "$root/tools/xvfb.sh"
 trap stop_program_under_xvfb EXIT
-start_program_under_xvfb "$program"
-sleep 0.5
 
-# "Simulation" lies on the info screen at (8 + 432 + 64, 8 + 600 + 12) in the window.
-xdotool mousemove --window "$window" 504 620 click 1
-sleep 0.3
-# Choose the rocket, then drag the position slider's thumb so the observer line cuts it.
-xdotool mousemove --window "$window" 130 548 click 1
-xdotool mousemove --window "$window" 418 462 mousedown 1 mousemove --window "$window" 650 462 \
-    mouseup 1
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-mkdir -p "$(dirname "$output")"
-import -window root -crop "1016x657+${X}+${Y}" +repage "$output"
-echo "saved $output"
+at() { local p; p=$(zoomed "$1" "$2"); echo "${p% *} ${p#* }"; }
+
+take() { # SCREEN OUTPUT [PROGRAM OPTIONS]
+    local screen=$1 file=$2
+    shift 2
+    xvfb_screen=$screen start_program_under_xvfb "$program" "$@"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # "Simulation" on the info screen, then the rocket.
+    xdotool mousemove $(at $((8 + 432 + 64)) $((8 + 600 + 12))) click 1
+    sleep 0.3
+    xdotool mousemove $(at 130 548) click 1
+    # The position slider's thumb, from its start to where the observer line cuts the rocket.
+    xdotool mousemove $(at 418 462) mousedown 1 mousemove $(at 650 462) mouseup 1
+    sleep 0.5
+    mkdir -p "$output"
+    import -window root "$output/$file"
+    echo "saved $output/$file"
+    stop_program_under_xvfb
+}
+
+take 1016x657 screenshot.png --zoom 1
+take 1920x1080 screenshot-fullscreen.png --fullscreen
