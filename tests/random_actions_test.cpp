@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions, sent as real input events, with the window's invariants checked after
-// every one: during runs, during pauses and while idle. Seeded and reproducible:
+// every one: during runs, during pauses and while idle; among them the display's (a resize by
+// hand, Ctrl+0, F11). Seeded and reproducible:
 //   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)
 //   QUORVANZ_ACTIONS=N   how many actions in all (default 30000)
 //   QUORVANZ_SECONDS=N   stop sending new rounds after this long (default 40)
@@ -11,6 +12,7 @@
 #include "model/appearance.h"
 #include "model/readouts.h"
 #include "ui/ViewGeometry.h"
+#include "ui/Zoom.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -151,7 +153,31 @@ private:
             return pace();
         if (choice < 74)
             return holdKeyOnFocus();
+        if (choice < 76)
+            return display();
         return keyOnFocus();
+    }
+
+    // The classroom display: the window resized by hand, Ctrl+0 (fit or 1:1), F11 (full screen).
+    std::string display()
+    {
+        switch (std::uniform_int_distribution(0, 3)(random_)) {
+        case 0:
+            QTest::keyClick(form_.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+            return "Ctrl+0";
+        case 1:
+            QTest::keyClick(form_.windowHandle(), Qt::Key_F11);
+            return "F11";
+        default: {
+            if (form_.isFullScreen())
+                return "no resize in full screen";
+            const QSize size(std::uniform_int_distribution(400, 2100)(random_),
+                             std::uniform_int_distribution(250, 1400)(random_));
+            form_.resize(size);
+            return "resize to " + std::to_string(size.width()) + "x"
+                   + std::to_string(size.height());
+        }
+        }
     }
 
     // A key held down on the focused control through a burst of auto-repeats, as the window
@@ -254,16 +280,26 @@ private:
     void check(const std::string &after)
     {
         SCOPED_TRACE("after " + after + " (action " + std::to_string(sent_) + ")");
+        // The zoom that the window's size and the zoom wanted give, and every view at its
+        // place in the simulation panel (design pixels, at k = 1 the same on screen).
+        ASSERT_DOUBLE_EQ(form_.zoom(),
+                         ui::ChooseZoom(form_.wantedZoom(), form_.width(), form_.height()));
+        const QPoint panel = form_.Panel1->pos();
+        auto inPanel = [&](int x, int y, int w, int h) {
+            return form_.onScreen(QRect(8 + x, 8 + y, w, h)).translated(-panel);
+        };
         const ui::ViewGeometry g = ui::ComputeViewGeometry();
-        ASSERT_EQ(form_.Image1->geometry(), QRect(g.realLeft, 112, g.realWidth, 90));
-        ASSERT_EQ(form_.Image2->geometry(), QRect(g.apparentLeft, 224, g.apparentWidth, 90));
+        ASSERT_EQ(form_.Image1->geometry(), inPanel(g.realLeft, 112, g.realWidth, 90));
+        ASSERT_EQ(form_.Image2->geometry(), inPanel(g.apparentLeft, 224, g.apparentWidth, 90));
         ASSERT_EQ(form_.Image2->isHidden(), g.split);
         ASSERT_EQ(form_.Image5->isHidden(), !g.split);
         ASSERT_EQ(form_.Image6->isHidden(), !g.split);
         if (g.split) {
-            ASSERT_EQ(form_.Image5->geometry(), QRect(625 - g.leftWidth, 224, g.leftWidth, 90));
-            ASSERT_EQ(form_.Image6->geometry(), QRect(625, 224, g.rightWidth, 90));
+            ASSERT_EQ(form_.Image5->geometry(), inPanel(625 - g.leftWidth, 224, g.leftWidth, 90));
+            ASSERT_EQ(form_.Image6->geometry(), inPanel(625, 224, g.rightWidth, 90));
+            ASSERT_EQ(form_.Image6->x(), form_.Shape3->x()) << "a gap at the observer line";
         }
+        ASSERT_TRUE(form_.rect().contains(form_.Panel2->geometry())) << "buttons off the window";
         const bool idle = run::ActiveRuns == 0;
         if (idle || run::Paused) {
             const model::ReadoutTextSet t = model::ReadoutTexts();
