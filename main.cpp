@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -65,9 +66,10 @@ int main(int argc, char *argv[])
     const ui::CommandLine options = ui::ParseCommandLine({argv + 1, argv + argc});
     language = ui::ChooseLanguage(options.language);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "quorvanz: %s %s. %s quorvanz --help\n",
-                     early("CommandLine", options.error.c_str()).constData(),
-                     options.detail.c_str(),
+        // "quorvanz: <what is wrong>[ <argument>]. Hilfe: quorvanz --help"
+        const std::string detail = options.detail.empty() ? "" : " " + options.detail;
+        std::fprintf(stderr, "quorvanz: %s%s. %s quorvanz --help\n",
+                     early("CommandLine", options.error.c_str()).constData(), detail.c_str(),
                      early("main", QT_TRANSLATE_NOOP("main", "Hilfe:")).constData());
         return 2;
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Started where there is no display, the program says so in one line and exits with status 1:
-# no core dump and no page of Qt messages. --help works there too, and an unknown option is one
-# line and status 2.  no_display_test.sh PROGRAM
+# no core dump and no page of Qt messages. --help works there too, and an unknown option or a bad
+# value is one line and status 2.  no_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
 check() {
@@ -27,19 +27,23 @@ check "display without a server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 \
     "$program" --help 2>&1)
 status=$?
-if [[ $status -ne 0 || $help != *Strg+Q* ]]; then
+if [[ $status -ne 0 || $help != *Strg+Q* || $help != *--zoom* || $help != *F11* ]]; then
     echo "--help: exit status $status, expected 0 and the keys; got:"; printf '%s\n' "$help"
     failed=1
 else
     echo "--help: lists the keys"
 fi
-err=$(env -u DISPLAY "$program" --bogus 2>&1 >/dev/null)
-status=$?
-if [[ $status -ne 2 || $(printf '%s\n' "$err" | wc -l) -ne 1 || $err != *--help* ]]; then
-    echo "--bogus: exit status $status, expected 2 and one line naming --help; got:"
-    printf '%s\n' "$err"
-    failed=1
-else
-    echo "--bogus: $err"
-fi
+# An unknown option or a bad value: one line naming the argument and --help, status 2.
+for bad in "--bogus" "--zoom 7" "--zoom=0,2" "--zoom" "--lang fr"; do
+    # shellcheck disable=SC2086 # the option and its value are two words
+    err=$(env -u DISPLAY LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 "$program" $bad 2>&1 >/dev/null)
+    status=$?
+    if [[ $status -ne 2 || $(printf '%s\n' "$err" | wc -l) -ne 1 || $err != *--help* ]]; then
+        echo "$bad: exit status $status, expected 2 and one line naming --help; got:"
+        printf '%s\n' "$err"
+        failed=1
+    else
+        echo "$bad: $err"
+    fi
+done
 exit $failed

@@ -4,8 +4,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>--lang braucht einen Wert (de oder en):</source>
-        <translation>--lang needs a value (de or en):</translation>
+        <source>--lang braucht einen Wert (de oder en)</source>
+        <translation>--lang needs a value (de or en)</translation>
     </message>
     <message>
         <source>unbekannte Sprache für --lang (de oder en):</source>
@@ -16,8 +16,8 @@
         <translation>unknown option:</translation>
     </message>
     <message>
-        <source>--zoom braucht einen Wert (0,5 bis 4):</source>
-        <translation>--zoom needs a value (0.5 to 4):</translation>
+        <source>--zoom braucht einen Wert (0,5 bis 4)</source>
+        <translation>--zoom needs a value (0.5 to 4)</translation>
     </message>
     <message>
         <source>ungültiger Wert für --zoom (0,5 bis 4):</source>

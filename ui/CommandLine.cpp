@@ -59,7 +59,7 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         } else if (withValue(arguments, i, "--zoom", value, missing)) {
             if (missing) {
                 result.error =
-                    QT_TRANSLATE_NOOP("CommandLine", "--zoom braucht einen Wert (0,5 bis 4):");
+                    QT_TRANSLATE_NOOP("CommandLine", "--zoom braucht einen Wert (0,5 bis 4)");
                 return result;
             }
             result.zoom = ParseZoom(value.c_str());
@@ -72,7 +72,7 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         } else if (withValue(arguments, i, "--lang", value, missing)) {
             if (missing) {
                 result.error =
-                    QT_TRANSLATE_NOOP("CommandLine", "--lang braucht einen Wert (de oder en):");
+                    QT_TRANSLATE_NOOP("CommandLine", "--lang braucht einen Wert (de oder en)");
                 return result;
             }
             if (value != "de" && value != "en") {
