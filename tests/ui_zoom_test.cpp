@@ -177,16 +177,19 @@ double repeatedInkRows(const QImage &image)
 
 TEST_P(ZoomTable, InfoPageIsDrawnSharpAtItsSize)
 {
+    // In device pixels: on a high-density screen the page is drawn at k times the device pixel
+    // ratio.
     const QImage &page = form->Image3->bitmap();
     const qreal ratio = form->devicePixelRatioF();
+    const double scale = k() * ratio;
     ASSERT_EQ(page.size(), form->Image3->size() * ratio);
     // Shown pixel for pixel: the window shows the page's own pixels.
-    const QImage window = grabWindow();
-    const QRect at = inWindow(form->Image3);
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect at(inWindow(form->Image3).topLeft() * ratio, page.size());
     EXPECT_EQ(window.copy(at), page.convertToFormat(QImage::Format_RGB32));
-    // The rule under the heading (page y 46, one page pixel) is k pixels of black.
-    const int ruleTop = ui::ToScreen(k(), 46), ruleBottom = ui::ToScreen(k(), 47);
-    const int x = ui::ToScreen(k(), 490);
+    // The rule under the heading (page y 46, one page pixel) is whole rows of black.
+    const int ruleTop = ui::ToScreen(scale, 46), ruleBottom = ui::ToScreen(scale, 47);
+    const int x = ui::ToScreen(scale, 490);
     for (int y = ruleTop - 2; y < ruleBottom + 2; ++y) {
         const bool inRule = y >= ruleTop && y < ruleBottom;
         if (inRule)
@@ -198,7 +201,7 @@ TEST_P(ZoomTable, InfoPageIsDrawnSharpAtItsSize)
     const double stretched =
         repeatedInkRows(platform::ScaleNearest(ui::DrawInfoPage().image, page.width(), page.height()));
     // Measured: drawn 0.08 to 0.09 at every k; stretched 0.39 at k = 1.5 and 0.54 at k = 2.
-    if (k() >= 1.5) {
+    if (scale >= 1.5) {
         EXPECT_GT(stretched, 0.3); // the fault this guards against, as a stretched page shows it
         EXPECT_LT(drawn, 0.15);
     }
