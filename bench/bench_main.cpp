@@ -9,13 +9,15 @@
 // the processor time of the run as a fraction of one core; and the paint events of all controls
 // during the run with the pixels they painted (in millions). Then the run at pace 70 again
 // with two busy processes beside it, and the processor time during 2 s of pause; the full-screen
-// processor times against those at k = 1; and at last the time from start to the first painted
-// frame of the window and the peak resident memory. bench/run.sh runs it under Xvfb and
+// processor times against those at k = 1; and at last the time to draw the info page at both
+// zooms, the time from start to the first painted frame of the window and the peak resident
+// memory. bench/run.sh runs it under Xvfb and
 // offscreen.
 #include "model/appearance.h"
 #include "platform/locale.h"
 #include "run/RunState.h"
 #include "run/Schedule.h"
+#include "ui/InfoPageDrawing.h"
 #include "ui/Unit1.h"
 #include "ui/Zoom.h"
 
@@ -272,6 +274,19 @@ int main(int argc, char *argv[])
                 qPrintable(platformName), full.cpu[0] / one.cpu[0], full.cpu[1] / one.cpu[1],
                 full.cpu[2] / one.cpu[2], full.cpu[3] / one.cpu[3],
                 one.pauseCpu > 0 ? full.pauseCpu / one.pauseCpu : 0.0);
+    // Drawing the info page, which the window does at start-up and at each new zoom.
+    auto drawMs = [](double k) {
+        std::vector<double> ms;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            ui::DrawInfoPage(k);
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        return median(ms);
+    };
+    std::printf("%-9s info page drawn in %.1f ms at k = 1, %.1f ms at k = %.3f\n",
+                qPrintable(platformName), drawMs(1), drawMs(form.zoom()), form.zoom());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-9s first frame %.0f ms; peak RSS %.1f MiB\n", qPrintable(platformName),

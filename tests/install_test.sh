@@ -21,9 +21,11 @@ for size in 16 32 48 64 128 256; do
     [[ $got == "${size}x$size" ]] || { echo "icon ${size}: $got"; exit 1; }
 done
 [[ -x $prefix/bin/quorvanz ]] || { echo "bin/quorvanz is not executable"; exit 1; }
-exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
-[[ $exec_line == "Exec=$prefix/bin/quorvanz" ]] ||
-    { echo "the menu entry starts \"$exec_line\", not $prefix/bin/quorvanz"; exit 1; }
+# The entry and its action for a projector, each by the binary's full path.
+exec_lines=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
+expected=$(printf 'Exec=%s\nExec=%s --fullscreen' "$prefix/bin/quorvanz" "$prefix/bin/quorvanz")
+[[ $exec_lines == "$expected" ]] ||
+    { echo "the menu entry starts \"$exec_lines\", not $prefix/bin/quorvanz"; exit 1; }
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 echo "installed and valid; the menu entry runs $prefix/bin/quorvanz"

@@ -13,12 +13,6 @@ shots=${2:-$(mktemp -d)}
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 trap stop_program_under_xvfb EXIT
 
-expect_at() { # name design-x design-y colour what
-    local p
-    p=$(zoomed "$2" "$3")
-    expect "$1" "${p% *}" "${p#* }" "$4" "$5"
-}
-click_design() { local p; p=$(zoomed "$1" "$2"); click_at "${p% *}" "${p#* }"; }
 
 check_screen() { # WIDTHxHEIGHT [program options]
     local screen=$1 name
@@ -37,19 +31,19 @@ check_screen() { # WIDTHxHEIGHT [program options]
     (( ${far% *} <= WIDTH && ${far#* } <= HEIGHT )) || { echo "FAIL: design area off screen"; exit 1; }
 
     shot "$name-info"
-    expect_at "$name-info" $((8 + 10 + 5)) $((8 + 16 + 5)) ffffff "info page at start"
+    expect_design "$name-info" $((8 + 10 + 5)) $((8 + 16 + 5)) ffffff "info page at start"
     # The far corner of the control panel, under the info screen's grey.
-    expect_at "$name-info" $((8 + 990)) $((8 + 635)) 4b4b4b "info screen's far corner"
-    click_design $((8 + 432 + 64)) $((8 + 600 + 12)) # "Simulation"
+    expect_design "$name-info" $((8 + 990)) $((8 + 635)) 4b4b4b "info screen's far corner"
+    click_simulation
     sleep 0.5
     shot "$name-simulation"
-    expect_at "$name-simulation" 12 12 666666 "simulation panel shown"
-    expect_at "$name-simulation" $((8 + 375 + 60)) $((8 + 112 + 41)) 000000 "bar at its start"
+    expect_design "$name-simulation" 12 12 666666 "simulation panel shown"
+    expect_design "$name-simulation" $((8 + 375 + 60)) $((8 + 112 + 41)) 000000 "bar at its start"
     # "Start", on the control panel's lowest row but one; the run moves the bar away.
-    click_design $((8 + 670 + 37)) $((432 + 72 + 12))
+    click_start
     sleep 1.5
     shot "$name-running"
-    expect_at "$name-running" $((8 + 375 + 2)) $((8 + 112 + 41)) 666666 "the run has started"
+    expect_design "$name-running" $((8 + 375 + 2)) $((8 + 112 + 41)) 666666 "the run has started"
     stop_program_under_xvfb
 }
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program under Xvfb: the program started in its own
-# Xvfb (open_program), screenshots and pixel checks in the window's own coordinates, and clicks
-# on the controls by their place in the layout. The caller's EXIT trap should call
+# Xvfb (open_program), screenshots and pixel checks in the window's own coordinates or at design
+# points, and clicks on the controls by their place in the layout, wherever the zoom puts them. The caller's EXIT trap should call
 # stop_program_under_xvfb.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
 shots=${shots:-$(mktemp -d)}
@@ -25,9 +25,18 @@ expect() { # name x y colour what
     if [[ $got != "$4" ]]; then echo "FAIL: $5: pixel ($2,$3) is $got, expected $4"; exit 1; fi
 }
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-click_simulation() { click_at $((8 + 432 + 64)) $((8 + 600 + 12)); }
-click_start() { click_at $((8 + 670 + 37)) $((432 + 72 + 12)); }
-click_pause() { click_at $((8 + 670 + 37)) $((432 + 112 + 12)); }
+# The same by design points, wherever the zoom puts them (at k = 1 in a window of the design
+# size, the design point is the window's point).
+click_design() { local p; p=$(zoomed "$1" "$2"); click_at "${p% *}" "${p#* }"; }
+expect_design() { # name design-x design-y colour what
+    local p
+    p=$(zoomed "$2" "$3")
+    expect "$1" "${p% *}" "${p#* }" "$4" "$5"
+}
+pixel_design() { local p; p=$(zoomed "$2" "$3"); pixel "$1" "${p% *}" "${p#* }"; }
+click_simulation() { click_design $((8 + 432 + 64)) $((8 + 600 + 12)); }
+click_start() { click_design $((8 + 670 + 37)) $((432 + 72 + 12)); }
+click_pause() { click_design $((8 + 670 + 37)) $((432 + 112 + 12)); }
 
 # The real view's black band at front position `front` (the bar's rows 38 to 44 at y 112).
 bar_row=$((8 + 112 + 40))
