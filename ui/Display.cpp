@@ -30,11 +30,7 @@ void TForm1::toggleZoom()
 // F11: full screen and back to the window as it was (maximised or not).
 void TForm1::toggleFullScreen()
 {
-    if (isFullScreen()) {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-    } else {
-        setWindowState(windowState() | Qt::WindowFullScreen);
-    }
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -43,32 +39,23 @@ void TForm1::resizeEvent(QResizeEvent *event)
     applyZoom();
 }
 
-int TForm1::designLeftOf(const QWidget *parent) const
+// Where a control's parent begins in the design area: the sum of its places up to the window.
+QPoint TForm1::designOriginOf(const QWidget *parent) const
 {
-    int left = 0;
+    QPoint origin;
     for (const QWidget *w = parent; w && w != this; w = w->parentWidget())
-        left += designRects_.value(w).left();
-    return left;
-}
-
-int TForm1::designTopOf(const QWidget *parent) const
-{
-    int top = 0;
-    for (const QWidget *w = parent; w && w != this; w = w->parentWidget())
-        top += designRects_.value(w).top();
-    return top;
+        origin += designRects_.value(w).topLeft();
+    return origin;
 }
 
 void TForm1::place(QWidget *control, const QRect &design)
 {
     designRects_.insert(control, design);
     const QWidget *parent = control->parentWidget();
-    const int parentLeft = designLeftOf(parent), parentTop = designTopOf(parent);
+    const QPoint p = designOriginOf(parent);
     const double k = zoom_ > 0 ? zoom_ : 1;
-    const ui::ScreenSpan x = ui::ToScreen(k, parentLeft, parentLeft + design.left(),
-                                          design.width());
-    const ui::ScreenSpan y = ui::ToScreen(k, parentTop, parentTop + design.top(),
-                                          design.height());
+    const ui::ScreenSpan x = ui::ToScreen(k, p.x(), p.x() + design.left(), design.width());
+    const ui::ScreenSpan y = ui::ToScreen(k, p.y(), p.y() + design.top(), design.height());
     QRect onParent(x.start, y.start, x.length, y.length);
     if (parent == this)
         onParent.translate(origin_);

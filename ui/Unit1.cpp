@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QSignalBlocker>
+#include <QWindow>
 
 using platform::Round;
 
@@ -56,7 +57,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     for (QWidget *control : findChildren<QWidget *>())
         style_->apply(control);
     applyZoom();
-    guardHeldKeys();
+    guardHeldKeys(); // creates the native window
+    // On a screen of another pixel density the info page is drawn afresh for it.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { drawInfoPage(); });
     platform::OnNativeWindowDestroyed(this, [this] { nativeWindowDestroyed(); });
 }
 

@@ -138,8 +138,7 @@ private:
     void applyZoom();
     void zoomControls();
     void drawInfoPage();
-    int designLeftOf(const QWidget *parent) const;
-    int designTopOf(const QWidget *parent) const;
+    QPoint designOriginOf(const QWidget *parent) const;
 
     platform::FramePacer *pacer_ = nullptr;
     model::ReadoutTextSet readouts_;      // the texts for the current state
