@@ -8,10 +8,10 @@
 // receding phases as a fraction of the run's mean speed, from the times the window painted it;
 // the processor time of the run as a fraction of one core; and the paint events of all controls
 // during the run with the pixels they painted (in millions). Then the run at pace 70 again
-// with two busy processes beside it, and the processor time during 2 s of pause; the full-screen
-// processor times against those at k = 1; and at last the time to draw the info page at both
-// zooms, the time from start to the first painted frame of the window and the peak resident
-// memory. bench/run.sh runs it under Xvfb and
+// with two busy processes beside it, and the processor time during 2 s of pause; the full
+// screen's processor times against those at k = 1, also from alternating runs at pace 70; and at
+// last the time to draw the info page at both zooms, the time from start to the first painted
+// frame of the window and the peak resident memory. bench/run.sh runs it under Xvfb and
 // offscreen.
 #include "model/appearance.h"
 #include "platform/locale.h"
@@ -254,7 +254,8 @@ int main(int argc, char *argv[])
     form.installEventFilter(&log);
     for (QWidget *control : form.findChildren<QWidget *>())
         control->installEventFilter(&log);
-    form.show(); // at the design size: k = 1
+    const QRect designSize = form.geometry(); // k = 1
+    form.show();
     while (firstPaintNs < 0)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double startupMs = firstPaintNs / 1e6;
@@ -263,10 +264,29 @@ int main(int argc, char *argv[])
     const DisplayFigures one = measure(form, log, repetitions);
 
     // Full screen, as on a projector; with no window manager the window takes the screen itself.
-    form.setGeometry(form.screen()->geometry());
-    form.showFullScreen();
-    settle(500);
+    auto fullScreen = [&form] {
+        form.setGeometry(form.screen()->geometry());
+        form.showFullScreen();
+        settle(500);
+    };
+    auto pixelForPixel = [&form, designSize] {
+        form.showNormal();
+        form.setGeometry(designSize);
+        settle(500);
+    };
+    fullScreen();
     const DisplayFigures full = measure(form, log, repetitions);
+
+    // The two displays' processor time once more, in alternating runs at pace 70, so that the
+    // machine's drift between the two tables above falls on both alike.
+    form.ScrollBar3->setValue(70);
+    std::vector<double> cpuOne, cpuFull;
+    for (int r = 0; r < 2 * repetitions; ++r) {
+        pixelForPixel();
+        cpuOne.push_back(timeRun(form, log).cpu);
+        fullScreen();
+        cpuFull.push_back(timeRun(form, log).cpu);
+    }
 
     const QString platformName = QApplication::platformName();
     std::printf("%-9s full screen against k = 1, processor time: pace 10 %.2f, 70 %.2f, 300 %.2f, "
@@ -274,6 +294,10 @@ int main(int argc, char *argv[])
                 qPrintable(platformName), full.cpu[0] / one.cpu[0], full.cpu[1] / one.cpu[1],
                 full.cpu[2] / one.cpu[2], full.cpu[3] / one.cpu[3],
                 one.pauseCpu > 0 ? full.pauseCpu / one.pauseCpu : 0.0);
+    std::printf("%-9s alternating runs at pace 70: cpu %.1f%% at k = 1, %.1f%% in full screen "
+                "(%.2f)\n",
+                qPrintable(platformName), 100 * median(cpuOne), 100 * median(cpuFull),
+                median(cpuFull) / median(cpuOne));
     // Drawing the info page, which the window does at start-up and at each new zoom.
     auto drawMs = [](double k) {
         std::vector<double> ms;
