@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/focusmark.h"
 
+#include "platform/numbers.h"
+
 #include <QApplication>
 #include <QPainter>
-
-#include "platform/numbers.h"
 
 #include <algorithm>
 

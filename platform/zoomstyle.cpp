@@ -4,17 +4,15 @@
 #include "platform/numbers.h"
 
 #include <QStyleFactory>
-#include <QWidget>
 
 #include <algorithm>
 
 namespace platform {
 
-ZoomStyle::ZoomStyle(const QString &baseStyle) : QProxyStyle(QStyleFactory::create(baseStyle)) {}
-
-void ZoomStyle::apply(QWidget *widget)
+ZoomStyle::ZoomStyle(const QString &baseStyle, QObject *parent)
+    : QProxyStyle(QStyleFactory::create(baseStyle))
 {
-    widget->setStyle(this);
+    setParent(parent);
 }
 
 int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,

@@ -13,14 +13,10 @@ class ZoomStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    explicit ZoomStyle(const QString &baseStyle);
+    // The style named `baseStyle` (say "Fusion") at factor 1, owned by `parent`.
+    ZoomStyle(const QString &baseStyle, QObject *parent);
 
-    qreal factor() const { return factor_; }
     void setFactor(qreal factor) { factor_ = factor; }
-
-    // Gives `widget` this style. A style set on a widget is not passed on to its children, so
-    // each control of a zoomed window is given it.
-    void apply(QWidget *widget);
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;

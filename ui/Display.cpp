@@ -8,7 +8,6 @@
 
 #include "platform/focusmark.h"
 #include "ui/FormBuilder.h"
-#include "ui/FormLayout.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/Zoom.h"
 
@@ -39,6 +38,14 @@ void TForm1::resizeEvent(QResizeEvent *event)
     applyZoom();
 }
 
+// The info page is drawn when the window is first shown, at the size it has then, not before:
+// the program sizes the window to the screen before it shows it.
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    drawInfoPage();
+}
+
 // Where a control's parent begins in the design area: the sum of its places up to the window.
 QPoint TForm1::designOriginOf(const QWidget *parent) const
 {
@@ -51,14 +58,12 @@ QPoint TForm1::designOriginOf(const QWidget *parent) const
 void TForm1::place(QWidget *control, const QRect &design)
 {
     designRects_.insert(control, design);
+    // Its place in the window, less where its parent lies in the window.
     const QWidget *parent = control->parentWidget();
     const QPoint p = designOriginOf(parent);
-    const double k = zoom_ > 0 ? zoom_ : 1;
-    const ui::ScreenSpan x = ui::ToScreen(k, p.x(), p.x() + design.left(), design.width());
-    const ui::ScreenSpan y = ui::ToScreen(k, p.y(), p.y() + design.top(), design.height());
-    QRect onParent(x.start, y.start, x.length, y.length);
-    if (parent == this)
-        onParent.translate(origin_);
+    QRect onParent = onScreen(design.translated(p));
+    if (parent != this)
+        onParent.translate(-onScreen(QRect(p, QSize(0, 0))).topLeft());
     if (control->geometry() != onParent)
         control->setGeometry(onParent);
 }
@@ -85,12 +90,9 @@ void TForm1::applyZoom()
     origin_ = origin;
     if (newZoom)
         zoomControls();
-    // Parents before children: the table lists every parent before its controls.
-    for (const ui::ControlEntry &entry : ui::FormLayout()) {
-        QWidget *control = findChild<QWidget *>(QString::fromLatin1(entry.name));
+    for (const auto &[control, entry] : layoutControls_)
         place(control, designRects_.value(control));
-    }
-    if (newZoom)
+    if (newZoom && isVisible())
         drawInfoPage();
     if (focusMark_)
         focusMark_->setZoom(k);
@@ -100,8 +102,8 @@ void TForm1::zoomControls()
 {
     style_->setFactor(zoom_);
     setFont(ui::FontFor(ui::FontStyle::Default, zoom_));
-    for (const ui::ControlEntry &entry : ui::FormLayout())
-        ui::ZoomControl(findChild<QWidget *>(QString::fromLatin1(entry.name)), entry, zoom_);
+    for (const auto &[control, entry] : layoutControls_)
+        ui::ZoomControl(control, *entry, zoom_);
 }
 
 // The info page, drawn at the size it has on screen in device pixels: its letters are the

@@ -45,17 +45,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });
     FormCreate();
-    // The info page is drawn in the program's language at its size on screen (applyZoom);
-    // screen readers get its words.
+    // The info page is drawn in the program's language at its size on screen, once the window
+    // is shown (drawInfoPage); screen readers get its words.
     Image3->setAccessibleName(ui::info::Translated(ui::info::Title()));
     Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText(
         [](const char *text) { return ui::info::Translated(text).toStdString(); })));
     setUpKeyboard();
-    style_ = new platform::ZoomStyle(QStringLiteral("Fusion")); // owned by the window
-    style_->setParent(this);
-    style_->apply(this);
+    // A style set on a widget is not passed on to its children: each control is given it.
+    style_ = new platform::ZoomStyle(QStringLiteral("Fusion"), this);
+    setStyle(style_);
     for (QWidget *control : findChildren<QWidget *>())
-        style_->apply(control);
+        control->setStyle(style_);
     applyZoom();
     guardHeldKeys(); // creates the native window
     // On a screen of another pixel density the info page is drawn afresh for it.
@@ -91,9 +91,11 @@ void TForm1::buildFromLayout()
     bind(RadioButton1, "RadioButton1"), bind(RadioButton2, "RadioButton2");
     bind(RadioButton3, "RadioButton3"), bind(Panel4, "Panel4"), bind(Image3, "Image3");
     bind(Label3, "Label3"), bind(Button7, "Button7");
-    for (const ui::ControlEntry &entry : ui::FormLayout())
-        designRects_.insert(byName.value(QString::fromLatin1(entry.name)),
-                            QRect(entry.left, entry.top, entry.width, entry.height));
+    for (const ui::ControlEntry &entry : ui::FormLayout()) {
+        QWidget *control = byName.value(QString::fromLatin1(entry.name));
+        layoutControls_.push_back({control, &entry});
+        designRects_.insert(control, QRect(entry.left, entry.top, entry.width, entry.height));
+    }
 }
 
 void TForm1::connectHandlers()

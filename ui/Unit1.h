@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "platform/zoomstyle.h"
+#include "ui/FormLayout.h"
 #include "ui/ViewGeometry.h"
 
 #include <QHash>
@@ -18,6 +19,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 
@@ -120,6 +124,7 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildFromLayout();
@@ -149,6 +154,8 @@ private:
 
     platform::ZoomStyle *style_ = nullptr;
     platform::FocusMark *focusMark_ = nullptr;
+    // The layout's controls with their table entries, in the table's order.
+    std::vector<std::pair<QWidget *, const ui::ControlEntry *>> layoutControls_;
     QHash<const QWidget *, QRect> designRects_; // every control's place in design pixels
     double wantedZoom_ = 0; // FitWindow
     double zoom_ = 0;       // 0 until first laid out
