@@ -89,6 +89,8 @@ int main(int argc, char *argv[])
     platform::UseDetectableAutoRepeat();
     TForm1 Form1;
     Form1.setZoom(options.zoom);
+    if (options.diagram)
+        Form1.Button8->setChecked(true); // pressed now, shown with the simulation
     // The window opens maximised (or in full screen). Where nothing maximises it (no window
     // manager, a kiosk set-up), it takes the screen's available area itself, so that every
     // control is on the screen; the zoom then fits the design area into it. Restored from

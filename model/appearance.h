@@ -19,8 +19,12 @@ extern double StretchFactor; // sqrt((1 + Beta) / (1 - Beta)): an approaching pa
 extern double ShrinkFactor;  // sqrt((1 - Beta) / (1 + Beta)): a receding part is seen shorter
 extern double RealFront;     // front (right) end without relativistic effects
 extern double RealRear;      // rear (left) end; always RealFront - RestLength
-extern double ApparentRear;  // where the observer sees the rear end
-extern double ApparentFront; // where the observer sees the front end
+// Where the seen row shows the ends. Their distance is the seen length, exact in every phase. In
+// the straddling case both ends stand where their light left (SeenX, lightpaths.h); while the
+// object is wholly on one side the seen image is pinned to the upper row instead (its front end
+// approaching, its rear end receding), which keeps it beside the object it shows.
+extern double ApparentRear;
+extern double ApparentFront;
 
 enum class ViewCase {
     Approaching, // RealFront <= ObserverX: all of the object is left of the observer

@@ -59,9 +59,10 @@ void TForm1::runSteps()
                 platform::WaitForMessages();
             schedule.paused(begin, run::Clock::now());
         }
-        // The read-outs follow every step; the fields show them at the next display frame.
-        // (The views need nothing here: every handler that moves the object re-lays them.)
-        UpdateReadouts(/*deferToFrame=*/true);
+        // The read-outs and the diagram follow every step; they are painted at the next display
+        // frame. (The views are already in line: every handler that moves the object re-lays
+        // them, so the layout here finds nothing to do.)
+        ShowState(/*deferToFrame=*/true);
 
         if (run::ReachedEnd(model::RealFront))
             run::StopRequested = true;
@@ -80,8 +81,7 @@ void TForm1::Button3Click() // Pause
     run::Paused = true;
     showPauseState();
     // The state the run pauses at is on screen at once, read-outs included.
-    LayoutViews();
-    UpdateReadouts();
+    ShowState();
 }
 
 void TForm1::Button5Click() // Weiter
@@ -97,8 +97,7 @@ void TForm1::Button4Click() // Reset
     run::Paused = false;
     run::StopRequested = true;
     ResetSimulation();
-    LayoutViews();
-    UpdateReadouts(); // the read-outs never keep a position the object has left
+    ShowState(); // the read-outs never keep a position the object has left
 }
 
 void TForm1::Button2Click() // Ende

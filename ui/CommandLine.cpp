@@ -56,6 +56,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             result.help = true;
         } else if (argument == "--fullscreen") {
             result.fullScreen = true;
+        } else if (argument == "--diagram") {
+            result.diagram = true;
         } else if (withValue(arguments, i, "--zoom", value, missing)) {
             if (missing) {
                 result.error =
@@ -108,12 +110,15 @@ const char *HelpText()
         "  --zoom F            feste Vergrößerung F von 0,5 bis 4 (1: Pixel für Pixel);\n"
         "                      ohne die Option füllt die Darstellung das Fenster\n"
         "  --fullscreen        im Vollbild starten (für den Beamer)\n"
+        "  --diagram           mit dem Diagramm der Lichtwege starten\n"
         "\n"
         "Tasten, auf der Simulation und auf der Informationsseite:\n"
         "  S                   Start\n"
         "  P                   Pause / Weiter\n"
         "  R                   Reset\n"
         "  I                   Info / Simulation\n"
+        "  L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen\n"
+        "  O                   Ort wie gesehen: das gesehene Bild dort, wo sein Licht ausging\n"
         "  Strg+Q              Ende\n"
         "  F11                 Vollbild ein und aus\n"
         "  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)\n"

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string language; // "de" or "en" from --lang; empty: the system's
     double zoom = 0;      // from --zoom, 0.5 to 4; 0: the zoom follows the window
     bool fullScreen = false;
+    bool diagram = false; // --diagram: the light-path diagram shown from the start
     std::string error;    // one line saying what is wrong (German source text, with `detail`)
     std::string detail;   // the argument it is about
 };

@@ -8,7 +8,9 @@
 
 #include "platform/focusmark.h"
 #include "ui/FormBuilder.h"
+#include "ui/DiagramLayout.h"
 #include "ui/InfoPageDrawing.h"
+#include "ui/LightPathDiagram.h"
 #include "ui/Zoom.h"
 
 #include <QResizeEvent>
@@ -77,14 +79,15 @@ QRect TForm1::onScreen(const QRect &design) const
 }
 
 // Lays the design area out for the window's size: k, the centred origin, and, where k changed,
-// every control's font, frame and place, the focus mark and the info page.
-void TForm1::applyZoom()
+// every control's font, frame and place, the focus mark and the info page. With relayout every
+// control is placed again (a panel moved in the design area).
+void TForm1::applyZoom(bool relayout)
 {
-    const double k = ui::ChooseZoom(wantedZoom_, width(), height());
-    const ui::Origin o = ui::CentredOrigin(k, width(), height());
+    const double k = ui::ChooseZoom(wantedZoom_, width(), height(), designHeight_);
+    const ui::Origin o = ui::CentredOrigin(k, width(), height(), designHeight_);
     const QPoint origin(o.left, o.top);
     const bool newZoom = k != zoom_;
-    if (!newZoom && origin == origin_)
+    if (!newZoom && origin == origin_ && !relayout)
         return;
     zoom_ = k;
     origin_ = origin;
@@ -92,6 +95,7 @@ void TForm1::applyZoom()
         zoomControls();
     for (const auto &[control, entry] : layoutControls_)
         place(control, designRects_.value(control));
+    PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
     if (newZoom && isVisible())
         drawInfoPage();
     if (focusMark_)
@@ -104,6 +108,25 @@ void TForm1::zoomControls()
     setFont(ui::FontFor(ui::FontStyle::Default, zoom_));
     for (const auto &[control, entry] : layoutControls_)
         ui::ZoomControl(control, *entry, zoom_);
+}
+
+// The diagram panel lies between the simulation panel and the control panel while "Lichtwege"
+// is pressed and the simulation is in front; the design area grows by it and k fits it anew.
+// Otherwise the design area is the one without it, so the info screen keeps its size.
+void TForm1::layoutPanels()
+{
+    const bool diagram = diagramShown();
+    const QRect table = designRects_.value(Panel5);
+    QRect controls = designRects_.value(Panel2);
+    controls.moveTop(diagram ? table.top() + ui::diagram::Height + ui::diagram::Gap : table.top());
+    designRects_.insert(Panel2, controls);
+    designHeight_ = ui::DesignHeight + (diagram ? ui::diagram::Height + ui::diagram::Gap : 0);
+    setMinimumSize(ui::ToScreen(ui::MinZoom, ui::DesignWidth),
+                   ui::ToScreen(ui::MinZoom, designHeight_));
+    Panel5->setVisible(diagram);
+    applyZoom(/*relayout=*/true);
+    viewsLaidOut_ = false; // the rows may move to the seen place, the guides come or go
+    ShowState();
 }
 
 // The info page, drawn at the size it has on screen in device pixels: its letters are the

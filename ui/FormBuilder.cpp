@@ -7,8 +7,10 @@
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "ui/FormLayout.h"
+#include "ui/LightPathDiagram.h"
 #include "ui/Zoom.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,8 +91,11 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         SetColor(label, QPalette::WindowText, entry.color);
         return label;
     }
-    case Kind::Button:
-        return new QPushButton(caption, parent);
+    case Kind::Button: {
+        auto *button = new QPushButton(caption, parent);
+        button->setCheckable(entry.checkable);
+        return button;
+    }
     case Kind::ScrollBar: {
         auto *bar = new QScrollBar(Qt::Horizontal, parent);
         bar->setRange(entry.minimum, entry.maximum);
@@ -100,6 +105,13 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         bar->setInvertedControls(false); // Right and Page Up move the thumb right
         return bar;
     }
+    case Kind::CheckBox: {
+        auto *box = new QCheckBox(caption, parent);
+        SetColor(box, QPalette::WindowText, entry.color);
+        return box;
+    }
+    case Kind::PaintBox:
+        return new LightPathDiagram(parent);
     case Kind::RadioButton: {
         auto *radio = new QRadioButton(caption, parent);
         radio->setChecked(entry.checked);
@@ -112,7 +124,8 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 
 bool isWindowed(Kind kind)
 {
-    return kind != Kind::Image && kind != Kind::Shape && kind != Kind::Label;
+    return kind != Kind::Image && kind != Kind::Shape && kind != Kind::Label
+           && kind != Kind::PaintBox;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace ui {
 namespace {
 
-constexpr QRgb White = 0xffffff, Black = 0x000000, Yellow = 0xffff00;
+constexpr QRgb White = 0xffffff, Black = 0x000000, Yellow = 0xffff00, Cyan = 0x00e5ff;
 constexpr QRgb SimulationGrey = 0x666666, ControlGrey = 0x4b4b4b;
 
 constexpr ControlEntry image(const char *name, const char *parent, int l, int t, int w, int h,
@@ -17,16 +17,17 @@ constexpr ControlEntry image(const char *name, const char *parent, int l, int t,
 }
 
 constexpr ControlEntry panel(const char *name, const char *parent, int l, int t, int w, int h,
-                            QRgb color)
+                            QRgb color, bool visible = true)
 {
     return {.name = name, .kind = Kind::Panel, .parent = parent, .left = l, .top = t,
-            .width = w, .height = h, .color = color, .hasColor = true};
+            .width = w, .height = h, .color = color, .hasColor = true, .visible = visible};
 }
 
-constexpr ControlEntry readout(const char *name, int l, int t, const char *text = "")
+constexpr ControlEntry readout(const char *name, int l, int t, const char *text = "",
+                              const char *parent = "Panel1", int width = 57)
 {
-    return {.name = name, .kind = Kind::Edit, .parent = "Panel1", .left = l, .top = t,
-            .width = 57, .height = 17, .caption = text, .font = FontStyle::Size10Bold,
+    return {.name = name, .kind = Kind::Edit, .parent = parent, .left = l, .top = t,
+            .width = width, .height = 17, .caption = text, .font = FontStyle::Size10Bold,
             .color = Black, .hasColor = true, .edit = EditStyle::Readout};
 }
 
@@ -61,10 +62,19 @@ constexpr ControlEntry radio(const char *name, int t, const char *caption, bool 
             .color = White, .hasColor = true, .checked = checked};
 }
 
-constexpr ControlEntry shape(const char *name, int l, int t, int w, int h, QRgb color)
+constexpr ControlEntry shape(const char *name, int l, int t, int w, int h, QRgb color,
+                            bool visible = true)
 {
     return {.name = name, .kind = Kind::Shape, .parent = "Panel1", .left = l, .top = t,
-            .width = w, .height = h, .color = color, .hasColor = true};
+            .width = w, .height = h, .color = color, .hasColor = true, .visible = visible};
+}
+
+constexpr ControlEntry checkBox(const char *name, const char *parent, int l, int t, int w,
+                               const char *caption)
+{
+    return {.name = name, .kind = Kind::CheckBox, .parent = parent, .left = l, .top = t,
+            .width = w, .height = 17, .caption = caption, .font = FontStyle::Size10,
+            .color = White, .hasColor = true};
 }
 
 constexpr ControlEntry field(const char *name, int l, int t, int w, FontStyle font)
@@ -86,6 +96,9 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     shape("Shape1", 0, 0, 1, 417, White), // white left edge
     image("Image5", "Panel1", 500, 224, 125, 90, nullptr, true), // split view, rear part
     image("Image6", "Panel1", 625, 224, 125, 90, nullptr, true), // split view, front part
+    // Guides from the diagram's emission events up through the rows: shown with the diagram.
+    shape("Shape4", 0, 100, 1, 317, Cyan, false), // over the seen rear end
+    shape("Shape5", 0, 100, 1, 317, Cyan, false), // over the seen front end
     shape("Shape3", 625, 56, 1, 313, Yellow), // observer line
     readout("Edit1", 597, 384), // whole apparent length
     readout("Edit2", 540, 44), // real part left of the observer
@@ -106,6 +119,9 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     button("Button1", "Panel2", 670, 72, 75, QT_TRANSLATE_NOOP("FormLayout", "Start")),
     scrollBar("ScrollBar1", "Panel2", 392, 24, 585, 5000, 9500, 5000, 1, 10), // position slider
     button("Button6", "Panel2", 768, 72, 75, QT_TRANSLATE_NOOP("FormLayout", "Info")),
+    {.name = "Button8", .kind = Kind::Button, .parent = "Panel2", .left = 862, .top = 72,
+     .width = 100, .height = 25, .caption = QT_TRANSLATE_NOOP("FormLayout", "Lichtwege"),
+     .font = FontStyle::Size10Bold, .checkable = true}, // shows the light-path diagram
     panel("Panel3", "Panel2", 392, 72, 217, 105, ControlGrey), // speed group
     label("Label1", "Panel3", 16, 10, 38, QT_TRANSLATE_NOOP("FormLayout", "v/c = "),
           FontStyle::Size10Bold),
@@ -118,6 +134,15 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     radio("RadioButton1", 40, QT_TRANSLATE_NOOP("FormLayout", "Balken"), true),
     radio("RadioButton2", 108, QT_TRANSLATE_NOOP("FormLayout", "Rakete")),
     radio("RadioButton3", 168, QT_TRANSLATE_NOOP("FormLayout", "Auto")),
+    // The light-path diagram, under the simulation panel on its x axis; shown by "Lichtwege".
+    panel("Panel5", nullptr, 8, 432, 1000, 304, SimulationGrey, false),
+    {.name = "PaintBox1", .kind = Kind::PaintBox, .parent = "Panel5", .left = 0, .top = 0,
+     .width = 1000, .height = 304},
+    checkBox("CheckBox1", "Panel5", 8, 248, 170, QT_TRANSLATE_NOOP("FormLayout", "Ort wie gesehen")),
+    readout("Edit9", 196, 248, "", "Panel5", 110),   // γ
+    readout("Edit10", 316, 248, "", "Panel5", 110),  // Doppler factor D
+    readout("Edit11", 436, 248, "", "Panel5", 180),  // seen image's speed approaching
+    readout("Edit12", 626, 248, "", "Panel5", 180),  // seen image's speed receding
     panel("Panel4", nullptr, 8, 8, 1000, 641, ControlGrey), // info screen
     image("Image3", "Panel4", 10, 16, 980, 570, nullptr, true), // info page, drawn at its size
     label("Label3", "Panel4", 848, 616, 145, QT_TRANSLATE_NOOP("FormLayout", "Lehrprogramm SRT")),

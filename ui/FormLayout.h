@@ -12,7 +12,10 @@
 
 namespace ui {
 
-enum class Kind { Image, Panel, Shape, Edit, Label, Button, ScrollBar, RadioButton };
+enum class Kind {
+    Image, Panel, Shape, Edit, Label, Button, ScrollBar, RadioButton, CheckBox,
+    PaintBox, // the light-path diagram (ui/LightPathDiagram.h)
+};
 
 enum class FontStyle {
     Default,  // the window's font: 11 px
@@ -40,6 +43,7 @@ struct ControlEntry {
     bool stretch = false; // the picture fills the control (every shown picture: they zoom)
     EditStyle edit = EditStyle::None;
     bool checked = false;
+    bool checkable = false; // a button that stays pressed while its state is on
     int minimum = 0, maximum = 0, position = 0, smallStep = 1, largeStep = 1;
 };
 

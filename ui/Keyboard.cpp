@@ -4,6 +4,7 @@
 //
 // The keys, the same on the info screen and on the simulation (listed by --help and in each
 // control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende;
+// L Lichtwege (the diagram) · O Ort wie gesehen;
 // and for the display: F11 full screen, Strg+0 between the zoom that fills the window and 1:1.
 // Letters are free here: no control of the window takes typed text, and the focused controls use
 // Space, Return, Tab, the arrows, Page Up/Down, Home and End. A key that acts on the simulation
@@ -78,6 +79,29 @@ const ControlWords Words[] = {
      QT_TRANSLATE_NOOP("Keyboard", "noch nahend, gestreckt")},
     {"Image6", QT_TRANSLATE_NOOP("Keyboard", "gesehener vorderer Teil"),
      QT_TRANSLATE_NOOP("Keyboard", "schon entfernend, gestaucht")},
+    {"Button8", QT_TRANSLATE_NOOP("Keyboard", "Lichtwege"),
+     QT_TRANSLATE_NOOP("Keyboard",
+                       "Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L")},
+    {"CheckBox1", QT_TRANSLATE_NOOP("Keyboard", "Ort wie gesehen"),
+     QT_TRANSLATE_NOOP("Keyboard", "Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt "
+                                   "wurde. Taste O")},
+    {"Panel5", QT_TRANSLATE_NOOP("Keyboard", "Lichtwege"),
+     QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm unter der Simulation")},
+    {"PaintBox1", QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm"),
+     QT_TRANSLATE_NOOP("Keyboard", "Weltlinien des Objekts, Lichtwege zum Beobachter und die "
+                                   "Ereignisse, deren Licht er jetzt sieht")},
+    {"Edit9", QT_TRANSLATE_NOOP("Keyboard", "Gamma"),
+     QT_TRANSLATE_NOOP("Keyboard", "Lorentzfaktor γ = 1/√(1 − β²)")},
+    {"Edit10", QT_TRANSLATE_NOOP("Keyboard", "Dopplerfaktor D"),
+     QT_TRANSLATE_NOOP("Keyboard", "der Faktor, um den eine nahende Länge gestreckt und die "
+                                   "Frequenz ihres Lichts erhöht gesehen wird")},
+    {"Edit11", QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit des gesehenen Bildes beim Nähern"),
+     QT_TRANSLATE_NOOP("Keyboard", "β/(1 − β) · c: das gesehene Bild eines nahenden Objekts "
+                                   "eilt heran, ab v/c = 0,5 schneller als das Licht")},
+    {"Edit12",
+     QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit des gesehenen Bildes beim Entfernen"),
+     QT_TRANSLATE_NOOP("Keyboard", "β/(1 + β) · c: das gesehene Bild eines sich entfernenden "
+                                   "Objekts bleibt zurück")},
     {"Shape3", QT_TRANSLATE_NOOP("Keyboard", "Beobachter"),
      QT_TRANSLATE_NOOP("Keyboard", "der Ort des Beobachters auf der Bewegungslinie")},
 };
@@ -106,9 +130,11 @@ void TForm1::setUpKeyboard()
 
     // Reading order on the control panel: the object, the position, v/c, the buttons row by row
     // (Start, Info; Pause or Weiter, Ende; Reset), the pace. Hidden controls are skipped.
+    // The diagram's check box comes last: its panel lies above the control panel but is shown
+    // only on demand.
     QWidget *order[] = {RadioButton1, RadioButton2, RadioButton3, ScrollBar1, ScrollBar2,
-                        Button1,      Button6,      Button3,      Button5,    Button2,
-                        Button4,      ScrollBar3};
+                        Button1,      Button6,      Button8,      Button3,    Button5,
+                        Button2,      Button4,      ScrollBar3,   CheckBox1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -181,6 +207,17 @@ bool TForm1::programKey(const QKeyEvent &key)
         return true;
     case Qt::Key_I:
         (infoShown ? Button7 : Button6)->click();
+        return true;
+    case Qt::Key_L:
+        onSimulation(Button8);
+        return true;
+    case Qt::Key_O:
+        // The check box lives on the diagram: it is shown first.
+        if (!Button8->isChecked())
+            onSimulation(Button8);
+        else if (infoShown)
+            Button7->click();
+        CheckBox1->click();
         return true;
     default:
         return false;

@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 
 #include "model/appearance.h"
+#include "model/lightpaths.h"
 #include "model/readouts.h"
 #include "platform/eventpump.h"
 #include "platform/numbers.h"
@@ -15,6 +16,7 @@
 #include "ui/FormLayout.h"
 #include "ui/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
+#include "ui/LightPathDiagram.h"
 #include "ui/Zoom.h"
 
 #include <QCloseEvent>
@@ -91,6 +93,9 @@ void TForm1::buildFromLayout()
     bind(RadioButton1, "RadioButton1"), bind(RadioButton2, "RadioButton2");
     bind(RadioButton3, "RadioButton3"), bind(Panel4, "Panel4"), bind(Image3, "Image3");
     bind(Label3, "Label3"), bind(Button7, "Button7");
+    bind(Shape4, "Shape4"), bind(Shape5, "Shape5"), bind(Button8, "Button8");
+    bind(Panel5, "Panel5"), bind(PaintBox1, "PaintBox1"), bind(CheckBox1, "CheckBox1");
+    bind(Edit9, "Edit9"), bind(Edit10, "Edit10"), bind(Edit11, "Edit11"), bind(Edit12, "Edit12");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
@@ -107,6 +112,8 @@ void TForm1::connectHandlers()
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
     connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
@@ -121,8 +128,7 @@ void TForm1::FormCreate()
     // Qt paints every widget double-buffered, so the moving images never flicker.
     SetSpeedFromSlider();
     ResetSimulation();
-    LayoutViews();
-    UpdateReadouts();
+    ShowState();
 }
 
 // The focus goes to the default control of the screen that is shown: "Start" on the simulation,
@@ -143,6 +149,7 @@ void TForm1::SetSpeedFromSlider()
 {
     model::SetSpeed(ScrollBar2->value());
     Edit7->setText(QString::fromStdString(model::FormatBeta(model::Beta)));
+    describeDiagram();
 }
 
 void TForm1::ResetSimulation()
@@ -181,7 +188,7 @@ void TForm1::showPauseState()
 
 void TForm1::LayoutViews()
 {
-    const ui::ViewGeometry g = ui::ComputeViewGeometry();
+    const ui::ViewGeometry g = ui::ComputeViewGeometry(seenPlace());
     const qint64 picture = Image1->bitmap().cacheKey();
     // Only what differs from what the views show is redone: during a run the real view moves
     // once per whole pixel, and the split view is cut afresh when its cut or picture changes.
@@ -204,6 +211,44 @@ void TForm1::LayoutViews()
         DrawSplitView();
     if (fresh || g.apparentLeft != shown.apparentLeft || g.apparentWidth != shown.apparentWidth)
         place(Image2, QRect(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight));
+    if (fresh || g.seenRear != shown.seenRear || g.seenFront != shown.seenFront)
+        layoutGuides(g);
+}
+
+// The guides stand over the emission events, one design pixel wide, while the diagram is shown
+// and the event lies over the panel.
+void TForm1::layoutGuides(const ui::ViewGeometry &g)
+{
+    const QRect rows = designRects_.value(Shape4); // its height through both rows
+    const int panelWidth = designRects_.value(Panel1).width();
+    for (const auto &[guide, x] : {std::pair{Shape4, g.seenRear}, std::pair{Shape5, g.seenFront}}) {
+        const bool over = diagramShown() && x >= 0 && x < panelWidth;
+        if (over)
+            place(guide, QRect(x, rows.top(), 1, rows.height()));
+        guide->setVisible(over);
+    }
+}
+
+// The seen row stands where the light left only while the diagram shows why.
+ui::SeenPlace TForm1::seenPlace() const
+{
+    return diagramShown() && CheckBox1->isChecked() ? ui::SeenPlace::AsSeen
+                                                    : ui::SeenPlace::Pinned;
+}
+
+bool TForm1::diagramShown() const
+{
+    return Button8->isChecked() && Panel4->isHidden();
+}
+
+void TForm1::ShowState(bool deferToFrame)
+{
+    LayoutViews();
+    UpdateReadouts(deferToFrame);
+    if (diagramShown())
+        PaintBox1->update(); // painted with the next frame, from the model as it is then
+    if (!deferToFrame)
+        describeDiagram();
 }
 
 // Cuts the picture of the real view at the observer line: the rear part goes to Image5, widened
@@ -280,6 +325,7 @@ void TForm1::Button7Click()
 {
     Panel4->hide();
     Panel2->setEnabled(true);
+    layoutPanels();
     Button1->setFocus();
 }
 
@@ -287,6 +333,7 @@ void TForm1::Button6Click()
 {
     Panel4->show();
     Panel2->setEnabled(false);
+    layoutPanels();
     Button7->setFocus();
 }
 
@@ -299,8 +346,7 @@ void TForm1::ScrollBar2Change()
     SetSpeedFromSlider();
     ResetSimulation();
     run::StepCounter = model::RealFront;
-    LayoutViews();
-    UpdateReadouts();
+    ShowState();
 }
 
 // Places the object by hand: the slider's position p puts the front end at p / 10 px. During a
@@ -312,6 +358,5 @@ void TForm1::ScrollBar1Change()
     model::UpdateApparentPosition(run::StepCounter);
     run::StepCounter = run::Advance(run::StepCounter);
     platform::ProcessMessages();
-    LayoutViews();
-    UpdateReadouts();
+    ShowState();
 }

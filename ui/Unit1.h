@@ -11,7 +11,9 @@
 #include "platform/zoomstyle.h"
 #include "ui/FormLayout.h"
 #include "ui/ViewGeometry.h"
+#include "ui/Zoom.h"
 
+#include <QCheckBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,10 @@
 #include <vector>
 
 class QKeyEvent;
+
+namespace ui {
+class LightPathDiagram;
+}
 
 namespace platform {
 class FocusMark;
@@ -52,6 +58,7 @@ public:
     platform::Picture *Image6;  // split view, front part (right of the observer line)
     platform::Shape *Shape1;    // the white line along the panel's left edge
     platform::Shape *Shape3;    // the yellow observer line
+    platform::Shape *Shape4, *Shape5; // guides up from the emission events: rear, front end
     QLineEdit *Edit1;           // read-out: whole apparent length
     QLineEdit *Edit2, *Edit3;   // read-outs: real part left, right of the observer
     QLineEdit *Edit4, *Edit5;   // read-outs: apparent part left, right of the observer
@@ -69,12 +76,20 @@ public:
     QPushButton *Button4;       // "Reset"
     QPushButton *Button5;       // "Weiter", in Pause's place
     QPushButton *Button6;       // "Info"
+    QPushButton *Button8;       // "Lichtwege": shows the light-path diagram, stays pressed
     QScrollBar *ScrollBar1;     // position slider: front end at value / 10 px
     QScrollBar *ScrollBar2;     // speed slider: v/c = value / 100
     QScrollBar *ScrollBar3;     // pace slider: a run lasts value × 45 ms
     QLineEdit *Edit7;           // read-out: v/c
     QLineEdit *Edit8;           // read-out: Lorentz contraction
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3; // "Balken", "Rakete", "Auto"
+    // Light-path diagram, under the simulation panel while "Lichtwege" is pressed.
+    QWidget *Panel5;                  // the diagram panel
+    ui::LightPathDiagram *PaintBox1;  // the space-time diagram
+    QCheckBox *CheckBox1;             // "Ort wie gesehen": the seen row where the light left
+    QLineEdit *Edit9;                 // read-out: γ
+    QLineEdit *Edit10;                // read-out: Doppler factor D
+    QLineEdit *Edit11, *Edit12;       // read-outs: the seen image's speed approaching, receding
     // Info screen.
     QWidget *Panel4;            // the info screen, over both panels
     platform::Picture *Image3;  // the info page
@@ -93,6 +108,12 @@ public:
     // Writes the read-out texts for the current state. With deferToFrame (the run loop's steps)
     // the fields take them when the window next paints, at most once per display frame.
     void UpdateReadouts(bool deferToFrame = false);
+    // Brings everything that shows the state in line with the model: the views, the read-outs
+    // and, while shown, the diagram with its guides and read-outs. With deferToFrame (the run
+    // loop's steps) what changes every step waits for the next display frame.
+    void ShowState(bool deferToFrame = false);
+    bool diagramShown() const; // "Lichtwege" pressed and the simulation in front
+    ui::SeenPlace seenPlace() const; // where the seen row stands
 
     // The classroom display (Display.cpp): the design area at zoom k, centred in the window.
     // setZoom(FitWindow) lets k follow the window (the default); a factor fixes k where it fits.
@@ -114,6 +135,8 @@ public:
     void Button5Click(); // Weiter
     void Button6Click(); // Info
     void Button7Click(); // Simulation
+    void Button8Click(); // Lichtwege
+    void CheckBox1Click(); // Ort wie gesehen
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
@@ -140,9 +163,12 @@ private:
     void chooseObject(const platform::Picture *store);
     void runSteps();
     void writeReadouts();
-    void applyZoom();
+    void applyZoom(bool relayout = false);
     void zoomControls();
     void drawInfoPage();
+    void layoutPanels();
+    void layoutGuides(const ui::ViewGeometry &g);
+    void describeDiagram();
     QPoint designOriginOf(const QWidget *parent) const;
 
     platform::FramePacer *pacer_ = nullptr;
@@ -159,6 +185,7 @@ private:
     QHash<const QWidget *, QRect> designRects_; // every control's place in design pixels
     double wantedZoom_ = 0; // FitWindow
     double zoom_ = 0;       // 0 until first laid out
+    int designHeight_ = ui::DesignHeight; // taller by the diagram while it is shown
     QPoint origin_;         // the design area's top left corner in the window
     QSize infoPagePixels_;  // the size the info page was last drawn at, in device pixels
 };

@@ -2,26 +2,40 @@
 #include "ui/ViewGeometry.h"
 
 #include "model/appearance.h"
+#include "model/lightpaths.h"
 #include "platform/numbers.h"
 
 namespace ui {
 
 using platform::Round;
 
-ViewGeometry ComputeViewGeometry()
+ViewGeometry ComputeViewGeometry(SeenPlace place)
 {
     ViewGeometry g;
     g.realLeft = Round(model::RealRear);
     g.realWidth = Round(model::RealFront - model::RealRear);
     g.split = model::ClassifyViewCase() == model::ViewCase::Straddling;
-    g.apparentLeft = Round(model::ApparentRear);
-    g.apparentWidth = Round(model::ApparentFront - model::ApparentRear);
+    g.seenRear = Round(model::SeenX(model::RealRear));
+    g.seenFront = Round(model::SeenX(model::RealFront));
+    if (place == SeenPlace::AsSeen) {
+        // Each end on its own rounded pixel, so the image ends exactly over the guides.
+        g.apparentLeft = g.seenRear;
+        g.apparentWidth = g.seenFront - g.seenRear;
+    } else {
+        g.apparentLeft = Round(model::ApparentRear);
+        g.apparentWidth = Round(model::ApparentFront - model::ApparentRear);
+    }
     if (g.split) {
         // The cut follows the real view's rounded left edge, so the two halves together always
         // show exactly the 125 columns of the picture.
         g.cut = ObserverLine - g.realLeft;
-        g.leftWidth = Round(g.cut * model::StretchFactor);
-        g.rightWidth = Round((model::RestLength - g.cut) * model::ShrinkFactor);
+        if (place == SeenPlace::AsSeen) {
+            g.leftWidth = ObserverLine - g.apparentLeft;
+            g.rightWidth = g.apparentLeft + g.apparentWidth - ObserverLine;
+        } else {
+            g.leftWidth = Round(g.cut * model::StretchFactor);
+            g.rightWidth = Round((model::RestLength - g.cut) * model::ShrinkFactor);
+        }
     }
     return g;
 }

@@ -10,22 +10,22 @@
 
 namespace ui {
 
-double FitZoom(int width, int height)
+double FitZoom(int width, int height, int designHeight)
 {
-    const double k = std::min(double(width) / DesignWidth, double(height) / DesignHeight);
+    const double k = std::min(double(width) / DesignWidth, double(height) / designHeight);
     return std::clamp(k, MinZoom, MaxZoom);
 }
 
-double ChooseZoom(double wanted, int width, int height)
+double ChooseZoom(double wanted, int width, int height, int designHeight)
 {
-    const double fit = FitZoom(width, height);
+    const double fit = FitZoom(width, height, designHeight);
     return wanted == FitWindow ? fit : std::min(wanted, fit);
 }
 
-Origin CentredOrigin(double k, int width, int height)
+Origin CentredOrigin(double k, int width, int height, int designHeight)
 {
     return {std::max(0, (width - ToScreen(k, DesignWidth)) / 2),
-            std::max(0, (height - ToScreen(k, DesignHeight)) / 2)};
+            std::max(0, (height - ToScreen(k, designHeight)) / 2)};
 }
 
 int ToScreen(double k, int x)

@@ -12,19 +12,22 @@ inline constexpr int DesignWidth = 1016, DesignHeight = 657;
 inline constexpr double MinZoom = 0.5, MaxZoom = 4.0;
 inline constexpr double FitWindow = 0; // the zoom wanted: k follows the window
 
+// The design area's height grows by the light-path diagram while it is shown (designHeight);
+// its width stays DesignWidth.
+
 // The largest k at which the design area fits a client area of width × height, kept within
 // [MinZoom, MaxZoom].
-double FitZoom(int width, int height);
+double FitZoom(int width, int height, int designHeight = DesignHeight);
 
 // The k shown for the zoom wanted (FitWindow, or a fixed factor): a fixed factor where it fits,
 // the fit otherwise.
-double ChooseZoom(double wanted, int width, int height);
+double ChooseZoom(double wanted, int width, int height, int designHeight = DesignHeight);
 
 // Where the design area lies in a client area of width × height at zoom k: centred.
 struct Origin {
     int left, top;
 };
-Origin CentredOrigin(double k, int width, int height);
+Origin CentredOrigin(double k, int width, int height, int designHeight = DesignHeight);
 
 // The screen pixel of design pixel x at zoom k.
 int ToScreen(double k, int x);

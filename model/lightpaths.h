@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why the object looks as it does: the light that reaches the observer's eye now. In the
+// observer's frame (the frame in which he stands still at ObserverX) the object is measured
+// contracted, and every point of it was seen where it stood when the light now arriving left it.
+//
+// Units: x in pixels of the simulation panel, time as ct in the same pixels (light moves one
+// pixel of x per pixel of ct), "now" at ct = 0, earlier times as positive "ct ago". The upper
+// row's x (RealFront, RealRear, any "realX") is the object at rest length: a point at realX is
+// measured at ObserverX + (realX − ObserverX) / γ.
+//
+// The quantities, and where each is computed (nowhere else computes them afresh):
+//   γ                        Gamma()
+//   measured place now       MeasuredX(realX); measured length L_K = RestLength / γ
+//   emission event of realX  EmissionOf(realX): where and how long ago the light left that point
+//   seen place of realX      SeenX(realX), the emission event's x
+//   seen length              SeenX(RealFront) − SeenX(RealRear); in every phase equal to
+//                            ApparentFront − ApparentRear (appearance.h), the length the seen
+//                            row and its read-out show
+//   Doppler factor D         DopplerFactor() = StretchFactor
+//   apparent speeds          ApparentSpeedApproaching(), ApparentSpeedReceding(): of the seen
+//                            image, in units of c
+#pragma once
+
+namespace model {
+
+// γ = 1 / sqrt(1 − β²)
+double Gamma();
+
+// Where the point drawn at realX in the upper row is measured now: ObserverX + (realX − ObserverX)/γ.
+double MeasuredX(double realX);
+
+// The event whose light reaches the observer now, for the point drawn at realX.
+struct Emission {
+    double x;     // where the light left the point
+    double ctAgo; // how long ago, as ct in px: the light's path to the observer
+};
+
+// A point in front of the observer (realX ≤ ObserverX) approaches him; its light left when the
+// point was d/(1 − β) away, d its measured distance now, so ct ago = (ObserverX − realX)·S.
+// Behind him it recedes: d/(1 + β), so ct ago = (realX − ObserverX)·ShrinkFactor. The light
+// runs along the line to the observer, so x = ObserverX ∓ ct ago.
+Emission EmissionOf(double realX);
+
+// Where the observer sees the point drawn at realX: EmissionOf(realX).x.
+double SeenX(double realX);
+
+// D: the factor by which an approaching length is seen longer and its light's frequency raised.
+double DopplerFactor();
+
+// How fast the seen image moves while it approaches, in units of c: β / (1 − β).
+double ApparentSpeedApproaching();
+
+// How fast the seen image moves once it has passed, in units of c: β / (1 + β).
+double ApparentSpeedReceding();
+
+} // namespace model

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The light-path diagram's switches and words: "Lichtwege" shows or hides the diagram panel,
+// "Ort wie gesehen" puts the seen row where the light of each end left, and the diagram's
+// read-outs and its description for screen readers follow the state.
+#include "ui/Unit1.h"
+
+#include "model/appearance.h"
+#include "model/lightpaths.h"
+#include "model/readouts.h"
+#include "platform/numbers.h"
+#include "ui/LightPathDiagram.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Diagram", text);
+}
+
+// A value with `digits` decimals in the program's number form.
+QString fixed(double value, int digits)
+{
+    return QString::fromStdString(platform::FormatFixed(value, 6, digits));
+}
+
+} // namespace
+
+void TForm1::Button8Click()
+{
+    layoutPanels();
+}
+
+void TForm1::CheckBox1Click()
+{
+    viewsLaidOut_ = false; // the seen row moves as a whole
+    ShowState();
+}
+
+// The read-outs change with the speed only; the description also with the place.
+void TForm1::describeDiagram()
+{
+    Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
+    Edit10->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D = %1")).arg(fixed(model::DopplerFactor(), 2)));
+    Edit11->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_an = %1 c")).arg(fixed(model::ApparentSpeedApproaching(), 2)));
+    Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_ab = %1 c")).arg(fixed(model::ApparentSpeedReceding(), 2)));
+    if (!diagramShown())
+        return;
+    const model::ReadoutTextSet texts = model::ReadoutTexts();
+    const model::Emission rear = model::EmissionOf(model::RealRear);
+    const model::Emission front = model::EmissionOf(model::RealFront);
+    PaintBox1->setAccessibleDescription(
+        translated(QT_TRANSLATE_NOOP("Diagram", "Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) "
+           "bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand "
+           "ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang "
+           "(L_K)."))
+            .arg(fixed(rear.ctAgo, 0), fixed(rear.x, 0), fixed(front.ctAgo, 0),
+                 fixed(front.x, 0), QString::fromStdString(texts.apparentLength),
+                 QString::fromStdString(texts.lorentz)));
+}

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paints the space-time diagram: the object's world strip, the observer's world line and past
+// light cone, the two emission events with their guides, the measured object at "now" and the
+// seen length between the events, the time axis and a two-line legend. Vertical and horizontal
+// lines sit on whole pixels by the same rounding as the controls above; the slanted lines are
+// drawn smooth.
+#include "ui/LightPathDiagram.h"
+
+#include "model/appearance.h"
+#include "model/readouts.h"
+#include "platform/numbers.h"
+#include "ui/DiagramLayout.h"
+#include "ui/FormLayout.h"
+#include "ui/Zoom.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+namespace d = diagram;
+
+const QColor Observer(0xff, 0xff, 0x00);
+const QColor Light(0x00, 0xe5, 0xff);
+const QColor WorldLine(0xff, 0xff, 0xff);
+const QColor WorldStrip(0xff, 0xff, 0xff, 48);
+const QColor Measured(0xb8, 0xf5, 0xb8);
+const QColor Text(0xff, 0xff, 0xff);
+const QColor NowLine(0xc8, 0xc8, 0xc8);
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("LightPathDiagram", text);
+}
+
+QString fromStd(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+LightPathDiagram::LightPathDiagram(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents); // the panel's controls take the clicks
+}
+
+void LightPathDiagram::setZoom(double k, QPoint designOrigin)
+{
+    k_ = k;
+    origin_ = designOrigin;
+    update();
+}
+
+void LightPathDiagram::setLineWidth(double designPixels)
+{
+    lineWidth_ = designPixels;
+    update();
+}
+
+void LightPathDiagram::paintEvent(QPaintEvent *)
+{
+    // Design pixel → screen pixel of this widget, by the display's rounding for whole pixels and
+    // by the plain factor between them.
+    const double k = k_;
+    const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
+    auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
+    auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
+    auto P = [&](const d::Point &p) { return QPointF(X(p.x), Y(p.y)); };
+    // A rectangle of whole design pixels, as the controls are placed.
+    auto R = [&](int x, int y, int w, int h) {
+        const ScreenSpan sx = ToScreen(k, origin_.x(), origin_.x() + x, w);
+        const ScreenSpan sy = ToScreen(k, origin_.y(), origin_.y() + y, h);
+        return QRect(sx.start, sy.start, sx.length, sy.length);
+    };
+    const double line = std::max(1.0, k * lineWidth_);
+
+    const d::Scene s = d::ComputeScene();
+    const model::ReadoutTextSet texts = model::ReadoutTexts();
+
+    QPainter p(this);
+    QFont small(QString::fromLatin1(FontFamily));
+    small.setPixelSize(FontPixels(k, DefaultFontPixels));
+    QFont bold = small;
+    bold.setBold(true);
+    p.setFont(small);
+    const QFontMetrics fm(small);
+
+    // The plot: from "now" down into the past, clipped to the panel's width.
+    const QRect plot(R(0, d::NowY, d::Width, d::PlotDepth));
+    p.save();
+    p.setClipRect(plot);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath strip;
+    strip.moveTo(P(s.rearWorldLine.from));
+    strip.lineTo(P(s.frontWorldLine.from));
+    strip.lineTo(P(s.frontWorldLine.to));
+    strip.lineTo(P(s.rearWorldLine.to));
+    strip.closeSubpath();
+    p.fillPath(strip, WorldStrip);
+    p.setPen(QPen(WorldLine, line));
+    p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
+    p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));
+    p.setPen(QPen(Light, line));
+    p.drawLine(P(s.lightLeft.from), P(s.lightLeft.to));
+    p.drawLine(P(s.lightRight.from), P(s.lightRight.to));
+    p.restore();
+
+    // "now", and the observer's world line continuing the observer line of the rows.
+    p.fillRect(R(0, d::NowY, d::Width, 1), NowLine);
+    p.setPen(Text);
+    p.drawText(QPointF(X(4), Y(d::NowY - 3)), translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt")));
+    const int observer = static_cast<int>(model::ObserverX);
+    p.fillRect(R(observer, 0, 1, d::PlotBottom), Observer);
+
+    // The time axis along the right edge: ct ago in px, every TickCt.
+    for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
+        const int y = platform::Round(d::YOfCtAgo(ct));
+        p.fillRect(R(d::Width - 8, y, 8, 1), NowLine);
+        const QString label = QString::number(ct);
+        p.drawText(QPointF(X(d::Width - 11) - fm.horizontalAdvance(label), Y(y + 4)), label);
+    }
+
+    // The emission events with their guides up to the rows, and the seen length between them.
+    const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
+    for (const auto &[event, onPlot, x] :
+         {std::tuple{s.rearEvent, s.rearOnPlot, rear}, std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
+        if (x < 0 || x >= d::Width)
+            continue;
+        const int bottom = onPlot ? platform::Round(event.y) : d::PlotBottom;
+        p.fillRect(R(x, 0, 1, bottom), Light);
+        if (onPlot) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::black, std::max(1.0, k)));
+            p.setBrush(Light);
+            const double r = 4 * k;
+            p.drawEllipse(QPointF(X(x + 0.5), Y(event.y)), r, r);
+            p.restore();
+        }
+    }
+    const int seenLeft = std::clamp(rear, 0, d::Width), seenRight = std::clamp(front, 0, d::Width);
+    if (seenRight > seenLeft)
+        p.fillRect(R(seenLeft, d::SeenRowY, seenRight - seenLeft, 1), Light);
+    for (int x : {rear, front})
+        if (x >= 0 && x < d::Width)
+            p.fillRect(R(x, d::SeenRowY - 5, 1, 11), Light);
+
+    // The object as measured now: both ends at the same moment, L_K apart.
+    const int mRear = platform::Round(s.measuredRear), mFront = platform::Round(s.measuredFront);
+    p.fillRect(R(mRear, d::MeasuredTop, mFront - mRear, d::MeasuredHeight), Measured);
+
+    // Labels beside their segments: right of the segment where there is room, else left of it.
+    p.setFont(bold);
+    const QFontMetrics bm(bold);
+    auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c) {
+        const double w = bm.horizontalAdvance(text);
+        double x = X(std::max(right, 0) + 6);
+        if (x + w > X(d::Width - 40))
+            x = X(std::min(left, d::Width) - 6) - w;
+        x = std::max(x, X(40));
+        p.setPen(c);
+        p.drawText(QPointF(x, Y(baseline)), text);
+    };
+    label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1")).arg(fromStd(texts.apparentLength)), rear, front, d::SeenRowY + 5,
+          Light);
+    label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_K: %1")).arg(fromStd(texts.lorentz)), mRear, mFront,
+          d::MeasuredTop + d::MeasuredHeight - 1, Measured);
+
+    // The legend: what each line is, and which row is which.
+    p.setFont(small);
+    double x = X(8);
+    const double y1 = Y(d::LegendTop + 11), y2 = Y(d::LegendTop + 27);
+    auto swatch = [&](const QColor &c, double h) {
+        p.fillRect(QRectF(x, y1 - fm.ascent() / 2.0 - h * k / 2, 18 * k, std::max(1.0, h * k)), c);
+        x += 22 * k;
+    };
+    auto words = [&](const QString &text) {
+        p.setPen(Text);
+        p.drawText(QPointF(x, y1), text);
+        x += fm.horizontalAdvance(text) + 16 * k;
+    };
+    swatch(Observer, 2), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Beobachter")));
+    swatch(WorldStrip, 8), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Weltstreifen: Hinter- und Vorderende im Lauf der Zeit")));
+    swatch(Light, 2), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Licht, das jetzt beim Beobachter ankommt")));
+    swatch(Light, 7), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Aussendeereignis: dort sieht er das Ende")));
+    p.setPen(Text);
+    p.drawText(QPointF(X(8), y2),
+               translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen "
+                  "(beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct"))
+                   .arg(d::TimeScale));
+}
+
+} // namespace ui

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The light-path diagram (PaintBox1 in the diagram panel): paints the scene of DiagramLayout.h
+// for the current model state, at the display's zoom. It holds no state of the simulation; every
+// paint reads the model, so it shows whatever the rows above show at the same frame.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+namespace ui {
+
+class LightPathDiagram : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LightPathDiagram(QWidget *parent = nullptr);
+
+    // Zoom k, and where the panel's top left corner lies in the design area: a design pixel x
+    // of the panel lies at Round(k · (origin.x + x)) − Round(k · origin.x) on screen, exactly as
+    // in the rows above.
+    void setZoom(double k, QPoint designOrigin);
+
+    // Line width of the light lines and world lines, in design pixels (at least one screen
+    // pixel is drawn whatever the zoom).
+    void setLineWidth(double designPixels);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double k_ = 1;
+    QPoint origin_;
+    double lineWidth_ = 1;
+};
+
+} // namespace ui
