@@ -18,6 +18,7 @@
 #include "run/RunState.h"
 #include "run/Schedule.h"
 #include "ui/InfoPageDrawing.h"
+#include "ui/LightPathDiagram.h"
 #include "ui/Unit1.h"
 #include "ui/Zoom.h"
 
@@ -34,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -311,6 +313,61 @@ int main(int argc, char *argv[])
     };
     std::printf("%-9s info page drawn in %.1f ms at k = 1, %.1f ms at k = %.3f\n",
                 qPrintable(platformName), drawMs(1), drawMs(form.zoom()), form.zoom());
+    // The light-path diagram in full screen: alternating runs at pace 70 with it shown and
+    // hidden, and the time to paint it once at that size.
+    {
+        fullScreen();
+        std::vector<RunFigures> shown, hidden;
+        for (int r = 0; r < 2 * repetitions; ++r) {
+            form.Button8->setChecked(true);
+            form.Button8Click();
+            settle(200);
+            shown.push_back(timeRun(form, log));
+            form.Button8->setChecked(false);
+            form.Button8Click();
+            settle(200);
+            hidden.push_back(timeRun(form, log));
+        }
+        auto med = [](const std::vector<RunFigures> &runs, double RunFigures::*field) {
+            std::vector<double> v;
+            for (const RunFigures &r : runs)
+                v.push_back(r.*field);
+            return median(v);
+        };
+        double worstOff = 0, worstPhase = 0;
+        const double nominal = std::chrono::duration<double>(run::StepDuration(70)).count() * 4500;
+        for (const RunFigures &r : shown) {
+            worstOff = std::max(worstOff, std::abs(r.seconds - nominal) / nominal);
+            for (double phase : {r.approach, r.passing, r.receding})
+                worstPhase = std::max(worstPhase, std::abs(phase - 1));
+        }
+        std::printf("%-9s diagram shown, k %.3f, alternating runs at pace 70: run %.3f s "
+                    "(worst %.2f%% off), phases %.3f %.3f %.3f (worst %.1f%% off the mean), "
+                    "cpu %.1f%% shown, %.1f%% hidden (%.2f)\n",
+                    qPrintable(platformName), form.zoom(), med(shown, &RunFigures::seconds),
+                    100 * worstOff, med(shown, &RunFigures::approach),
+                    med(shown, &RunFigures::passing), med(shown, &RunFigures::receding),
+                    100 * worstPhase, 100 * med(shown, &RunFigures::cpu),
+                    100 * med(hidden, &RunFigures::cpu),
+                    med(shown, &RunFigures::cpu) / med(hidden, &RunFigures::cpu));
+        form.Button8->setChecked(true);
+        form.Button8Click();
+        settle(200);
+        QImage target(form.PaintBox1->size() * form.devicePixelRatioF(), QImage::Format_RGB32);
+        target.setDevicePixelRatio(form.devicePixelRatioF());
+        std::vector<double> ms;
+        for (int i = 0; i < 20; ++i) {
+            target.fill(Qt::black);
+            QElapsedTimer t;
+            t.start();
+            form.PaintBox1->render(&target);
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-9s diagram painted in %.2f ms at %dx%d\n", qPrintable(platformName),
+                    median(ms), form.PaintBox1->width(), form.PaintBox1->height());
+        form.Button8->setChecked(false);
+        form.Button8Click();
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-9s first frame %.0f ms; peak RSS %.1f MiB\n", qPrintable(platformName),

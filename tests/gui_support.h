@@ -4,7 +4,10 @@
 
 #include "model/appearance.h"
 #include "run/RunState.h"
+#include "ui/DiagramLayout.h"
+#include "ui/LightPathDiagram.h"
 #include "ui/Unit1.h"
+#include "ui/Zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -69,3 +72,25 @@ private:
     std::size_t next_ = 0;
     bool busy_ = false;
 };
+
+// The seen-length segment that the light-path diagram paints along its top, as the span of
+// window x pixels [first, last] in its colour; {-1, -1} where none is painted.
+inline std::pair<int, int> SeenSegmentOnScreen(TForm1 &form)
+{
+    const QImage image =
+        form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double k = form.zoom();
+    const int origin = ui::ToScreen(k, 432), y = ui::ToScreen(k, 432 + ui::diagram::SeenRowY) - origin;
+    int first = -1, last = -1;
+    const qreal ratio = image.devicePixelRatio();
+    for (int x = 0; x < image.width(); ++x)
+        if (QColor(image.pixel(x, int(y * ratio))) == QColor(0x00, 0xe5, 0xff)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    if (first < 0)
+        return {-1, -1};
+    const int offset = form.PaintBox1->mapTo(&form, QPoint()).x();
+    return {int(first / ratio) + offset, int(last / ratio) + offset};
+}

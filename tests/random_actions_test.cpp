@@ -155,6 +155,8 @@ private:
             return holdKeyOnFocus();
         if (choice < 76)
             return display();
+        if (choice < 80)
+            return diagram();
         return keyOnFocus();
     }
 
@@ -180,6 +182,27 @@ private:
         }
     }
 
+    // The light-path diagram: "Lichtwege" and "Ort wie gesehen" by click and by their keys.
+    std::string diagram()
+    {
+        switch (std::uniform_int_distribution(0, 3)(random_)) {
+        case 0:
+            QTest::keyClick(form_.windowHandle(), Qt::Key_L);
+            return "L";
+        case 1:
+            QTest::keyClick(form_.windowHandle(), Qt::Key_O);
+            return "O";
+        case 2:
+            click(form_.Button8);
+            return "Lichtwege";
+        default:
+            if (!form_.CheckBox1->isVisible())
+                return "no check box";
+            click(form_.CheckBox1);
+            return "Ort wie gesehen";
+        }
+    }
+
     // A key held down on the focused control through a burst of auto-repeats, as the window
     // gets them from the display: marked as repeats, or as further presses. Among them the
     // program's keys S, P, R and I.
@@ -187,11 +210,11 @@ private:
     {
         static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
                                        Qt::Key_Return, Qt::Key_S, Qt::Key_P, Qt::Key_R,
-                                       Qt::Key_I};
+                                       Qt::Key_I, Qt::Key_L, Qt::Key_O};
         QWidget *focus = QApplication::focusWidget();
         if (focus == form_.ScrollBar3)
             return pace(); // a held arrow would make the next run slow
-        const Qt::Key key = keys[std::uniform_int_distribution(0, 8)(random_)];
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 10)(random_)];
         const int repeats = std::uniform_int_distribution(1, 20)(random_);
         const bool flagged = std::uniform_int_distribution(0, 1)(random_);
         if (depth_ == 1 && (key == Qt::Key_S || (key == Qt::Key_Space && focus == form_.Button1)))
@@ -282,13 +305,13 @@ private:
         SCOPED_TRACE("after " + after + " (action " + std::to_string(sent_) + ")");
         // The zoom that the window's size and the zoom wanted give, and every view at its
         // place in the simulation panel (design pixels, at k = 1 the same on screen).
-        ASSERT_DOUBLE_EQ(form_.zoom(),
-                         ui::ChooseZoom(form_.wantedZoom(), form_.width(), form_.height()));
+        ASSERT_DOUBLE_EQ(form_.zoom(), ui::ChooseZoom(form_.wantedZoom(), form_.width(),
+                                                       form_.height(), form_.designHeight()));
         const QPoint panel = form_.Panel1->pos();
         auto inPanel = [&](int x, int y, int w, int h) {
             return form_.onScreen(QRect(8 + x, 8 + y, w, h)).translated(-panel);
         };
-        const ui::ViewGeometry g = ui::ComputeViewGeometry();
+        const ui::ViewGeometry g = ui::ComputeViewGeometry(form_.seenPlace());
         ASSERT_EQ(form_.Image1->geometry(), inPanel(g.realLeft, 112, g.realWidth, 90));
         ASSERT_EQ(form_.Image2->geometry(), inPanel(g.apparentLeft, 224, g.apparentWidth, 90));
         ASSERT_EQ(form_.Image2->isHidden(), g.split);
@@ -300,6 +323,32 @@ private:
             ASSERT_EQ(form_.Image6->x(), form_.Shape3->x()) << "a gap at the observer line";
         }
         ASSERT_TRUE(form_.rect().contains(form_.Panel2->geometry())) << "buttons off the window";
+        // The diagram: shown while "Lichtwege" is pressed on the simulation, under the
+        // simulation panel; its guides over the emission events, and at the seen place on the
+        // seen row's ends.
+        const bool diagram = form_.Button8->isChecked() && !form_.Panel4->isVisible();
+        ASSERT_EQ(form_.Panel5->isVisible(), diagram && form_.isVisible());
+        ASSERT_EQ(form_.designHeight(), ui::DesignHeight + (diagram ? 311 : 0));
+        if (diagram) {
+            ASSERT_EQ(form_.Panel5->geometry(), form_.onScreen(QRect(8, 432, 1000, 304)));
+            for (auto [guide, x] : {std::pair{form_.Shape4, g.seenRear},
+                                    std::pair{form_.Shape5, g.seenFront}}) {
+                ASSERT_EQ(guide->isHidden(), x < 0 || x >= 1000);
+                if (x >= 0 && x < 1000)
+                    ASSERT_EQ(guide->geometry(), inPanel(x, 100, 1, 317));
+            }
+            if (form_.CheckBox1->isChecked()) {
+                const QWidget *rear = g.split ? form_.Image5 : form_.Image2;
+                const QWidget *front = g.split ? form_.Image6 : form_.Image2;
+                if (!form_.Shape4->isHidden())
+                    ASSERT_EQ(rear->x(), form_.Shape4->x()) << "rear guide off the seen image";
+                if (!form_.Shape5->isHidden())
+                    ASSERT_EQ(front->geometry().right() + 1, form_.Shape5->x())
+                        << "front guide off the seen image";
+            }
+        } else {
+            ASSERT_TRUE(form_.Shape4->isHidden() && form_.Shape5->isHidden());
+        }
         const bool idle = run::ActiveRuns == 0;
         if (idle || run::Paused) {
             const model::ReadoutTextSet t = model::ReadoutTexts();
@@ -348,6 +397,21 @@ private:
         const QImage current =
             form_.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(area);
         ++stats.screenChecks;
+        // The diagram's seen segment, as painted now, spans the seen row's ends.
+        if (form_.Panel5->isVisible()) {
+            const ui::ViewGeometry g = ui::ComputeViewGeometry(form_.seenPlace());
+            const int left = std::clamp(g.seenRear, 0, 1000);
+            const int right = std::clamp(g.seenFront + 1, 0, 1000); // through the front tick
+            const auto [first, last] = SeenSegmentOnScreen(form_);
+            if (right > left) {
+                ASSERT_EQ(first, form_.onScreen(QRect(8 + left, 0, 1, 1)).x());
+                // Below k = 1 the front tick keeps a whole screen pixel, as the guide does.
+                int end = form_.onScreen(QRect(8 + left, 0, right - left, 1)).right();
+                if (g.seenFront >= 0 && g.seenFront < 1000)
+                    end = std::max(end, form_.onScreen(QRect(8 + g.seenFront, 0, 1, 1)).right());
+                ASSERT_EQ(last, end);
+            }
+        }
         if (shown != current) {
             shown.save(QStringLiteral("random-stale-screen.png"));
             current.save(QStringLiteral("random-expected-screen.png"));

@@ -96,7 +96,7 @@ TEST_P(ZoomTable, EveryControlAtItsZoomedPlace)
         SCOPED_TRACE(e.name);
         const QWidget *w = form->findChild<QWidget *>(name);
         EXPECT_EQ(inWindow(w), form->onScreen(designRect(e.name)));
-        if (!w->isHidden()) {
+        if (w->isVisible()) { // shown (the diagram panel's controls only with the diagram)
             EXPECT_TRUE(form->rect().contains(inWindow(w))) << "off the window";
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << "off its parent";
         }

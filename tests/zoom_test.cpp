@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <vector>
 
 namespace {
@@ -30,6 +32,26 @@ const FitRow fits[] = {
     {"too small: 0.5", 300, 200, ui::FitWindow, 0.5, 0, 0},
     {"4K: at most 4", 8000, 6000, ui::FitWindow, 4.0, 1968, 1686},
 };
+
+// With the light-path diagram the design area is 1016 × 968; the README gives these k.
+TEST(Zoom, DiagramFitsClassroomScreens)
+{
+    const int height = 968;
+    struct Row {
+        int width, height;
+        const char *k; // as the README writes it
+    };
+    for (const Row &row : {Row{1024, 768, "0.793"}, Row{1920, 1080, "1.116"}}) {
+        SCOPED_TRACE(row.width);
+        const double k = ui::ChooseZoom(ui::FitWindow, row.width, row.height, height);
+        char text[16];
+        std::snprintf(text, sizeof text, "%.3f", k);
+        EXPECT_STREQ(text, row.k);
+        const ui::Origin o = ui::CentredOrigin(k, row.width, row.height, height);
+        EXPECT_LE(o.left + ui::ToScreen(k, ui::DesignWidth), row.width);
+        EXPECT_LE(o.top + ui::ToScreen(k, height), row.height);
+    }
+}
 
 TEST(Zoom, FitsTheScreenAndCentres)
 {

@@ -3,7 +3,8 @@
 # Starts the program under Xvfb, clicks "Simulation" to show the simulation panel, chooses the
 # rocket, drags the position slider so the observer line cuts it, and saves a screenshot: the
 # design area pixel for pixel (k = 1) as docs/screenshot.png, and the whole screen of a
-# 1920x1080 projector in full screen as docs/screenshot-fullscreen.png.
+# 1920x1080 projector in full screen as docs/screenshot-fullscreen.png; then the same full screen
+# with the light-path diagram and "Ort wie gesehen" (key O) as docs/screenshot-diagram.png.
 #   tools/screenshot.sh [PROGRAM] [OUTPUT_DIR]
 # Needs xvfb, xdotool and imagemagick (all in tools/packages-test.txt).
 set -euo pipefail
@@ -17,17 +18,22 @@ trap stop_program_under_xvfb EXIT
 at() { local p; p=$(zoomed "$1" "$2"); echo "${p% *} ${p#* }"; }
 
 take() { # SCREEN OUTPUT [PROGRAM OPTIONS]
-    local screen=$1 file=$2
+    local screen=$1 file=$2 diagram=0
     shift 2
+    [[ " $* " == *" --diagram "* ]] && diagram=1
     xvfb_screen=$screen start_program_under_xvfb "$program" "$@"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    # "Simulation" on the info screen, then the rocket.
+    # "Simulation" on the info screen, then the rocket. With the diagram shown the design area
+    # is 311 px taller and the control panel lies under the diagram.
+    design_height=657
     xdotool mousemove $(at $((8 + 432 + 64)) $((8 + 600 + 12))) click 1
     sleep 0.3
-    xdotool mousemove $(at 130 548) click 1
+    local below=0
+    if ((diagram)); then design_height=968 below=311; xdotool key o; sleep 0.3; fi
+    xdotool mousemove $(at 130 $((548 + below))) click 1
     # The position slider's thumb, from its start to where the observer line cuts the rocket.
-    xdotool mousemove $(at 418 462) mousedown 1 mousemove $(at 650 462) mouseup 1
+    xdotool mousemove $(at 418 $((462 + below))) mousedown 1 mousemove $(at 650 $((462 + below))) mouseup 1
     sleep 0.5
     mkdir -p "$output"
     import -window root "$output/$file"
@@ -37,3 +43,4 @@ take() { # SCREEN OUTPUT [PROGRAM OPTIONS]
 
 take 1016x657 screenshot.png --zoom 1
 take 1920x1080 screenshot-fullscreen.png --fullscreen
+take 1920x1080 screenshot-diagram.png --fullscreen --diagram

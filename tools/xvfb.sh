@@ -37,22 +37,23 @@ start_program_under_xvfb() {
     return 1
 }
 
-# The window's point of a design point (x y of the design area, 1016 x 657) at the zoom the
-# window shows: the largest k that fits the window (or `fixed_zoom` where set and it fits),
-# the design area centred, design pixel x at round(k x), ties to even. Prints "x y".
+# The window's point of a design point (x y of the design area, 1016 x design_height: 657, or
+# 968 with the light-path diagram shown) at the zoom the window shows: the largest k that fits
+# the window (or `fixed_zoom` where set and it fits), the design area centred, design pixel x at
+# round(k x), ties to even. Prints "x y".
 zoomed() {
-    awk -v W="$WIDTH" -v H="$HEIGHT" -v x="$1" -v y="$2" -v z="${fixed_zoom:-0}" '
+    awk -v W="$WIDTH" -v H="$HEIGHT" -v x="$1" -v y="$2" -v z="${fixed_zoom:-0}" -v D="${design_height:-657}" '
         function round(v,  f, d) { f = int(v); d = v - f; if (d > 0.5 || (d == 0.5 && f % 2 == 1)) f++; return f }
         BEGIN {
-            k = W / 1016; if (H / 657 < k) k = H / 657
+            k = W / 1016; if (H / D < k) k = H / D
             if (k < 0.5) k = 0.5; if (k > 4) k = 4
             if (z > 0 && z < k) k = z
-            printf "%d %d\n", int((W - round(k * 1016)) / 2) + round(k * x), int((H - round(k * 657)) / 2) + round(k * y)
+            printf "%d %d\n", int((W - round(k * 1016)) / 2) + round(k * x), int((H - round(k * D)) / 2) + round(k * y)
         }'
 }
 zoom_of_window() { # prints the k the window shows
-    awk -v W="$WIDTH" -v H="$HEIGHT" -v z="${fixed_zoom:-0}" 'BEGIN {
-        k = W / 1016; if (H / 657 < k) k = H / 657; if (k < 0.5) k = 0.5; if (k > 4) k = 4
+    awk -v W="$WIDTH" -v H="$HEIGHT" -v z="${fixed_zoom:-0}" -v D="${design_height:-657}" 'BEGIN {
+        k = W / 1016; if (H / D < k) k = H / D; if (k < 0.5) k = 0.5; if (k > 4) k = 4
         if (z > 0 && z < k) k = z; printf "%.4f\n", k }'
 }
 stop_program_under_xvfb() {

@@ -29,6 +29,7 @@ namespace d = diagram;
 
 const QColor Observer(0xff, 0xff, 0x00);
 const QColor Light(0x00, 0xe5, 0xff);
+const QColor LightText(0x80, 0xf0, 0xff); // the seen length's label, apart from its segment
 const QColor WorldLine(0xff, 0xff, 0xff);
 const QColor WorldStrip(0xff, 0xff, 0xff, 48);
 const QColor Measured(0xb8, 0xf5, 0xb8);
@@ -146,7 +147,10 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
             p.restore();
         }
     }
-    const int seenLeft = std::clamp(rear, 0, d::Width), seenRight = std::clamp(front, 0, d::Width);
+    // The seen length: from the rear event's column to the front event's, both ends marked by a
+    // tick on the column of its guide (as the observer line marks its column).
+    const int seenLeft = std::clamp(rear, 0, d::Width);
+    const int seenRight = std::clamp(front + 1, 0, d::Width);
     if (seenRight > seenLeft)
         p.fillRect(R(seenLeft, d::SeenRowY, seenRight - seenLeft, 1), Light);
     for (int x : {rear, front})
@@ -170,7 +174,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
         p.drawText(QPointF(x, Y(baseline)), text);
     };
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1")).arg(fromStd(texts.apparentLength)), rear, front, d::SeenRowY + 5,
-          Light);
+          LightText);
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_K: %1")).arg(fromStd(texts.lorentz)), mRear, mFront,
           d::MeasuredTop + d::MeasuredHeight - 1, Measured);
 

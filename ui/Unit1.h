@@ -120,6 +120,7 @@ public:
     void setZoom(double wanted);
     double zoom() const { return zoom_; }          // the k shown
     double wantedZoom() const { return wantedZoom_; }
+    int designHeight() const { return designHeight_; } // with the diagram while it is shown
     void toggleZoom();       // Ctrl+0: between following the window and k = 1
     void toggleFullScreen(); // F11
     // Puts a control at its place in its parent, given in design pixels.

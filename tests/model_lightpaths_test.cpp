@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The light paths against an independent computation: the object is put into the observer's
+// frame by the Lorentz contraction alone, each end moves at v, and the moment its light left is
+// found by bisection on the light-cone condition |x_obs − x(t)| = c·(T − t). Nothing here uses
+// the model's stretch or shrink factors or its closed forms.
+#include "model/appearance.h"
+#include "model/lightpaths.h"
+#include "model/readouts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Observer = 625.0;
+
+// An end drawn at realX in the rest-length row is measured now (ct = 0) at this x.
+double measuredNow(double beta, double realX)
+{
+    return Observer + (realX - Observer) * std::sqrt(1.0 - beta * beta);
+}
+
+struct Event {
+    double x, ctAgo;
+};
+
+// The event on the world line x(ct) = x0 + β·ct whose light reaches the observer at ct = T:
+// solves |Observer − x(T − a)| = a for a ≥ 0 (a: ct before T) by bisection. The left side minus
+// a is positive at a = 0 (unless the point is at the observer) and negative for large a (β < 1).
+Event emission(double beta, double x0, double T = 0)
+{
+    auto at = [&](double a) { return x0 + beta * (T - a); };
+    auto f = [&](double a) { return std::abs(Observer - at(a)) - a; };
+    double lo = 0, hi = 1e5;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (f(mid) > 0 ? lo : hi) = mid;
+    }
+    const double a = 0.5 * (lo + hi);
+    return {at(a), a};
+}
+
+struct Case {
+    const char *name;
+    int slider; // v/c × 100
+    double front;
+};
+
+class LightPaths : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        model::ResetState();
+        model::SetSpeed(GetParam().slider);
+        model::UpdateApparentPosition(GetParam().front);
+    }
+};
+
+const Case cases[] = {
+    {"approaching_030_start", 30, 500.0},   {"approaching_080_start", 80, 500.0},
+    {"approaching_090_near", 90, 610.0},    {"at_front_080", 80, 625.0},
+    {"straddling_030", 30, 700.0},          {"straddling_080_equal", 80, 737.5},
+    {"straddling_090", 90, 651.3},          {"at_rear_065", 65, 750.0},
+    {"receding_045", 45, 812.4},            {"receding_090_end", 90, 950.0},
+};
+
+TEST_P(LightPaths, EmissionEventsSolveTheLightCone)
+{
+    const double beta = GetParam().slider / 100.0;
+    for (double realX : {model::RealRear, model::RealFront}) {
+        SCOPED_TRACE(realX);
+        const Event expected = emission(beta, measuredNow(beta, realX));
+        const model::Emission e = model::EmissionOf(realX);
+        EXPECT_NEAR(e.x, expected.x, 0.01);
+        EXPECT_NEAR(e.ctAgo, expected.ctAgo, 0.01);
+        EXPECT_NEAR(model::SeenX(realX), expected.x, 0.01);
+        EXPECT_NEAR(model::MeasuredX(realX), measuredNow(beta, realX), 1e-9);
+    }
+}
+
+// The seen length is the distance of the two events, and the seen row shows exactly that length
+// in every phase (the read-out and the model's apparent ends).
+TEST_P(LightPaths, SeenLengthIsTheEventsDistance)
+{
+    const double beta = GetParam().slider / 100.0;
+    const double seen = emission(beta, measuredNow(beta, model::RealFront)).x
+                        - emission(beta, measuredNow(beta, model::RealRear)).x;
+    EXPECT_NEAR(model::ApparentFront - model::ApparentRear, seen, 0.01);
+    EXPECT_NEAR(model::ComputeReadoutValues().apparentLength, seen / 1.25, 0.01);
+    // Measured now, both ends at once: the contracted length.
+    EXPECT_NEAR(model::MeasuredX(model::RealFront) - model::MeasuredX(model::RealRear),
+                125.0 * std::sqrt(1.0 - beta * beta), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LightPaths, ::testing::ValuesIn(cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Where the straddling rule applies, the seen row already stands at the emission events, to the
+// bit (the guides and the split view's ends then agree to the pixel).
+TEST(LightPathsStraddling, RowStandsAtTheEvents)
+{
+    for (const Case &c : cases) {
+        model::SetSpeed(c.slider);
+        model::UpdateApparentPosition(c.front);
+        if (model::ClassifyViewCase() != model::ViewCase::Straddling)
+            continue;
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(model::ApparentRear, model::SeenX(model::RealRear));
+        EXPECT_DOUBLE_EQ(model::ApparentFront, model::SeenX(model::RealFront));
+    }
+}
+
+// The seen image's speed, from the events of one point at two moments of the observer's time:
+// the seen place moves at β/(1 − β) c while the point approaches and β/(1 + β) c once it has
+// passed. γ and D against their definitions.
+TEST(LightPathSpeeds, ApparentSpeedsFromTwoMoments)
+{
+    for (int slider : {30, 50, 80, 90}) {
+        SCOPED_TRACE(slider);
+        model::SetSpeed(slider);
+        const double beta = slider / 100.0;
+        const double dt = 1.0;
+        // The point measured at x0 at ct = 0, seen by the observer at ct = T.
+        auto seenAt = [&](double x0, double T) { return emission(beta, x0, T).x; };
+        const double approaching = (seenAt(300.0, dt) - seenAt(300.0, 0)) / dt;
+        const double receding = (seenAt(800.0, dt) - seenAt(800.0, 0)) / dt;
+        EXPECT_NEAR(model::ApparentSpeedApproaching(), approaching, 1e-6);
+        EXPECT_NEAR(model::ApparentSpeedReceding(), receding, 1e-6);
+        EXPECT_NEAR(model::Gamma() * std::sqrt(1.0 - beta * beta), 1.0, 1e-12);
+        // D: received over emitted frequency. Two crests leave an approaching point one unit of
+        // its proper time apart, that is γ apart in the observer's time (time dilation); each
+        // reaches the observer when its emission event's light does.
+        const double gamma = 1.0 / std::sqrt(1.0 - beta * beta);
+        const double x0 = 100.0;
+        const double first = 0 + (Observer - x0);                         // emitted at ct = 0
+        const double second = gamma + (Observer - (x0 + beta * gamma)); // emitted at ct = γ
+        EXPECT_NEAR(model::DopplerFactor(), 1.0 / (second - first), 1e-9);
+    }
+    // The examples of the read-outs at v/c 0,8.
+    model::SetSpeed(80);
+    EXPECT_NEAR(model::ApparentSpeedApproaching(), 4.0, 1e-12);
+    EXPECT_NEAR(model::ApparentSpeedReceding(), 0.8 / 1.8, 1e-12);
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The light-path diagram in the window: shown and hidden by "Lichtwege" and the key L without
+// changing anything else, the design area growing by it, the seen row at the seen place with the
+// guides on its ends, the diagram's seen segment as long as the seen row, and its words for
+// screen readers.
+#include "gui_support.h"
+
+#include "model/lightpaths.h"
+#include "platform/numbers.h"
+#include "ui/ViewGeometry.h"
+
+#include <QAccessible>
+
+#include <map>
+
+namespace {
+
+struct Placed {
+    QRect geometry;
+    bool hidden;
+    bool operator==(const Placed &) const = default;
+};
+
+std::map<QString, Placed> everyControl(const TForm1 &form)
+{
+    std::map<QString, Placed> all;
+    for (const QWidget *w : form.findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            all[w->objectName()] = {w->geometry(), w->isHidden()};
+    return all;
+}
+
+// A rectangle of the design area, in the window.
+QRect design(const TForm1 &form, int x, int y, int w, int h)
+{
+    return form.onScreen(QRect(x, y, w, h));
+}
+
+QRect inWindow(const QWidget *w, const TForm1 &form)
+{
+    return QRect(w->mapTo(&form, QPoint()), w->size());
+}
+
+} // namespace
+
+TEST_F(WindowTest, DiagramShownAndHiddenLeavesTheRestAsItWas)
+{
+    showSimulation();
+    const auto before = everyControl(*form);
+    const double k = form->zoom();
+    QTest::keyClick(form->windowHandle(), Qt::Key_L);
+    ASSERT_TRUE(form->Panel5->isVisible());
+    EXPECT_TRUE(form->Button8->isChecked());
+    QTest::keyClick(form->windowHandle(), Qt::Key_L);
+    EXPECT_FALSE(form->Panel5->isVisible());
+    EXPECT_FALSE(form->Shape4->isVisible());
+    EXPECT_EQ(form->zoom(), k);
+    const auto after = everyControl(*form);
+    for (const auto &[name, placed] : before) {
+        EXPECT_EQ(after.at(name).hidden, placed.hidden) << name.toStdString();
+        if (!placed.hidden) // a hidden guide may keep the place it had
+            EXPECT_EQ(after.at(name).geometry, placed.geometry) << name.toStdString();
+    }
+}
+
+// Shown, the diagram lies under the simulation panel on its x axis, the control panel under
+// the diagram, and the taller design area fits the window: every control of the simulation is
+// on it, on the screens of a classroom.
+TEST_F(WindowTest, DiagramGrowsTheDesignAreaAndFits)
+{
+    showSimulation();
+    for (QSize screen : {QSize(1016, 657), QSize(1920, 1080), QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(screen.width());
+        form->resize(screen);
+        QTest::mouseClick(form->Button8, Qt::LeftButton);
+        ASSERT_TRUE(form->Panel5->isVisible());
+        const int height = ui::DesignHeight + ui::diagram::Height + ui::diagram::Gap;
+        EXPECT_EQ(form->designHeight(), height);
+        EXPECT_DOUBLE_EQ(form->zoom(),
+                         ui::ChooseZoom(ui::FitWindow, screen.width(), screen.height(), height));
+        EXPECT_EQ(form->Panel5->geometry(), design(*form, 8, 432, 1000, ui::diagram::Height));
+        EXPECT_EQ(form->Panel2->geometry(),
+                  design(*form, 8, 432 + ui::diagram::Height + ui::diagram::Gap, 1000, 217));
+        // The observer's world line continues the observer line: the same screen column.
+        EXPECT_EQ(form->Panel5->x(), form->Panel1->x());
+        for (QWidget *w : form->findChildren<QWidget *>())
+            if (w->isVisible() && w->window() == form.get() && w != form.get())
+                EXPECT_TRUE(form->rect().contains(inWindow(w, *form)))
+                    << w->objectName().toStdString() << " off the window";
+        QTest::mouseClick(form->Button8, Qt::LeftButton);
+        EXPECT_EQ(form->designHeight(), ui::DesignHeight);
+    }
+}
+
+// The info screen keeps the design area without the diagram, and the diagram comes back with
+// the simulation.
+TEST_F(WindowTest, InfoScreenHidesTheDiagram)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    QTest::keyClick(form->windowHandle(), Qt::Key_I);
+    EXPECT_FALSE(form->Panel5->isVisible());
+    EXPECT_EQ(form->designHeight(), ui::DesignHeight);
+    EXPECT_EQ(form->Panel4->geometry(), design(*form, 8, 8, 1000, 641));
+    QTest::keyClick(form->windowHandle(), Qt::Key_I);
+    EXPECT_TRUE(form->Panel5->isVisible());
+}
+
+struct Place {
+    const char *name;
+    int speed;    // v/c × 100
+    int position; // the position slider: front end × 10
+};
+
+class SeenPlaces : public WindowTest, public ::testing::WithParamInterface<Place> {};
+
+// With "Ort wie gesehen" the seen row's ends stand on the guides over the emission events, and
+// the diagram's seen segment spans exactly the seen row; the read-outs stay those of the pinned
+// row. Without it, the row stands where it always stood.
+TEST_P(SeenPlaces, GuidesMeetTheSeenImageAndTheSegmentSpansIt)
+{
+    showSimulation();
+    form->ScrollBar2->setValue(GetParam().speed);
+    form->ScrollBar1->setValue(GetParam().position);
+    const QString readout = form->Edit1->text();
+    const ui::ViewGeometry pinned = ui::ComputeViewGeometry(ui::SeenPlace::Pinned);
+    QTest::keyClick(form->windowHandle(), Qt::Key_O); // shows the diagram and ticks the box
+    ASSERT_TRUE(form->Panel5->isVisible());
+    ASSERT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->Edit1->text(), readout);
+
+    const bool split = model::ClassifyViewCase() == model::ViewCase::Straddling;
+    const QWidget *rearPart = split ? form->Image5 : form->Image2;
+    const QWidget *frontPart = split ? form->Image6 : form->Image2;
+    const QRect rear = inWindow(rearPart, *form), front = inWindow(frontPart, *form);
+    const int seenRear = platform::Round(model::SeenX(model::RealRear));
+    const int seenFront = platform::Round(model::SeenX(model::RealFront));
+    if (seenRear >= 0) {
+        ASSERT_TRUE(form->Shape4->isVisible());
+        EXPECT_EQ(inWindow(form->Shape4, *form).x(), rear.x()) << "rear guide off the image";
+    } else {
+        EXPECT_FALSE(form->Shape4->isVisible());
+    }
+    ASSERT_TRUE(form->Shape5->isVisible());
+    EXPECT_EQ(inWindow(form->Shape5, *form).x(), front.right() + 1) << "front guide off the image";
+
+    // The segment runs from guide to guide: its last column is the front guide's.
+    QTest::qWait(40);
+    const auto [first, last] = SeenSegmentOnScreen(*form);
+    const int panelLeft = inWindow(form->Panel1, *form).x();
+    EXPECT_EQ(first, std::max(rear.x(), panelLeft));
+    EXPECT_EQ(last, inWindow(form->Shape5, *form).right());
+
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(ui::ComputeViewGeometry(ui::SeenPlace::Pinned), pinned);
+    if (!split)
+        EXPECT_EQ(form->Image2->geometry(),
+                  form->onScreen(QRect(8 + pinned.apparentLeft, 8 + 224, pinned.apparentWidth, 90))
+                      .translated(-form->Panel1->pos()));
+}
+
+const Place places[] = {
+    {"approaching_080_start", 80, 5000}, {"approaching_090_near", 90, 6100},
+    {"approaching_030", 30, 5600},       {"straddling_080_equal", 80, 7375},
+    {"straddling_090", 90, 6513},        {"straddling_045_late", 45, 7480},
+    {"receding_080", 80, 7700},          {"receding_030_end", 30, 9500},
+};
+INSTANTIATE_TEST_SUITE_P(Positions, SeenPlaces, ::testing::ValuesIn(places),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The same at the zoom of a projector, where a design pixel is more than a screen pixel.
+TEST_F(WindowTest, SegmentSpansTheSeenRowWhenZoomed)
+{
+    showSimulation();
+    form->resize(1920, 1080);
+    QTest::keyClick(form->windowHandle(), Qt::Key_O);
+    for (int position : {5000, 6800, 7375, 8800}) {
+        SCOPED_TRACE(position);
+        form->ScrollBar1->setValue(position);
+        QTest::qWait(40);
+        const bool split = model::ClassifyViewCase() == model::ViewCase::Straddling;
+        const QRect rear = inWindow(split ? form->Image5 : form->Image2, *form);
+        const QRect front = inWindow(split ? form->Image6 : form->Image2, *form);
+        const auto [first, last] = SeenSegmentOnScreen(*form);
+        EXPECT_EQ(first, std::max(rear.x(), inWindow(form->Panel1, *form).x()));
+        EXPECT_EQ(inWindow(form->Shape5, *form).x(), front.right() + 1);
+        EXPECT_EQ(last, inWindow(form->Shape5, *form).right());
+    }
+}
+
+TEST_F(WindowTest, DiagramReadoutsAndDescription)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    EXPECT_EQ(form->Edit9->text(), "γ = 1,667");
+    EXPECT_EQ(form->Edit10->text(), "D = 3,00");
+    EXPECT_EQ(form->Edit11->text(), "v_an = 4,00 c");
+    EXPECT_EQ(form->Edit12->text(), "v_ab = 0,44 c");
+    // At the start, light left the front 375 px of ct ago, at x = 250 (v/c 0,8).
+    const QString atStart = form->PaintBox1->accessibleDescription();
+    EXPECT_TRUE(atStart.contains("vor 375 px")) << atStart.toStdString();
+    EXPECT_TRUE(atStart.contains("x = 250 px")) << atStart.toStdString();
+    form->ScrollBar1->setValue(7375);
+    EXPECT_NE(form->PaintBox1->accessibleDescription(), atStart);
+    form->ScrollBar2->setValue(50);
+    EXPECT_EQ(form->Edit11->text(), "v_an = 1,00 c");
+    for (QWidget *w : {static_cast<QWidget *>(form->Button8), static_cast<QWidget *>(form->CheckBox1),
+                       static_cast<QWidget *>(form->Edit9), static_cast<QWidget *>(form->Edit11),
+                       form->Panel5})
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+}
+
+// Tab reaches "Lichtwege" after "Info" and the check box last.
+TEST_F(WindowTest, TabReachesTheDiagramControls)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    form->Button6->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button8);
+    form->ScrollBar3->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->CheckBox1);
+}
