@@ -23,18 +23,6 @@ void Picture::setBitmap(const QImage &bitmap)
     update();
 }
 
-QImage &Picture::newBlankBitmap()
-{
-    if (width() <= 0 || height() <= 0) {
-        bitmap_ = QImage();
-    } else {
-        bitmap_ = QImage(size(), QImage::Format_RGB32);
-        bitmap_.fill(Qt::white);
-    }
-    update();
-    return bitmap_;
-}
-
 void Picture::setStretch(bool on)
 {
     stretch_ = on;

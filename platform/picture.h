@@ -23,13 +23,6 @@ public:
     // Takes a copy of another control's picture.
     void assign(const Picture &other) { setBitmap(other.bitmap()); }
 
-    // Discards the picture.
-    void clear() { setBitmap(QImage()); }
-
-    // Gives the control a new blank (white) bitmap of its own current size and returns it for
-    // drawing into. A control of width or height 0 gets an empty bitmap.
-    QImage &newBlankBitmap();
-
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
 

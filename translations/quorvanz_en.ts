@@ -35,12 +35,15 @@ Optionen:
   --zoom F            feste Vergrößerung F von 0,5 bis 4 (1: Pixel für Pixel);
                       ohne die Option füllt die Darstellung das Fenster
   --fullscreen        im Vollbild starten (für den Beamer)
+  --diagram           mit dem Diagramm der Lichtwege starten
 
 Tasten, auf der Simulation und auf der Informationsseite:
   S                   Start
   P                   Pause / Weiter
   R                   Reset
   I                   Info / Simulation
+  L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen
+  O                   Ort wie gesehen: das gesehene Bild dort, wo sein Licht ausging
   Strg+Q              Ende
   F11                 Vollbild ein und aus
   Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
@@ -58,16 +61,19 @@ flies past him at v/c between 0.30 and 0.90.
 
 Options:
   -h, --help          show this help and quit
-  --lang de|en        language of the interface (otherwise the system&apos;s)
+  --lang de|en        language of the interface (otherwise the system's)
   --zoom F            fixed magnification F from 0.5 to 4 (1: pixel for pixel);
                       without the option the display fills the window
   --fullscreen        start in full screen (for the projector)
+  --diagram           start with the diagram of the light paths
 
 Keys, on the simulation and on the info page:
   S                   Start
   P                   Pause / Continue
   R                   Reset
   I                   Info / Simulation
+  L                   light paths: show and hide the space-time diagram
+  O                   seen position: the seen image where its light left
   Ctrl+Q              Quit
   F11                 full screen on and off
   Ctrl+0              display fills the window / pixel for pixel (1:1)
@@ -78,6 +84,29 @@ Keys, on the simulation and on the info page:
   Page Up, Page Down  move the focused slider by a large step
   Home, End           put the focused slider at its end
 </translation>
+    </message>
+</context>
+<context>
+    <name>Diagram</name>
+    <message>
+        <source>γ = %1</source>
+        <translation>γ = %1</translation>
+    </message>
+    <message>
+        <source>D = %1</source>
+        <translation>D = %1</translation>
+    </message>
+    <message>
+        <source>v_an = %1 c</source>
+        <translation>v_in = %1 c</translation>
+    </message>
+    <message>
+        <source>v_ab = %1 c</source>
+        <translation>v_out = %1 c</translation>
+    </message>
+    <message>
+        <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang (L_K).</source>
+        <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; measured now, the object is %6 long (L_K).</translation>
     </message>
 </context>
 <context>
@@ -137,6 +166,14 @@ Keys, on the simulation and on the info page:
     <message>
         <source>Simulation</source>
         <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Lichtwege</source>
+        <translation>Light paths</translation>
+    </message>
+    <message>
+        <source>Ort wie gesehen</source>
+        <translation>Seen position</translation>
     </message>
 </context>
 <context>
@@ -419,6 +456,101 @@ Keys, on the simulation and on the info page:
     <message>
         <source>der Ort des Beobachters auf der Bewegungslinie</source>
         <translation>the observer&apos;s place on the line of motion</translation>
+    </message>
+    <message>
+        <source>Lichtwege</source>
+        <translation>Light paths</translation>
+    </message>
+    <message>
+        <source>Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L</source>
+        <translation>Shows or hides the space-time diagram of the light paths. Key L</translation>
+    </message>
+    <message>
+        <source>Ort wie gesehen</source>
+        <translation>Seen position</translation>
+    </message>
+    <message>
+        <source>Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde. Taste O</source>
+        <translation>Puts the seen image where its light was emitted. Key O</translation>
+    </message>
+    <message>
+        <source>Raum-Zeit-Diagramm unter der Simulation</source>
+        <translation>space-time diagram under the simulation</translation>
+    </message>
+    <message>
+        <source>Raum-Zeit-Diagramm</source>
+        <translation>space-time diagram</translation>
+    </message>
+    <message>
+        <source>Weltlinien des Objekts, Lichtwege zum Beobachter und die Ereignisse, deren Licht er jetzt sieht</source>
+        <translation>the object's world lines, the light paths to the observer and the events whose light he sees now</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>Lorentzfaktor γ = 1/√(1 − β²)</source>
+        <translation>Lorentz factor γ = 1/√(1 − β²)</translation>
+    </message>
+    <message>
+        <source>Dopplerfaktor D</source>
+        <translation>Doppler factor D</translation>
+    </message>
+    <message>
+        <source>der Faktor, um den eine nahende Länge gestreckt und die Frequenz ihres Lichts erhöht gesehen wird</source>
+        <translation>the factor by which an approaching length is seen stretched and the frequency of its light raised</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des gesehenen Bildes beim Nähern</source>
+        <translation>speed of the seen image while approaching</translation>
+    </message>
+    <message>
+        <source>β/(1 − β) · c: das gesehene Bild eines nahenden Objekts eilt heran, ab v/c = 0,5 schneller als das Licht</source>
+        <translation>β/(1 − β) · c: the seen image of an approaching object rushes in, faster than light from v/c = 0.5 on</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des gesehenen Bildes beim Entfernen</source>
+        <translation>speed of the seen image while receding</translation>
+    </message>
+    <message>
+        <source>β/(1 + β) · c: das gesehene Bild eines sich entfernenden Objekts bleibt zurück</source>
+        <translation>β/(1 + β) · c: the seen image of a receding object lags behind</translation>
+    </message>
+</context>
+<context>
+    <name>LightPathDiagram</name>
+    <message>
+        <source>jetzt</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>gesehen: %1</source>
+        <translation>seen: %1</translation>
+    </message>
+    <message>
+        <source>gemessen L_K: %1</source>
+        <translation>measured L_K: %1</translation>
+    </message>
+    <message>
+        <source>Beobachter</source>
+        <translation>observer</translation>
+    </message>
+    <message>
+        <source>Weltstreifen: Hinter- und Vorderende im Lauf der Zeit</source>
+        <translation>world strip: rear and front end through time</translation>
+    </message>
+    <message>
+        <source>Licht, das jetzt beim Beobachter ankommt</source>
+        <translation>light arriving at the observer now</translation>
+    </message>
+    <message>
+        <source>Aussendeereignis: dort sieht er das Ende</source>
+        <translation>emission event: there he sees the end</translation>
+    </message>
+    <message>
+        <source>Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen (beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct</source>
+        <translation>Upper row: rest length L_0 · lower row: seen · top here: measured (both ends now) · downwards: the past, 1 px = %1 px of light travel ct</translation>
     </message>
 </context>
 <context>

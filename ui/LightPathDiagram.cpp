@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ui {
 
@@ -44,6 +45,58 @@ QString translated(const char *text)
 QString fromStd(const std::string &s)
 {
     return QString::fromStdString(s);
+}
+
+// Text with "_X" written as a subscript X (L_0, L_K): the runs of normal and subscript text.
+struct Run {
+    QString text;
+    bool subscript;
+};
+
+std::vector<Run> subscriptRuns(const QString &text)
+{
+    std::vector<Run> runs;
+    const QStringList parts = text.split(QLatin1Char('_'));
+    for (int i = 0; i < parts.size(); ++i) {
+        int n = 0; // after an underscore, the subscript runs to the end of the word
+        if (i > 0)
+            while (n < parts[i].size() && parts[i][n].isLetterOrNumber())
+                ++n;
+        if (n > 0)
+            runs.push_back({parts[i].left(n), true});
+        runs.push_back({parts[i].mid(n), false});
+    }
+    return runs;
+}
+
+QFont subscriptFont(const QFont &base)
+{
+    QFont sub = base;
+    sub.setPixelSize(std::max(1, base.pixelSize() * 3 / 4));
+    return sub;
+}
+
+double subscriptedWidth(const QFont &base, const QString &text)
+{
+    const QFontMetricsF normal(base), small(subscriptFont(base));
+    double width = 0;
+    for (const Run &run : subscriptRuns(text))
+        width += (run.subscript ? small : normal).horizontalAdvance(run.text);
+    return width;
+}
+
+// Draws such text with its baseline at `at`, in the painter's font and pen.
+void drawSubscripted(QPainter &p, QPointF at, const QString &text)
+{
+    const QFont base = p.font(), sub = subscriptFont(base);
+    const double drop = base.pixelSize() * 0.25;
+    double x = at.x();
+    for (const Run &run : subscriptRuns(text)) {
+        p.setFont(run.subscript ? sub : base);
+        p.drawText(QPointF(x, at.y() + (run.subscript ? drop : 0)), run.text);
+        x += QFontMetricsF(p.font()).horizontalAdvance(run.text);
+    }
+    p.setFont(base);
 }
 
 } // namespace
@@ -163,15 +216,14 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
 
     // Labels beside their segments: right of the segment where there is room, else left of it.
     p.setFont(bold);
-    const QFontMetrics bm(bold);
     auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c) {
-        const double w = bm.horizontalAdvance(text);
+        const double w = subscriptedWidth(bold, text);
         double x = X(std::max(right, 0) + 6);
         if (x + w > X(d::Width - 40))
             x = X(std::min(left, d::Width) - 6) - w;
         x = std::max(x, X(40));
         p.setPen(c);
-        p.drawText(QPointF(x, Y(baseline)), text);
+        drawSubscripted(p, QPointF(x, Y(baseline)), text);
     };
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1")).arg(fromStd(texts.apparentLength)), rear, front, d::SeenRowY + 5,
           LightText);
@@ -196,7 +248,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
     swatch(Light, 2), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Licht, das jetzt beim Beobachter ankommt")));
     swatch(Light, 7), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Aussendeereignis: dort sieht er das Ende")));
     p.setPen(Text);
-    p.drawText(QPointF(X(8), y2),
+    drawSubscripted(p, QPointF(X(8), y2),
                translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen "
                   "(beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct"))
                    .arg(d::TimeScale));
