@@ -16,6 +16,31 @@ double RealFront = 0.0;
 double RealRear = 0.0;
 double ApparentRear = 0.0;
 double ApparentFront = 0.0;
+World ShownWorld = World::Relativistic;
+double SeenStretch = 0.0;
+double SeenShrink = 0.0;
+
+namespace {
+
+// f·g of the shown world for the stored Beta.
+void setSeenFactors()
+{
+    switch (ShownWorld) {
+    case World::Relativistic:
+        SeenStretch = StretchFactor;
+        SeenShrink = ShrinkFactor;
+        break;
+    case World::NoContraction: // f = 1/(1 ∓ β), g = 1
+        SeenStretch = 1.0 / (1.0 - Beta);
+        SeenShrink = 1.0 / (1.0 + Beta);
+        break;
+    case World::InstantLight: // f = 1, g = 1/γ = sqrt(1 − β²)
+        SeenStretch = SeenShrink = std::sqrt(1.0 - Beta * Beta);
+        break;
+    }
+}
+
+} // namespace
 
 void SetSpeed(int sliderPosition)
 {
@@ -23,6 +48,24 @@ void SetSpeed(int sliderPosition)
     StretchFactor = std::sqrt((1.0 + Beta) / (1.0 - Beta));
     // Its own formula, not 1 / StretchFactor, so both factors carry the same rounding.
     ShrinkFactor = std::sqrt((1.0 - Beta) / (1.0 + Beta));
+    setSeenFactors();
+}
+
+void SetWorld(World world)
+{
+    ShownWorld = world;
+    setSeenFactors();
+    UpdateApparentPosition(RealFront);
+}
+
+bool WorldContracts()
+{
+    return ShownWorld != World::NoContraction;
+}
+
+bool WorldDelaysLight()
+{
+    return ShownWorld != World::InstantLight;
 }
 
 void PlaceAtStart()
@@ -30,7 +73,7 @@ void PlaceAtStart()
     RealFront = StartFront;
     RealRear = StartFront - RestLength;
     ApparentFront = StartFront;
-    ApparentRear = StartFront - RestLength * StretchFactor;
+    ApparentRear = StartFront - RestLength * SeenStretch;
 }
 
 ViewCase ClassifyViewCase()
@@ -50,24 +93,25 @@ void UpdateApparentPosition(double front)
     case ViewCase::Approaching:
         // seen from its true front backwards, stretched
         ApparentFront = RealFront;
-        ApparentRear = RealFront - RestLength * StretchFactor;
+        ApparentRear = RealFront - RestLength * SeenStretch;
         break;
     case ViewCase::Straddling:
         // rear part stretched away from the line, front part compressed towards it
-        ApparentRear = ObserverX - (ObserverX - RealRear) * StretchFactor;
-        ApparentFront = ObserverX + (RealFront - ObserverX) * ShrinkFactor;
+        ApparentRear = ObserverX - (ObserverX - RealRear) * SeenStretch;
+        ApparentFront = ObserverX + (RealFront - ObserverX) * SeenShrink;
         break;
     case ViewCase::Receding:
         // seen from its true rear forwards, compressed
         ApparentRear = RealRear;
-        ApparentFront = RealRear + RestLength * ShrinkFactor;
+        ApparentFront = RealRear + RestLength * SeenShrink;
         break;
     }
 }
 
 void ResetState()
 {
-    Beta = StretchFactor = ShrinkFactor = 0.0;
+    Beta = StretchFactor = ShrinkFactor = SeenStretch = SeenShrink = 0.0;
+    ShownWorld = World::Relativistic;
     RealFront = RealRear = ApparentRear = ApparentFront = 0.0;
 }
 

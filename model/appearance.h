@@ -17,6 +17,18 @@ inline constexpr double EndFront = 950.0;   // a run ends once the front end has
 extern double Beta;          // v/c, 0.30 to 0.90
 extern double StretchFactor; // sqrt((1 + Beta) / (1 - Beta)): an approaching part is seen longer
 extern double ShrinkFactor;  // sqrt((1 - Beta) / (1 + Beta)): a receding part is seen shorter
+
+// Which world the seen row shows. A point at distance d from the observer in the upper row's
+// coordinates is seen at ObserverX ∓ f·g·d: g = 1/γ with length contraction, 1 without; f =
+// 1/(1 − β) approaching and 1/(1 + β) receding with the travel time of light, 1 without.
+enum class World {
+    Relativistic,  // both: f·g = StretchFactor approaching, ShrinkFactor receding
+    NoContraction, // light travel time only: a classical world with a finite speed of light
+    InstantLight,  // contraction only: what one would see if light arrived at once
+};
+extern World ShownWorld;  // Relativistic unless the model switch says otherwise
+extern double SeenStretch; // f·g approaching in ShownWorld (StretchFactor when relativistic)
+extern double SeenShrink;  // f·g receding in ShownWorld (ShrinkFactor when relativistic)
 extern double RealFront;     // front (right) end without relativistic effects
 extern double RealRear;      // rear (left) end; always RealFront - RestLength
 // Where the seen row shows the ends. Their distance is the seen length, exact in every phase. In
@@ -32,11 +44,18 @@ enum class ViewCase {
     Receding,    // RealRear > ObserverX: all of the object has passed the observer
 };
 
-// Beta = sliderPosition / 100 (30 to 90), then both factors from the stored Beta. Touches no
-// position.
+// Beta = sliderPosition / 100 (30 to 90), then both factors from the stored Beta, and the seen
+// factors of the shown world. Touches no position.
 void SetSpeed(int sliderPosition);
 
-// Front end at StartFront, seen by the approaching rule with the current StretchFactor; so
+// Shows another world: the seen factors anew, and the apparent ends for the same RealFront.
+void SetWorld(World world);
+
+// The factors g and f of the shown world.
+bool WorldContracts();   // g = 1/γ
+bool WorldDelaysLight(); // f = 1/(1 ∓ β)
+
+// Front end at StartFront, seen by the approaching rule with the current SeenStretch; so
 // SetSpeed must have run first.
 void PlaceAtStart();
 
@@ -45,7 +64,7 @@ void UpdateApparentPosition(double front);
 
 ViewCase ClassifyViewCase();
 
-// Back to the state at program start: every field zero.
+// Back to the state at program start: every field zero, the relativistic world.
 void ResetState();
 
 } // namespace model

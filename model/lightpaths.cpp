@@ -18,19 +18,22 @@ double Gamma()
 
 double MeasuredX(double realX)
 {
-    return ObserverX + (realX - ObserverX) / Gamma();
+    return WorldContracts() ? ObserverX + (realX - ObserverX) / Gamma() : realX;
 }
 
 Emission EmissionOf(double realX)
 {
+    // The distance from the observer at which the light left: d / (1 − β) approaching,
+    // d / (1 + β) receding, with d the measured distance now; in the relativistic world
+    // (ObserverX − realX)·S and (realX − ObserverX)·ShrinkFactor. Light that arrives at once
+    // left now, from where the point is measured.
+    const double ct = WorldDelaysLight() ? 1.0 : 0.0;
     if (realX <= ObserverX) {
-        // ct ago = d / (1 − β) with d = (ObserverX − realX) / γ
-        const double ctAgo = (ObserverX - realX) * StretchFactor;
-        return {ObserverX - ctAgo, ctAgo};
+        const double distance = (ObserverX - realX) * SeenStretch;
+        return {ObserverX - distance, ct * distance};
     }
-    // ct ago = d / (1 + β) with d = (realX − ObserverX) / γ
-    const double ctAgo = (realX - ObserverX) * ShrinkFactor;
-    return {ObserverX + ctAgo, ctAgo};
+    const double distance = (realX - ObserverX) * SeenShrink;
+    return {ObserverX + distance, ct * distance};
 }
 
 double SeenX(double realX)
@@ -45,12 +48,12 @@ double DopplerFactor()
 
 double ApparentSpeedApproaching()
 {
-    return Beta / (1.0 - Beta);
+    return WorldDelaysLight() ? Beta / (1.0 - Beta) : Beta;
 }
 
 double ApparentSpeedReceding()
 {
-    return Beta / (1.0 + Beta);
+    return WorldDelaysLight() ? Beta / (1.0 + Beta) : Beta;
 }
 
 } // namespace model

@@ -3,6 +3,9 @@
 // observer's frame (the frame in which he stands still at ObserverX) the object is measured
 // contracted, and every point of it was seen where it stood when the light now arriving left it.
 //
+// Everything here is for the shown world (ShownWorld, appearance.h): without contraction the
+// object measures its rest length, with light arriving at once it is seen where it is measured.
+//
 // Units: x in pixels of the simulation panel, time as ct in the same pixels (light moves one
 // pixel of x per pixel of ct), "now" at ct = 0, earlier times as positive "ct ago". The upper
 // row's x (RealFront, RealRear, any "realX") is the object at rest length: a point at realX is
@@ -26,7 +29,8 @@ namespace model {
 // γ = 1 / sqrt(1 − β²)
 double Gamma();
 
-// Where the point drawn at realX in the upper row is measured now: ObserverX + (realX − ObserverX)/γ.
+// Where the point drawn at realX in the upper row is measured now: ObserverX + (realX − ObserverX)/γ
+// (realX itself without contraction).
 double MeasuredX(double realX);
 
 // The event whose light reaches the observer now, for the point drawn at realX.
@@ -47,10 +51,11 @@ double SeenX(double realX);
 // D: the factor by which an approaching length is seen longer and its light's frequency raised.
 double DopplerFactor();
 
-// How fast the seen image moves while it approaches, in units of c: β / (1 − β).
+// How fast the seen image moves while it approaches, in units of c: β / (1 − β) (with light
+// arriving at once, β).
 double ApparentSpeedApproaching();
 
-// How fast the seen image moves once it has passed, in units of c: β / (1 + β).
+// How fast the seen image moves once it has passed, in units of c: β / (1 + β) (or β).
 double ApparentSpeedReceding();
 
 } // namespace model

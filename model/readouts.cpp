@@ -10,11 +10,6 @@
 #include <cmath>
 
 namespace model {
-namespace {
-
-constexpr double PixelsPerPercent = RestLength / 100.0; // 1.25
-
-} // namespace
 
 std::string FormatPercent(double value)
 {

@@ -3,9 +3,13 @@
 // shows. Lengths are percentages of the rest length: 125 px = 100 %, so 1 % = 1.25 px.
 #pragma once
 
+#include "model/appearance.h"
+
 #include <string>
 
 namespace model {
+
+inline constexpr double PixelsPerPercent = RestLength / 100.0; // 1.25
 
 struct ReadoutValues {
     double apparentLength; // (ApparentFront - ApparentRear) / 1.25

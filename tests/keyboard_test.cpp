@@ -70,7 +70,8 @@ TEST_F(KeyboardTest, TabFollowsTheScreen)
     // The object choice is one stop (the checked button), as radio groups are.
     const std::vector<QWidget *> expected = {
         form->RadioButton1, form->ScrollBar1, form->ScrollBar2, form->Button1, form->Button6,
-        form->Button8,      form->Button3,    form->Button2,    form->Button4, form->ScrollBar3};
+        form->Button8,      form->Button3,    form->Button2,    form->Button4, form->ScrollBar3,
+        form->ComboBox1};
     EXPECT_EQ(tabCycle(), expected);
     // Within it the arrows choose the object.
     key(Qt::Key_Down);

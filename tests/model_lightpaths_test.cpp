@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -141,6 +142,93 @@ TEST(LightPathSpeeds, ApparentSpeedsFromTwoMoments)
     model::SetSpeed(80);
     EXPECT_NEAR(model::ApparentSpeedApproaching(), 4.0, 1e-12);
     EXPECT_NEAR(model::ApparentSpeedReceding(), 0.8 / 1.8, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+// The three worlds against a computation of their own: the object measured contracted or not,
+// and its light arriving at c (the light-cone condition solved by bisection) or at once.
+struct WorldCase {
+    const char *name;
+    model::World world;
+    bool contracts, delaysLight;
+    int slider;
+    double front;
+};
+
+class Worlds : public ::testing::TestWithParam<WorldCase> {};
+
+TEST_P(Worlds, SeenLengthsFollowTheirOwnRule)
+{
+    const WorldCase &c = GetParam();
+    model::ResetState();
+    model::SetSpeed(c.slider);
+    model::UpdateApparentPosition(c.front);
+    model::SetWorld(c.world);
+    const double beta = c.slider / 100.0;
+    auto measured = [&](double realX) {
+        return c.contracts ? measuredNow(beta, realX) : realX;
+    };
+    auto seen = [&](double realX) {
+        return c.delaysLight ? emission(beta, measured(realX)).x : measured(realX);
+    };
+    const double rear = seen(model::RealRear), front = seen(model::RealFront);
+    EXPECT_NEAR(model::ApparentFront - model::ApparentRear, front - rear, 1e-6);
+    EXPECT_NEAR(model::SeenX(model::RealRear), rear, 0.01);
+    EXPECT_NEAR(model::SeenX(model::RealFront), front, 0.01);
+    EXPECT_NEAR(model::MeasuredX(model::RealFront) - model::MeasuredX(model::RealRear),
+                measured(model::RealFront) - measured(model::RealRear), 1e-9);
+    // The contraction read-out stays that of the relativistic world.
+    EXPECT_NEAR(model::ComputeReadoutValues().lorentz, 100 * std::sqrt(1 - beta * beta), 1e-9);
+    if (!c.delaysLight)
+        EXPECT_EQ(model::EmissionOf(model::RealRear).ctAgo, 0.0);
+}
+
+using W = model::World;
+const WorldCase worldCases[] = {
+    {"relativistic_080_approaching", W::Relativistic, true, true, 80, 500},
+    {"relativistic_080_passing", W::Relativistic, true, true, 80, 700},
+    {"relativistic_080_receding", W::Relativistic, true, true, 80, 900},
+    {"relativistic_040_approaching", W::Relativistic, true, true, 40, 560},
+    {"relativistic_040_passing", W::Relativistic, true, true, 40, 651.3},
+    {"relativistic_040_receding", W::Relativistic, true, true, 40, 760},
+    {"no_contraction_080_approaching", W::NoContraction, false, true, 80, 500},
+    {"no_contraction_080_passing", W::NoContraction, false, true, 80, 700},
+    {"no_contraction_080_receding", W::NoContraction, false, true, 80, 900},
+    {"no_contraction_040_approaching", W::NoContraction, false, true, 40, 560},
+    {"no_contraction_040_passing", W::NoContraction, false, true, 40, 651.3},
+    {"no_contraction_040_receding", W::NoContraction, false, true, 40, 760},
+    {"instant_light_080_approaching", W::InstantLight, true, false, 80, 500},
+    {"instant_light_080_passing", W::InstantLight, true, false, 80, 700},
+    {"instant_light_080_receding", W::InstantLight, true, false, 80, 900},
+    {"instant_light_040_approaching", W::InstantLight, true, false, 40, 560},
+    {"instant_light_040_passing", W::InstantLight, true, false, 40, 651.3},
+    {"instant_light_040_receding", W::InstantLight, true, false, 40, 760},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, Worlds, ::testing::ValuesIn(worldCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The numbers the issue and the info page name: approaching at v/c 0,8 the seen length is
+// 300 % relativistic, 500 % without contraction, 60 % without light travel time.
+TEST(Worlds, ApproachingAtPointEight)
+{
+    struct Row {
+        model::World world;
+        const char *text;
+    };
+    for (const Row &row : {Row{W::Relativistic, "300.0 %"}, Row{W::NoContraction, "500.0 %"},
+                           Row{W::InstantLight, "60.0 %"}}) {
+        model::ResetState();
+        model::SetSpeed(80);
+        model::PlaceAtStart();
+        model::SetWorld(row.world);
+        std::string text = model::ReadoutTexts().apparentLength;
+        std::replace(text.begin(), text.end(), ',', '.');
+        EXPECT_EQ(text, row.text);
+    }
+    model::ResetState();
 }
 
 } // namespace

@@ -185,7 +185,10 @@ private:
     // The light-path diagram: "Lichtwege" and "Ort wie gesehen" by click and by their keys.
     std::string diagram()
     {
-        switch (std::uniform_int_distribution(0, 3)(random_)) {
+        switch (std::uniform_int_distribution(0, 4)(random_)) {
+        case 4:
+            QTest::keyClick(form_.windowHandle(), Qt::Key_M);
+            return "M";
         case 0:
             QTest::keyClick(form_.windowHandle(), Qt::Key_L);
             return "L";
@@ -210,11 +213,11 @@ private:
     {
         static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
                                        Qt::Key_Return, Qt::Key_S, Qt::Key_P, Qt::Key_R,
-                                       Qt::Key_I, Qt::Key_L, Qt::Key_O};
+                                       Qt::Key_I, Qt::Key_L, Qt::Key_O, Qt::Key_M};
         QWidget *focus = QApplication::focusWidget();
         if (focus == form_.ScrollBar3)
             return pace(); // a held arrow would make the next run slow
-        const Qt::Key key = keys[std::uniform_int_distribution(0, 10)(random_)];
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 11)(random_)];
         const int repeats = std::uniform_int_distribution(1, 20)(random_);
         const bool flagged = std::uniform_int_distribution(0, 1)(random_);
         if (depth_ == 1 && (key == Qt::Key_S || (key == Qt::Key_Space && focus == form_.Button1)))
@@ -349,6 +352,26 @@ private:
         } else {
             ASSERT_TRUE(form_.Shape4->isHidden() && form_.Shape5->isHidden());
         }
+        // The model switch: the world shown is the one chosen, named over the seen row; the row
+        // labels cover no picture and no read-out.
+        static constexpr model::World worlds[] = {model::World::Relativistic,
+                                                  model::World::NoContraction,
+                                                  model::World::InstantLight};
+        ASSERT_EQ(model::ShownWorld, worlds[form_.ComboBox1->currentIndex()]);
+        ASSERT_EQ(form_.Label8->text().startsWith("gesehen ohne"),
+                  model::ShownWorld != model::World::Relativistic);
+        for (QWidget *label : {static_cast<QWidget *>(form_.Label7),
+                               static_cast<QWidget *>(form_.Label8)})
+            for (QWidget *other : {static_cast<QWidget *>(form_.Image1), static_cast<QWidget *>(form_.Image2),
+                                   static_cast<QWidget *>(form_.Image5), static_cast<QWidget *>(form_.Image6),
+                                   static_cast<QWidget *>(form_.Edit1), static_cast<QWidget *>(form_.Edit2),
+                                   static_cast<QWidget *>(form_.Edit3), static_cast<QWidget *>(form_.Edit4),
+                                   static_cast<QWidget *>(form_.Edit5), static_cast<QWidget *>(form_.Edit6),
+                                   static_cast<QWidget *>(form_.ComboBox1)})
+                if (!other->isHidden() && other->width() > 0)
+                    ASSERT_FALSE(label->geometry().intersects(other->geometry()))
+                        << label->objectName().toStdString() << " over "
+                        << other->objectName().toStdString();
         const bool idle = run::ActiveRuns == 0;
         if (idle || run::Paused) {
             const model::ReadoutTextSet t = model::ReadoutTexts();

@@ -210,7 +210,7 @@ TEST_F(WindowTest, DiagramReadoutsAndDescription)
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 }
 
-// Tab reaches "Lichtwege" after "Info" and the check box last.
+// Tab reaches "Lichtwege" after "Info", then the model switch and the check box last.
 TEST_F(WindowTest, TabReachesTheDiagramControls)
 {
     showSimulation();
@@ -220,5 +220,44 @@ TEST_F(WindowTest, TabReachesTheDiagramControls)
     EXPECT_EQ(QApplication::focusWidget(), form->Button8);
     form->ScrollBar3->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ComboBox1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->CheckBox1);
+}
+
+// The model switch by its key, in a pause: the seen row, its read-outs, the label over it and
+// the diagram change at once, the contraction read-out stays; Weiter goes on in the new world.
+TEST_F(WindowTest, ModelSwitchByKeyInAPause)
+{
+    showSimulation();
+    struct Row {
+        const char *label, *length;
+    };
+    const Row rows[] = {{"gesehen ohne Längenkontraktion", "500,0 %"},
+                        {"gesehen ohne Lichtlaufzeit", "60,0 %"},
+                        {"gesehen", "300,0 %"}};
+    EXPECT_EQ(form->Edit1->text(), "300,0 %");
+    for (const Row &row : rows) {
+        QTest::keyClick(form->windowHandle(), Qt::Key_M);
+        EXPECT_EQ(form->Label8->text(), row.label);
+        EXPECT_EQ(form->Edit1->text(), row.length);
+        EXPECT_EQ(form->Edit8->text(), "60,0 %");
+    }
+    // In a paused run: the next world at once, and the run goes on in it to the end mark.
+    form->ScrollBar3->setValue(10);
+    bool switched = false;
+    QTimer::singleShot(100, [&] {
+        QTest::keyClick(form->windowHandle(), Qt::Key_P);
+        QTest::keyClick(form->windowHandle(), Qt::Key_M);
+        const model::ReadoutTextSet texts = model::ReadoutTexts();
+        switched = form->Edit1->text().toStdString() == texts.apparentLength
+                   && model::ShownWorld == model::World::NoContraction;
+        QTest::keyClick(form->windowHandle(), Qt::Key_P);
+    });
+    QTest::keyClick(form->windowHandle(), Qt::Key_S);
+    EXPECT_TRUE(switched);
+    EXPECT_EQ(run::ActiveRuns, 0);
+    EXPECT_GE(model::RealFront, 950.0);
+    // Receding in a classical world with light at c: L_0 / (1 + β) = 100 % / 1,8.
+    EXPECT_EQ(form->Edit1->text(), "55,6 %");
 }

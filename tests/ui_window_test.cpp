@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QElapsedTimer>
 #include <QStyleOptionFrame>
+#include <QComboBox>
 #include <QtEndian>
 
 #include <algorithm>
@@ -47,6 +48,9 @@ const ControlRow controls[] = {
     {"Shape4", "Panel1", {0, 100, 1, 317}, false, nullptr},
     {"Shape5", "Panel1", {0, 100, 1, 317}, false, nullptr},
     {"Shape3", "Panel1", {625, 56, 1, 313}, true, nullptr},
+    {"Label7", "Panel1", {16, 92, 220, 16}, true, "Ruhelänge L<sub>0</sub>"},
+    {"Label8", "Panel1", {16, 204, 400, 16}, true, "gesehen"},
+    {"ComboBox1", "Panel1", {16, 384, 230, 22}, true, nullptr},
     {"Edit1", "Panel1", {597, 384, 57, 17}, true, "300,0 %"},
     {"Edit2", "Panel1", {540, 44, 57, 17}, true, "100,0 %"},
     {"Edit3", "Panel1", {655, 44, 57, 17}, true, "0,0 %"},
@@ -115,8 +119,17 @@ TEST_F(WindowTest, EveryControlAsBuilt)
         if (row.caption)
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
     }
-    // Besides the layout's controls the window holds only the focus mark.
-    EXPECT_EQ(form->findChildren<QWidget *>().size(), std::size(controls) + 1u)
+    // Besides the layout's controls (and the parts Qt builds a combo box of) the window holds
+    // only the focus mark.
+    auto partOfACombo = [](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QComboBox *>(p))
+                return true;
+        return false;
+    };
+    const QList<QWidget *> all = form->findChildren<QWidget *>();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](QWidget *w) { return !partOfACombo(w); }),
+              qsizetype(std::size(controls) + 1))
         << "controls beyond the layout";
     EXPECT_NE(form->findChild<QWidget *>("FocusMark"), nullptr);
 }

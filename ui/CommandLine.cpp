@@ -119,6 +119,7 @@ const char *HelpText()
         "  I                   Info / Simulation\n"
         "  L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen\n"
         "  O                   Ort wie gesehen: das gesehene Bild dort, wo sein Licht ausging\n"
+        "  M                   Modell: relativistisch, ohne Längenkontraktion, ohne Lichtlaufzeit\n"
         "  Strg+Q              Ende\n"
         "  F11                 Vollbild ein und aus\n"
         "  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)\n"

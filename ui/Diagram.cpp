@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString translated(const char *text)
@@ -36,6 +38,36 @@ void TForm1::CheckBox1Click()
 {
     viewsLaidOut_ = false; // the seen row moves as a whole
     ShowState();
+}
+
+// The model switch: the seen row, its read-outs and the diagram show another world at once,
+// also in a run or a pause (the loop's next step keeps it).
+void TForm1::ComboBox1Change()
+{
+    static constexpr model::World worlds[] = {model::World::Relativistic,
+                                              model::World::NoContraction,
+                                              model::World::InstantLight};
+    const int index = std::clamp(ComboBox1->currentIndex(), 0, 2);
+    model::SetWorld(worlds[index]);
+    describeWorld();
+    viewsLaidOut_ = false;
+    ShowState();
+}
+
+// The lower row's label names the world when it is not the relativistic one.
+void TForm1::describeWorld()
+{
+    switch (model::ShownWorld) {
+    case model::World::Relativistic:
+        Label8->setText(QCoreApplication::translate("FormLayout", "gesehen"));
+        break;
+    case model::World::NoContraction:
+        Label8->setText(translated(QT_TRANSLATE_NOOP("Diagram", "gesehen ohne Längenkontraktion")));
+        break;
+    case model::World::InstantLight:
+        Label8->setText(translated(QT_TRANSLATE_NOOP("Diagram", "gesehen ohne Lichtlaufzeit")));
+        break;
+    }
 }
 
 // The read-outs change with the speed only; the description also with the place.

@@ -38,9 +38,15 @@ Scene ComputeScene()
     s.measuredFront = model::MeasuredX(model::RealFront);
     s.rearWorldLine = worldLine(s.measuredRear);
     s.frontWorldLine = worldLine(s.measuredFront);
-    // Light reaching the observer now came along the line from either side at c.
-    s.lightLeft = {{model::ObserverX, NowY}, {model::ObserverX - PlotCt, PlotBottom}};
-    s.lightRight = {{model::ObserverX, NowY}, {model::ObserverX + PlotCt, PlotBottom}};
+    // Light reaching the observer now came along the line from either side at c; light that
+    // arrives at once left now, so its lines lie along "now".
+    if (model::WorldDelaysLight()) {
+        s.lightLeft = {{model::ObserverX, NowY}, {model::ObserverX - PlotCt, PlotBottom}};
+        s.lightRight = {{model::ObserverX, NowY}, {model::ObserverX + PlotCt, PlotBottom}};
+    } else {
+        s.lightLeft = {{model::ObserverX, NowY}, {0, NowY}};
+        s.lightRight = {{model::ObserverX, NowY}, {Width, NowY}};
+    }
     s.rearEvent = event(model::EmissionOf(model::RealRear));
     s.frontEvent = event(model::EmissionOf(model::RealFront));
     s.rearOnPlot = onPlot(s.rearEvent);

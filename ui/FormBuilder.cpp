@@ -11,11 +11,13 @@
 #include "ui/Zoom.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -53,6 +55,14 @@ void ZoomControl(QWidget *control, const ControlEntry &entry, double k)
 
 namespace {
 
+// "L_0" as L with a subscript 0, for a label's rich text.
+QString withSubscripts(const QString &text)
+{
+    static const QRegularExpression subscript(QStringLiteral("_(\\w+)"));
+    QString rich = text;
+    return rich.replace(subscript, QStringLiteral("<sub>\\1</sub>"));
+}
+
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
     const QString caption =
@@ -87,7 +97,7 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         return edit;
     }
     case Kind::Label: {
-        auto *label = new QLabel(caption, parent);
+        auto *label = new QLabel(withSubscripts(caption), parent);
         SetColor(label, QPalette::WindowText, entry.color);
         return label;
     }
@@ -112,6 +122,11 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
     }
     case Kind::PaintBox:
         return new LightPathDiagram(parent);
+    case Kind::ComboBox: {
+        auto *box = new QComboBox(parent);
+        box->addItems(caption.split(QLatin1Char('|')));
+        return box;
+    }
     case Kind::RadioButton: {
         auto *radio = new QRadioButton(caption, parent);
         radio->setChecked(entry.checked);

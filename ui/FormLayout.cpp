@@ -100,6 +100,15 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     shape("Shape4", 0, 100, 1, 317, Cyan, false), // over the seen rear end
     shape("Shape5", 0, 100, 1, 317, Cyan, false), // over the seen front end
     shape("Shape3", 625, 56, 1, 313, Yellow), // observer line
+    // What each row shows, above it, where no picture ever reaches.
+    label("Label7", "Panel1", 16, 92, 220, QT_TRANSLATE_NOOP("FormLayout", "Ruhelänge L_0")),
+    label("Label8", "Panel1", 16, 204, 400, QT_TRANSLATE_NOOP("FormLayout", "gesehen")),
+    // The model switch: which world the seen row shows.
+    {.name = "ComboBox1", .kind = Kind::ComboBox, .parent = "Panel1", .left = 16, .top = 384,
+     .width = 230, .height = 22,
+     .caption = QT_TRANSLATE_NOOP("FormLayout",
+                                  "Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit"),
+     .font = FontStyle::Size10},
     readout("Edit1", 597, 384), // whole apparent length
     readout("Edit2", 540, 44), // real part left of the observer
     readout("Edit3", 655, 44), // real part right

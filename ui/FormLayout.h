@@ -13,7 +13,7 @@
 namespace ui {
 
 enum class Kind {
-    Image, Panel, Shape, Edit, Label, Button, ScrollBar, RadioButton, CheckBox,
+    Image, Panel, Shape, Edit, Label, Button, ScrollBar, RadioButton, CheckBox, ComboBox,
     PaintBox, // the light-path diagram (ui/LightPathDiagram.h)
 };
 
@@ -34,7 +34,8 @@ struct ControlEntry {
     Kind kind;
     const char *parent; // nullptr: the window itself
     int left, top, width, height;
-    const char *caption = nullptr; // German; shown translated (context "FormLayout")
+    const char *caption = nullptr; // German; shown translated (context "FormLayout"); a combo
+                                   // box's items, separated by "|"
     FontStyle font = FontStyle::Default;
     QRgb color = 0;           // panel background, label/radio/edit text, shape pen and brush
     bool hasColor = false;

@@ -4,7 +4,7 @@
 //
 // The keys, the same on the info screen and on the simulation (listed by --help and in each
 // control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende;
-// L Lichtwege (the diagram) · O Ort wie gesehen;
+// L Lichtwege (the diagram) · O Ort wie gesehen · M the model switch;
 // and for the display: F11 full screen, Strg+0 between the zoom that fills the window and 1:1.
 // Letters are free here: no control of the window takes typed text, and the focused controls use
 // Space, Return, Tab, the arrows, Page Up/Down, Home and End. A key that acts on the simulation
@@ -102,6 +102,9 @@ const ControlWords Words[] = {
      QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit des gesehenen Bildes beim Entfernen"),
      QT_TRANSLATE_NOOP("Keyboard", "β/(1 + β) · c: das gesehene Bild eines sich entfernenden "
                                    "Objekts bleibt zurück")},
+    {"ComboBox1", QT_TRANSLATE_NOOP("Keyboard", "Modell"),
+     QT_TRANSLATE_NOOP("Keyboard", "Welche Welt die gesehene Reihe zeigt: relativistisch, ohne "
+                                   "Längenkontraktion oder ohne Lichtlaufzeit. Taste M")},
     {"Shape3", QT_TRANSLATE_NOOP("Keyboard", "Beobachter"),
      QT_TRANSLATE_NOOP("Keyboard", "der Ort des Beobachters auf der Bewegungslinie")},
 };
@@ -130,15 +133,16 @@ void TForm1::setUpKeyboard()
 
     // Reading order on the control panel: the object, the position, v/c, the buttons row by row
     // (Start, Info; Pause or Weiter, Ende; Reset), the pace. Hidden controls are skipped.
-    // The diagram's check box comes last: its panel lies above the control panel but is shown
-    // only on demand.
+    // The model switch and the diagram's check box come last: they lie above the control
+    // panel, but are changed less often (the check box is shown only with the diagram).
     QWidget *order[] = {RadioButton1, RadioButton2, RadioButton3, ScrollBar1, ScrollBar2,
                         Button1,      Button6,      Button8,      Button3,    Button5,
-                        Button2,      Button4,      ScrollBar3,   CheckBox1};
+                        Button2,      Button4,      ScrollBar3,   ComboBox1,  CheckBox1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     Panel2->setEnabled(Panel4->isHidden()); // the info screen covers it at start
+    ComboBox1->setEnabled(Panel4->isHidden());
 
     focusMark_ = new platform::FocusMark(this, QColor(FocusMarkColor), FocusMarkWidth); // owned
 
@@ -210,6 +214,12 @@ bool TForm1::programKey(const QKeyEvent &key)
         return true;
     case Qt::Key_L:
         onSimulation(Button8);
+        return true;
+    case Qt::Key_M:
+        // The next world, round the three.
+        if (infoShown)
+            Button7->click();
+        ComboBox1->setCurrentIndex((ComboBox1->currentIndex() + 1) % ComboBox1->count());
         return true;
     case Qt::Key_O:
         // The check box lives on the diagram: it is shown first.

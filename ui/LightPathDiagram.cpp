@@ -147,8 +147,11 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
     p.setFont(small);
     const QFontMetrics fm(small);
 
+    // "now" first: light that arrives at once is drawn along it.
+    p.fillRect(R(0, d::NowY, d::Width, 1), NowLine);
+
     // The plot: from "now" down into the past, clipped to the panel's width.
-    const QRect plot(R(0, d::NowY, d::Width, d::PlotDepth));
+    const QRect plot(R(0, d::NowY - 2, d::Width, d::PlotDepth + 2));
     p.save();
     p.setClipRect(plot);
     p.setRenderHint(QPainter::Antialiasing);
@@ -167,8 +170,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
     p.drawLine(P(s.lightRight.from), P(s.lightRight.to));
     p.restore();
 
-    // "now", and the observer's world line continuing the observer line of the rows.
-    p.fillRect(R(0, d::NowY, d::Width, 1), NowLine);
+    // The observer's world line continuing the observer line of the rows.
     p.setPen(Text);
     p.drawText(QPointF(X(4), Y(d::NowY - 3)), translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt")));
     const int observer = static_cast<int>(model::ObserverX);
@@ -227,8 +229,12 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
     };
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1")).arg(fromStd(texts.apparentLength)), rear, front, d::SeenRowY + 5,
           LightText);
-    label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_K: %1")).arg(fromStd(texts.lorentz)), mRear, mFront,
-          d::MeasuredTop + d::MeasuredHeight - 1, Measured);
+    // Measured, the object is L_K long, or its rest length L_0 in a world without contraction.
+    const QString measured = fromStd(model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent));
+    label(model::WorldContracts()
+              ? translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_K: %1")).arg(measured)
+              : translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_0: %1")).arg(measured),
+          mRear, mFront, d::MeasuredTop + d::MeasuredHeight - 1, Measured);
 
     // The legend: what each line is, and which row is which.
     p.setFont(small);

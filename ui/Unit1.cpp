@@ -96,6 +96,7 @@ void TForm1::buildFromLayout()
     bind(Shape4, "Shape4"), bind(Shape5, "Shape5"), bind(Button8, "Button8");
     bind(Panel5, "Panel5"), bind(PaintBox1, "PaintBox1"), bind(CheckBox1, "CheckBox1");
     bind(Edit9, "Edit9"), bind(Edit10, "Edit10"), bind(Edit11, "Edit11"), bind(Edit12, "Edit12");
+    bind(Label7, "Label7"), bind(Label8, "Label8"), bind(ComboBox1, "ComboBox1");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
@@ -114,6 +115,7 @@ void TForm1::connectHandlers()
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
     connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
@@ -325,6 +327,7 @@ void TForm1::Button7Click()
 {
     Panel4->hide();
     Panel2->setEnabled(true);
+    ComboBox1->setEnabled(true);
     layoutPanels();
     Button1->setFocus();
 }
@@ -333,6 +336,7 @@ void TForm1::Button6Click()
 {
     Panel4->show();
     Panel2->setEnabled(false);
+    ComboBox1->setEnabled(false);
     layoutPanels();
     Button7->setFocus();
 }

@@ -14,6 +14,7 @@
 #include "ui/Zoom.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,9 @@ public:
     QLineEdit *Edit2, *Edit3;   // read-outs: real part left, right of the observer
     QLineEdit *Edit4, *Edit5;   // read-outs: apparent part left, right of the observer
     QLineEdit *Edit6;           // read-out: real length, always " 100 %"
+    QLabel *Label7;             // over the upper row: "Ruhelänge L_0"
+    QLabel *Label8;             // over the lower row: "gesehen", with the world when not ours
+    QComboBox *ComboBox1;       // the model switch: which world the seen row shows
     // Control panel.
     QWidget *Panel2;            // the control panel
     QWidget *Panel3;            // the speed group
@@ -138,6 +142,7 @@ public:
     void Button7Click(); // Simulation
     void Button8Click(); // Lichtwege
     void CheckBox1Click(); // Ort wie gesehen
+    void ComboBox1Change(); // the model switch
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
@@ -170,6 +175,7 @@ private:
     void layoutPanels();
     void layoutGuides(const ui::ViewGeometry &g);
     void describeDiagram();
+    void describeWorld();
     QPoint designOriginOf(const QWidget *parent) const;
 
     platform::FramePacer *pacer_ = nullptr;

@@ -33,8 +33,8 @@ ViewGeometry ComputeViewGeometry(SeenPlace place)
             g.leftWidth = ObserverLine - g.apparentLeft;
             g.rightWidth = g.apparentLeft + g.apparentWidth - ObserverLine;
         } else {
-            g.leftWidth = Round(g.cut * model::StretchFactor);
-            g.rightWidth = Round((model::RestLength - g.cut) * model::ShrinkFactor);
+            g.leftWidth = Round(g.cut * model::SeenStretch);
+            g.rightWidth = Round((model::RestLength - g.cut) * model::SeenShrink);
         }
     }
     return g;

@@ -27,7 +27,7 @@ struct ViewGeometry {
     // Split view only: columns [0, cut) of the picture go to Image5, [cut, 125) to Image6.
     int cut = 0;           // 625 - realLeft, the width of the rear part left of the line
     // The seen parts' widths. Pinned: the model's seen parts for the rounded cut,
-    // Round(cut * StretchFactor) and Round((125 - cut) * ShrinkFactor). At the seen place: from
+    // Round(cut * SeenStretch) and Round((125 - cut) * SeenShrink). At the seen place: from
     // the line to Round(SeenX) of each end, so the halves end where the light left.
     int leftWidth = 0;     // Image5, right edge on the line
     int rightWidth = 0;    // Image6, left edge on the line
