@@ -287,10 +287,12 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     const auto label = [](const char *text) {
         return std::make_shared<Text>(info::Translated(text), bodyFont());
     };
-    // 0,6 in German, 0.6 in English: the separator of the program's language.
-    const QString pointSix = QStringLiteral(" = 0")
-                             + QString::fromStdString(platform::DecimalSeparator())
-                             + QStringLiteral("6 · ");
+    // The contraction factor at the page's β as the formula's words give it (0,6 in German, 0.6
+    // in English), so the drawing shows the number that the words hold.
+    const auto factorOf = [](const QString &words) {
+        static const QRegularExpression factor(QStringLiteral("= (\\d+[.,]\\d+) ·"));
+        return QStringLiteral(" = ") + factor.match(words).captured(1) + QStringLiteral(" · ");
+    };
     // The lengths' indices are words of the page's language.
     const QString approaching = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "an"));
     const QString receding = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "weg"));
@@ -300,13 +302,13 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     const auto onePlus = f.row({f.t("1 + "), beta}), oneMinus = f.row({f.t("1 − "), beta});
     const auto stretch = f.root(f.frac(onePlus, oneMinus));
     const auto shrink = f.root(f.frac(oneMinus, onePlus));
-    const auto drawn = [&](ui::info::FormulaId id) -> BoxPtr {
+    const auto drawn = [&](const ui::info::Block &block) -> BoxPtr {
         using ui::info::FormulaId;
-        switch (id) {
+        switch (block.formula) {
         case FormulaId::Contraction:
             return f.row({f.sub("L", "K"), f.t(" = "), f.sub("L", "0"), f.t(" · "),
-                          f.root(f.row({f.t("1 − "), betaSquared})), f.t(pointSix),
-                          f.sub("L", "0")});
+                          f.root(f.row({f.t("1 − "), betaSquared})),
+                          f.t(factorOf(info::Translated(block.text))), f.sub("L", "0")});
         case FormulaId::Approaching:
             return f.row({label(info::ApproachingLabel()), f.sub("L", approaching), f.t(" = "),
                           f.sub("L", "0"), f.t(" · "), stretch, f.t(" = "),
@@ -334,7 +336,7 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
                 column.paragraph(info::Translated(b.text));
                 break;
             case ui::info::BlockKind::Formula:
-                column.formula(drawn(b.formula));
+                column.formula(drawn(b));
                 break;
             }
         }
