@@ -66,12 +66,12 @@ for name, keys in buttons.items():
 for name in ("Balken", "Rakete", "Auto"):
     check(by_name(app, "radio button", name) is not None, f"radio button {name!r}")
 
-readouts = {"reale Länge": " 100 %",
-            "reale Länge links vom Beobachter": "100,0 %",
-            "reale Länge rechts vom Beobachter": "0,0 %",
-            "scheinbare Länge links vom Beobachter": "300,0 %",
-            "scheinbare Länge rechts vom Beobachter": "0,0 %",
-            "scheinbare Länge": "300,0 %",
+readouts = {"Ruhelänge": " 100 %",
+            "Ruhelänge links vom Beobachter": "100,0 %",
+            "Ruhelänge rechts vom Beobachter": "0,0 %",
+            "gesehene Länge links vom Beobachter": "300,0 %",
+            "gesehene Länge rechts vom Beobachter": "0,0 %",
+            "gesehene Länge": "300,0 %",
             "Lorentzkontraktion": "60,0 %",
             "v/c": "0,8"}
 for name, value in readouts.items():

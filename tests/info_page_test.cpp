@@ -17,7 +17,10 @@ TEST(InfoPage, NoneOfTheMisleadingPhrases)
           "deutlich verkürzt", "ins Auge trifft", "Vorder- und Hinterkante", "nähernd:",
           "entfernend:", "um den Faktor", "um den ersten Faktor", "um den zweiten",
           "gerade die Lorentzkontraktion", "gleichmäßig geschrumpft", "Höhe und Tiefe",
-          "oben ohne relativistische Veränderungen, er behält"}) {
+          "oben ohne relativistische Veränderungen, er behält",
+          // A side view, pronouns that change what they refer to, awkward participles.
+          "fliegt", "sieht er ihn", "sobald er ihn", "wäre er L_K", "nahend", "entfernend",
+          "misst er"}) {
         EXPECT_EQ(page.find(phrase), std::string::npos) << phrase;
     }
 }
@@ -33,8 +36,10 @@ TEST(InfoPage, EverySymbolIsDefinedWhereItFirstAppears)
     for (const Definition &d : {Definition{"L_0", "Ruhelänge L_0"},
                                 Definition{"β", "β = v/c"},
                                 Definition{"L_K", "kontrahierte Länge L_K"},
-                                Definition{"L_links", "gesehenen Längen links und rechts"},
-                                Definition{"L_rechts", "gesehenen Längen links und rechts"}}) {
+                                Definition{"L_links", "gesehenen Längen L_links"},
+                                Definition{"L_rechts", "gesehenen Längen L_links und L_rechts"},
+                                Definition{"γ", "γ = L_0/L_K"},
+                                Definition{"D ", "D = √((1 + β)/(1 − β))"}}) {
         SCOPED_TRACE(d.symbol);
         const std::size_t first = page.find(d.symbol);
         const std::size_t defined = page.find(d.words);
@@ -58,12 +63,20 @@ TEST(InfoPage, UsesOneTermForTheContraction)
     EXPECT_EQ(page.find("Verkürzung"), std::string::npos);
 }
 
-TEST(InfoPage, ExplainsEveryReadoutAndSlider)
+// Every control and read-out, the diagram and its switches, and the setting in plain words: the
+// observer on the line, the object passing through his place, light only along the line, the
+// view end-on.
+TEST(InfoPage, ExplainsEveryControlAndTheSetting)
 {
     const std::string page = ui::info::PlainText();
-    for (const char *words : {"realen", "gesehenen", "Ruhelänge (100 %)", "ganze gesehene Länge",
-                              "„Lorentzkontraktion“ ist L_K in % von L_0", "Schieber",
-                              "„Simulationsgeschwindigkeit“", "größer: langsamer"})
+    for (const char *words :
+         {"Anteile der Ruhelänge", "gesehenen Teile", "Ruhelänge (100 %)", "ganze gesehene Länge",
+          "„Lorentzkontraktion“ ist L_K in % von L_0", "Schieber", "„Simulationsgeschwindigkeit“",
+          "größer: langsamer", "„Lichtwege“", "Taste L", "Weltlinie", "„jetzt“", "3:1",
+          "„Ort wie gesehen“", "Taste O", "Taste M", "„Relativistisch“", "„Ohne Längenkontraktion“",
+          "„Ohne Lichtlaufzeit“", "zum größten Teil Laufzeit des Lichts",
+          "auf der der Beobachter steht", "durch seinen Standort hindurch",
+          "nur entlang der Geraden", "nie von der Seite"})
         EXPECT_NE(page.find(words), std::string::npos) << words;
 }
 

@@ -482,8 +482,8 @@ TEST_P(InEachLanguage, TextsAndNumbersInTheLanguage)
     EXPECT_EQ(form->Edit7->text(), english ? "0.8" : "0,8");
     EXPECT_EQ(form->Edit1->text(), english ? "300.0 %" : "300,0 %");
     EXPECT_EQ(form->Edit4->accessibleName(),
-              english ? "apparent length left of the observer"
-                      : "scheinbare Länge links vom Beobachter");
+              english ? "seen length left of the observer"
+                      : "gesehene Länge links vom Beobachter");
     const QString page = form->Image3->accessibleDescription();
     EXPECT_TRUE(page.contains(english ? "β = v/c = 0.8" : "β = v/c = 0,8")) << page.toStdString();
     EXPECT_TRUE(page.contains(english ? "L_left" : "L_links")) << page.toStdString();
@@ -554,7 +554,7 @@ TEST_F(WindowTest, InfoPageReachesScreenReaders)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(QAccessible::Name), "Ist die relativistische Längenkontraktion sichtbar?");
     const QString words = page->text(QAccessible::Description);
-    EXPECT_TRUE(words.contains("Ein Körper der Ruhelänge L_0")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Ein Objekt der Ruhelänge L_0")) << words.toStdString();
     EXPECT_TRUE(words.contains("L_K = L_0 · √(1 − β²) = 0,6 · L_0")) << words.toStdString();
 }
 

@@ -44,6 +44,7 @@ Tasten, auf der Simulation und auf der Informationsseite:
   I                   Info / Simulation
   L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen
   O                   Ort wie gesehen: das gesehene Bild dort, wo sein Licht ausging
+  M                   Modell: relativistisch, ohne Längenkontraktion, ohne Lichtlaufzeit
   Strg+Q              Ende
   F11                 Vollbild ein und aus
   Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
@@ -74,6 +75,7 @@ Keys, on the simulation and on the info page:
   I                   Info / Simulation
   L                   light paths: show and hide the space-time diagram
   O                   seen position: the seen image where its light left
+  M                   model: relativistic, without length contraction, without light travel time
   Ctrl+Q              Quit
   F11                 full screen on and off
   Ctrl+0              display fills the window / pixel for pixel (1:1)
@@ -107,6 +109,14 @@ Keys, on the simulation and on the info page:
     <message>
         <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang (L_K).</source>
         <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; measured now, the object is %6 long (L_K).</translation>
+    </message>
+    <message>
+        <source>gesehen ohne Längenkontraktion</source>
+        <translation>seen without length contraction</translation>
+    </message>
+    <message>
+        <source>gesehen ohne Lichtlaufzeit</source>
+        <translation>seen without light travel time</translation>
     </message>
 </context>
 <context>
@@ -175,40 +185,28 @@ Keys, on the simulation and on the info page:
         <source>Ort wie gesehen</source>
         <translation>Seen position</translation>
     </message>
+    <message>
+        <source>Ruhelänge L_0</source>
+        <translation>rest length L_0</translation>
+    </message>
+    <message>
+        <source>gesehen</source>
+        <translation>seen</translation>
+    </message>
+    <message>
+        <source>Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit</source>
+        <translation>Relativistic|Without length contraction|Without light travel time</translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
-    <message>
-        <source>Die Längenkontraktion</source>
-        <translation>Length contraction</translation>
-    </message>
-    <message>
-        <source>Ein Körper der Ruhelänge L_0 fliegt mit β = v/c = 0,8 an uns vorbei. Messen wir mit synchronisierten Uhren die Orte seiner Enden gleichzeitig in unserem Bezugssystem, so erhalten wir die kontrahierte Länge L_K:</source>
-        <translation>A body of rest length L_0 flies past us at β = v/c = 0.8. If we locate both its ends simultaneously in our frame of reference, with synchronised clocks, we measure the contracted length L_K:</translation>
-    </message>
     <message>
         <source>L_K = L_0 · √(1 − β²) = 0,6 · L_0</source>
         <translation>L_K = L_0 · √(1 − β²) = 0.6 · L_0</translation>
     </message>
     <message>
-        <source>In unserem Bezugssystem misst er also 60 % seiner Ruhelänge.</source>
-        <translation>In our frame of reference it therefore measures 60 % of its rest length.</translation>
-    </message>
-    <message>
         <source>Kann man die Längenkontraktion sehen?</source>
         <translation>Can the length contraction be seen?</translation>
-    </message>
-    <message>
-        <source>Ein Beobachter auf der Bewegungslinie sieht L_K nur in dem Augenblick, in dem die Teile links und rechts von ihm gleich lang erscheinen; vorher länger, danach kürzer als L_K. Das liegt an der Laufzeit des Lichts: Licht von Vorder- und Hinterende, das zugleich das Auge erreicht, hat sie zu verschiedenen Zeiten verlassen.</source>
-        <translation>An observer on the line of motion sees L_K only at the moment when the parts left and right of him appear equally long; before it longer, after it shorter than L_K. The reason is the travel time of light: light from the front and the rear end that reaches the eye at the same moment left them at different times.</translation>
-    </message>
-    <message>
-        <source>Verlängert und verkürzt</source>
-        <translation>Lengthened and shortened</translation>
-    </message>
-    <message>
-        <source>Solange sich der Körper ganz vor dem Beobachter befindet, sieht er ihn verlängert; sobald er ihn ganz passiert hat, verkürzt:</source>
-        <translation>As long as the body is entirely in front of the observer, he sees it lengthened; as soon as it has entirely passed him, shortened:</translation>
     </message>
     <message>
         <source>bei Annäherung: L_an = L_0 · √((1 + β)/(1 − β)) = L_K/(1 − β)</source>
@@ -219,40 +217,12 @@ Keys, on the simulation and on the info page:
         <translation>receding: L_rec = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)</translation>
     </message>
     <message>
-        <source>1/(1 ∓ β) stammt von der Laufzeit des Lichts, L_K von der Längenkontraktion; bei β = 0,8 sind es 300 % und 33,3 % von L_0.</source>
-        <translation>1/(1 ∓ β) comes from the travel time of light, L_K from the length contraction; at β = 0.8 they give 300 % and 33.3 % of L_0.</translation>
-    </message>
-    <message>
-        <source>Der Körper im Vorbeiflug</source>
-        <translation>The body passing by</translation>
-    </message>
-    <message>
-        <source>Hat er den Beobachter zum Teil passiert, erscheint sein hinterer, noch nahender Teil gestreckt, sein vorderer, sich entfernender Teil gestaucht. L_links und L_rechts sind die gesehenen Längen links und rechts vom Beobachter. Sind sie gleich, so ergeben sie zusammen die kontrahierte Länge L_K:</source>
-        <translation>Once it has partly passed the observer, its rear part, still approaching, appears stretched, and its front part, already receding, compressed. L_left and L_right are the seen lengths left and right of the observer. When they are equal, together they make up the contracted length L_K:</translation>
-    </message>
-    <message>
         <source>L_links = L_rechts  ⟹  L_links + L_rechts = L_K</source>
         <translation>L_left = L_right  ⟹  L_left + L_right = L_K</translation>
     </message>
     <message>
-        <source>Was die Simulation weglässt</source>
-        <translation>What the simulation leaves out</translation>
-    </message>
-    <message>
-        <source>Die scheinbare Drehung des Körpers sieht nur ein Beobachter neben der Bahn; hier entfällt sie. Weggelassen ist auch die Dopplerverschiebung: Derselbe Faktor √((1 + β)/(1 − β)), der bei Annäherung die Länge streckt, erhöht die Frequenz des Lichts.</source>
-        <translation>Only an observer beside the path sees the body apparently rotated; here there is no rotation. The Doppler shift is left out too: the same factor √((1 + β)/(1 − β)) that stretches the approaching length raises the frequency of the light.</translation>
-    </message>
-    <message>
         <source>Zur Simulation</source>
         <translation>About the simulation</translation>
-    </message>
-    <message>
-        <source>Die obere Reihe zeigt nur, welcher Teil des Körpers den Beobachter (gelbe Linie) schon passiert hat; in unserem Bezugssystem wäre er L_K lang, nicht L_0. Die untere Reihe zeigt, was der Beobachter durch Laufzeit des Lichts und Längenkontraktion sieht: exakt in den Längen, vereinfacht im Ort (ein nahender Körper erscheint weiter entfernt). Die Körper sind eindimensional, ohne Höhe und Breite.</source>
-        <translation>The upper row only shows which part of the body has already passed the observer (yellow line); in our frame of reference it would be L_K long, not L_0. The lower row shows what the observer sees through the travel time of light and the length contraction: exact in the lengths, simplified in the place (an approaching body appears further away). The bodies are one-dimensional, without height and width.</translation>
-    </message>
-    <message>
-        <source>Anzeigen in % von L_0: oben die realen, unten die gesehenen Teile links und rechts vom Beobachter; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0 (die verbleibende Länge). Oberer Schieber: Ort des Körpers; „Simulationsgeschwindigkeit“: Dauer eines Laufs (größer: langsamer).</source>
-        <translation>Read-outs in % of L_0: the real parts left and right of the observer above, the seen parts below; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0 (the length that remains). Upper slider: position of the body; “Simulation speed”: duration of a run (larger: slower).</translation>
     </message>
     <message>
         <source>Ist die relativistische Längenkontraktion sichtbar?</source>
@@ -281,6 +251,66 @@ Keys, on the simulation and on the info page:
     <message>
         <source>rechts</source>
         <translation>right</translation>
+    </message>
+    <message>
+        <source>Die Anordnung</source>
+        <translation>The setting</translation>
+    </message>
+    <message>
+        <source>Ein Objekt der Ruhelänge L_0 bewegt sich mit β = v/c = 0,8 auf einer Geraden, auf der der Beobachter steht; idealisiert fährt es durch seinen Standort hindurch. Licht erreicht ihn nur entlang der Geraden, von links vom Teil, der sich ihm noch nähert, von rechts vom Teil, der sich schon entfernt: Er sieht das Objekt von vorn und von hinten, nie von der Seite.</source>
+        <translation>An object of rest length L_0 moves at β = v/c = 0.8 along a straight line on which the observer stands; in this idealisation it passes through his place. Light reaches him only along the line, from the left from the part still approaching, from the right from the part already receding: he sees the object end-on, from the front and from the back, never from the side.</translation>
+    </message>
+    <message>
+        <source>Gemessen: die Längenkontraktion</source>
+        <translation>Measured: length contraction</translation>
+    </message>
+    <message>
+        <source>Messen wir mit synchronisierten Uhren die Orte beider Enden gleichzeitig in unserem Bezugssystem, so erhalten wir die kontrahierte Länge L_K, nur 60 % der Ruhelänge:</source>
+        <translation>Locating both ends at the same moment in our frame of reference, with synchronised clocks, we measure the contracted length L_K, only 60 % of the rest length:</translation>
+    </message>
+    <message>
+        <source>Gesehen: verlängert und verkürzt</source>
+        <translation>Seen: lengthened and shortened</translation>
+    </message>
+    <message>
+        <source>Gesehen wird etwas anderes: Licht von beiden Enden, das zugleich das Auge erreicht, hat sie zu verschiedenen Zeiten verlassen. Ganz vor dem Beobachter erscheint das Objekt daher verlängert, ganz an ihm vorbei verkürzt:</source>
+        <translation>What the observer sees is something else: light from the two ends that reaches his eye at the same moment left them at different times. So while all of the object is in front of him it appears lengthened, once all of it has passed him shortened:</translation>
+    </message>
+    <message>
+        <source>Der Faktor 1/(1 − β) bei Annäherung und 1/(1 + β) beim Entfernen stammt von der Laufzeit des Lichts, L_K von der Längenkontraktion. Bei β = 0,8 sind das 300 % und 33,3 % von L_0.</source>
+        <translation>The factor 1/(1 − β) approaching and 1/(1 + β) receding comes from the travel time of light, L_K from length contraction. At β = 0.8 this gives 300 % and 33.3 % of L_0.</translation>
+    </message>
+    <message>
+        <source>Nur einen Augenblick lang. Während das Objekt den Beobachter passiert, erscheint sein hinterer Teil, der sich noch nähert, gestreckt, der vordere gestaucht. Sind die gesehenen Längen L_links und L_rechts links und rechts vom Beobachter gleich, ergeben sie zusammen L_K; vorher ist die gesehene Länge größer, danach kleiner:</source>
+        <translation>Only for a moment. While the object passes the observer, its rear part, still approaching, appears stretched, its front part compressed. When the seen lengths L_left and L_right left and right of the observer are equal, together they make L_K; before that moment the seen length is longer, after it shorter:</translation>
+    </message>
+    <message>
+        <source>Lichtwege (Taste L)</source>
+        <translation>Light paths (key L)</translation>
+    </message>
+    <message>
+        <source>„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben x-Achse. Die Zeit läuft nach unten in die Vergangenheit; die Oberkante ist „jetzt“, der Augenblick der Reihen, mit dem Objekt, wie es jetzt gemessen wird (L_K). Das Band ist seine Weltlinie, die gelbe Linie die des Beobachters. Die Lichtlinien zeigen das Licht, das ihn jetzt erreicht (Zeitachse 3:1 gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden treffen, hat es sie verlassen (Punkte). Das Auge sieht die Enden dort, wo sie damals waren: Die gesehene Länge ist der Abstand dieser zwei Ereignisse.</source>
+        <translation>“Light paths” shows a space-time diagram under the rows, on the same x axis. Time runs down into the past; the top edge is “now”, the moment the rows show, with the object as it is measured now (L_K). The band is its world line, the yellow line the observer's. The light lines show the light that reaches him now (time axis compressed 3:1: slope 1:3 instead of 45°). Where they meet the ends, that light left them (dots). The eye sees each end where it was then: the seen length is the distance between these two events.</translation>
+    </message>
+    <message>
+        <source>Ort und Modell</source>
+        <translation>Position and model</translation>
+    </message>
+    <message>
+        <source>„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende des Objekts, solange es sich nähert, danach am Hinterende; genau in den Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es verließ. Ein Objekt, das sich nähert, erscheint weit entfernt und rast mit v/(1 − β) heran; eines, das sich entfernt, kriecht mit v/(1 + β) davon.</source>
+        <translation>“Seen position” (key O) off: the seen row stands at the object's front end while it approaches, then at its rear end; its lengths are exact, its place is simplified. On: each end stands where its light left it. An approaching object appears far off and rushes in at v/(1 − β); a receding one creeps away at v/(1 + β).</translation>
+    </message>
+    <message>
+        <source>Taste M wählt das Modell der gesehenen Reihe: „Relativistisch“; „Ohne Längenkontraktion“, nur die Laufzeit des Lichts (klassisch, mit endlicher Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion: Man sähe die gemessene Länge L_K. Bei β = 0,8 erscheint das Objekt bei Annäherung mit 300 %, 500 % und 60 % von L_0: Die Streckung ist zum größten Teil Laufzeit des Lichts.</source>
+        <translation>Key M chooses the model of the seen row: “Relativistic”; “Without length contraction”, the travel time of light only (classical, with a finite speed of light); “Without light travel time”, contraction only: one would see the measured length L_K. At β = 0.8 the approaching object appears at 300 %, 500 % and 60 % of L_0: most of the stretching is the travel time of light.</translation>
+    </message>
+    <message>
+        <source>Die obere Reihe „Ruhelänge L_0“ zeigt nur, welcher Teil des Objekts den Beobachter (gelbe Linie) schon passiert hat; gemessen wäre das Objekt L_K lang, nicht L_0. Die untere Reihe „gesehen“ zeigt, was der Beobachter sieht. Die Objekte haben nur eine Länge. Weggelassen sind die Drehung, die nur ein Beobachter neben der Bahn sähe, und die Dopplerverschiebung: Der Faktor D = √((1 + β)/(1 − β)), der die Länge bei Annäherung streckt, erhöht die Frequenz des Lichts.</source>
+        <translation>The upper row “Rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, the object would be L_K long, not L_0. The lower row “seen” shows what the observer sees. The objects have a length only, no height or width. Left out are the rotation that only an observer beside the path would see, and the Doppler shift: the factor D = √((1 + β)/(1 − β)) that stretches the approaching length raises the frequency of the light.</translation>
+    </message>
+    <message>
+        <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: Dauer eines Laufs (größer: langsamer).</source>
+        <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding). Upper slider: position of the object; “Simulation speed”: duration of a run (larger: slower).</translation>
     </message>
 </context>
 <context>
@@ -314,10 +344,6 @@ Keys, on the simulation and on the info page:
         <translation>Reset</translation>
     </message>
     <message>
-        <source>Setzt den Körper an den Start zurück. Taste R</source>
-        <translation>Puts the body back at the start. Key R</translation>
-    </message>
-    <message>
         <source>Ende</source>
         <translation>Quit</translation>
     </message>
@@ -346,56 +372,16 @@ Keys, on the simulation and on the info page:
         <translation>Bar</translation>
     </message>
     <message>
-        <source>Der bewegte Körper ist ein Balken.</source>
-        <translation>The moving body is a bar.</translation>
-    </message>
-    <message>
         <source>Rakete</source>
         <translation>Rocket</translation>
-    </message>
-    <message>
-        <source>Der bewegte Körper ist eine Rakete.</source>
-        <translation>The moving body is a rocket.</translation>
     </message>
     <message>
         <source>Auto</source>
         <translation>Car</translation>
     </message>
     <message>
-        <source>Der bewegte Körper ist ein Auto.</source>
-        <translation>The moving body is a car.</translation>
-    </message>
-    <message>
-        <source>reale Länge</source>
-        <translation>real length</translation>
-    </message>
-    <message>
-        <source>Ruhelänge des Körpers, 100 %</source>
-        <translation>rest length of the body, 100 %</translation>
-    </message>
-    <message>
-        <source>reale Länge links vom Beobachter</source>
-        <translation>real length left of the observer</translation>
-    </message>
-    <message>
         <source>in Prozent der Ruhelänge</source>
         <translation>in percent of the rest length</translation>
-    </message>
-    <message>
-        <source>reale Länge rechts vom Beobachter</source>
-        <translation>real length right of the observer</translation>
-    </message>
-    <message>
-        <source>scheinbare Länge links vom Beobachter</source>
-        <translation>apparent length left of the observer</translation>
-    </message>
-    <message>
-        <source>scheinbare Länge rechts vom Beobachter</source>
-        <translation>apparent length right of the observer</translation>
-    </message>
-    <message>
-        <source>scheinbare Länge</source>
-        <translation>apparent length</translation>
     </message>
     <message>
         <source>ganze gesehene Länge in Prozent der Ruhelänge</source>
@@ -414,40 +400,12 @@ Keys, on the simulation and on the info page:
         <translation>Lorentz contraction</translation>
     </message>
     <message>
-        <source>kontrahierte Länge in Prozent der Ruhelänge: die Länge, die bleibt</source>
-        <translation>contracted length in percent of the rest length: the length that remains</translation>
-    </message>
-    <message>
-        <source>realer Körper</source>
-        <translation>real body</translation>
-    </message>
-    <message>
-        <source>der Körper in Ruhelänge, ohne relativistische Effekte</source>
-        <translation>the body at its rest length, without relativistic effects</translation>
-    </message>
-    <message>
-        <source>gesehener Körper</source>
-        <translation>seen body</translation>
-    </message>
-    <message>
-        <source>der Körper, wie der Beobachter ihn sieht</source>
-        <translation>the body as the observer sees it</translation>
-    </message>
-    <message>
         <source>gesehener hinterer Teil</source>
         <translation>seen rear part</translation>
     </message>
     <message>
-        <source>noch nahend, gestreckt</source>
-        <translation>still approaching, stretched</translation>
-    </message>
-    <message>
         <source>gesehener vorderer Teil</source>
         <translation>seen front part</translation>
-    </message>
-    <message>
-        <source>schon entfernend, gestaucht</source>
-        <translation>already receding, compressed</translation>
     </message>
     <message>
         <source>Beobachter</source>
@@ -483,7 +441,7 @@ Keys, on the simulation and on the info page:
     </message>
     <message>
         <source>Weltlinien des Objekts, Lichtwege zum Beobachter und die Ereignisse, deren Licht er jetzt sieht</source>
-        <translation>the object's world lines, the light paths to the observer and the events whose light he sees now</translation>
+        <translation>the object&apos;s world lines, the light paths to the observer and the events whose light he sees now</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -516,6 +474,94 @@ Keys, on the simulation and on the info page:
     <message>
         <source>β/(1 + β) · c: das gesehene Bild eines sich entfernenden Objekts bleibt zurück</source>
         <translation>β/(1 + β) · c: the seen image of a receding object lags behind</translation>
+    </message>
+    <message>
+        <source>Setzt das Objekt an den Start zurück. Taste R</source>
+        <translation>Puts the object back at the start. Key R</translation>
+    </message>
+    <message>
+        <source>Das bewegte Objekt ist ein Balken.</source>
+        <translation>The moving object is a bar.</translation>
+    </message>
+    <message>
+        <source>Das bewegte Objekt ist eine Rakete.</source>
+        <translation>The moving object is a rocket.</translation>
+    </message>
+    <message>
+        <source>Das bewegte Objekt ist ein Auto.</source>
+        <translation>The moving object is a car.</translation>
+    </message>
+    <message>
+        <source>Ruhelänge</source>
+        <translation>rest length</translation>
+    </message>
+    <message>
+        <source>Ruhelänge des Objekts, 100 %</source>
+        <translation>the object's rest length, 100 %</translation>
+    </message>
+    <message>
+        <source>Ruhelänge links vom Beobachter</source>
+        <translation>rest length left of the observer</translation>
+    </message>
+    <message>
+        <source>der Teil der Ruhelänge, der links vom Beobachter liegt, in Prozent der Ruhelänge</source>
+        <translation>the part of the rest length that lies left of the observer, in percent of the rest length</translation>
+    </message>
+    <message>
+        <source>Ruhelänge rechts vom Beobachter</source>
+        <translation>rest length right of the observer</translation>
+    </message>
+    <message>
+        <source>der Teil der Ruhelänge, der den Beobachter schon passiert hat, in Prozent der Ruhelänge</source>
+        <translation>the part of the rest length that has already passed the observer, in percent of the rest length</translation>
+    </message>
+    <message>
+        <source>gesehene Länge links vom Beobachter</source>
+        <translation>seen length left of the observer</translation>
+    </message>
+    <message>
+        <source>gesehene Länge rechts vom Beobachter</source>
+        <translation>seen length right of the observer</translation>
+    </message>
+    <message>
+        <source>gesehene Länge</source>
+        <translation>seen length</translation>
+    </message>
+    <message>
+        <source>gemessene, kontrahierte Länge in Prozent der Ruhelänge</source>
+        <translation>measured, contracted length in percent of the rest length</translation>
+    </message>
+    <message>
+        <source>Objekt in Ruhelänge</source>
+        <translation>object at rest length</translation>
+    </message>
+    <message>
+        <source>das Objekt in seiner Ruhelänge L_0, ohne relativistische Effekte: zeigt, welcher Teil den Beobachter schon passiert hat</source>
+        <translation>the object at its rest length L_0, without relativistic effects: shows which part has already passed the observer</translation>
+    </message>
+    <message>
+        <source>gesehenes Objekt</source>
+        <translation>seen object</translation>
+    </message>
+    <message>
+        <source>das Objekt, wie der Beobachter es sieht</source>
+        <translation>the object as the observer sees it</translation>
+    </message>
+    <message>
+        <source>nähert sich noch, gesehen gestreckt</source>
+        <translation>still approaching, seen stretched</translation>
+    </message>
+    <message>
+        <source>entfernt sich schon, gesehen gestaucht</source>
+        <translation>already receding, seen compressed</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>Welche Welt die gesehene Reihe zeigt: relativistisch, ohne Längenkontraktion oder ohne Lichtlaufzeit. Taste M</source>
+        <translation>Which world the seen row shows: relativistic, without length contraction or without light travel time. Key M</translation>
     </message>
 </context>
 <context>
@@ -551,6 +597,10 @@ Keys, on the simulation and on the info page:
     <message>
         <source>Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen (beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct</source>
         <translation>Upper row: rest length L_0 · lower row: seen · top here: measured (both ends now) · downwards: the past, 1 px = %1 px of light travel ct</translation>
+    </message>
+    <message>
+        <source>gemessen L_0: %1</source>
+        <translation>measured L_0: %1</translation>
     </message>
 </context>
 <context>

@@ -25,69 +25,92 @@ constexpr Block formula(FormulaId id, const char *text)
 
 constexpr auto Left = std::to_array<Block>({
     heading(QT_TRANSLATE_NOOP(
-        "InfoPage", "Die Längenkontraktion")),
+        "InfoPage", "Die Anordnung")),
     paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "Ein Körper der Ruhelänge L_0 fliegt mit β = v/c = 0,8 an uns vorbei. "
-                    "Messen wir mit synchronisierten Uhren die Orte seiner Enden gleichzeitig "
-                    "in unserem Bezugssystem, so erhalten wir die kontrahierte Länge L_K:")),
+        "InfoPage", "Ein Objekt der Ruhelänge L_0 bewegt sich mit β = v/c = 0,8 auf einer "
+                    "Geraden, auf der der Beobachter steht; idealisiert fährt es durch seinen "
+                    "Standort hindurch. Licht erreicht ihn nur entlang der Geraden, von links "
+                    "vom Teil, der sich ihm noch nähert, von rechts vom Teil, der sich schon "
+                    "entfernt: Er sieht das Objekt von vorn und von hinten, nie von der Seite.")),
+    heading(QT_TRANSLATE_NOOP(
+        "InfoPage", "Gemessen: die Längenkontraktion")),
+    paragraph(QT_TRANSLATE_NOOP(
+        "InfoPage", "Messen wir mit synchronisierten Uhren die Orte beider Enden gleichzeitig "
+                    "in unserem Bezugssystem, so erhalten wir die kontrahierte Länge L_K, nur "
+                    "60 % der Ruhelänge:")),
     formula(FormulaId::Contraction, QT_TRANSLATE_NOOP(
         "InfoPage", "L_K = L_0 · √(1 − β²) = 0,6 · L_0")),
-    paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "In unserem Bezugssystem misst er also 60 % seiner Ruhelänge.")),
     heading(QT_TRANSLATE_NOOP(
-        "InfoPage", "Kann man die Längenkontraktion sehen?")),
+        "InfoPage", "Gesehen: verlängert und verkürzt")),
     paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "Ein Beobachter auf der Bewegungslinie sieht L_K nur in dem Augenblick, in "
-                    "dem die Teile links und rechts von ihm gleich lang erscheinen; vorher "
-                    "länger, danach kürzer als L_K. Das liegt an der Laufzeit des Lichts: "
-                    "Licht von Vorder- und Hinterende, das zugleich das Auge erreicht, hat sie "
-                    "zu verschiedenen Zeiten verlassen.")),
-    heading(QT_TRANSLATE_NOOP(
-        "InfoPage", "Verlängert und verkürzt")),
-    paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "Solange sich der Körper ganz vor dem Beobachter befindet, sieht er ihn "
-                    "verlängert; sobald er ihn ganz passiert hat, verkürzt:")),
+        "InfoPage", "Gesehen wird etwas anderes: Licht von beiden Enden, das zugleich das Auge "
+                    "erreicht, hat sie zu verschiedenen Zeiten verlassen. Ganz vor dem "
+                    "Beobachter erscheint das Objekt daher verlängert, ganz an ihm vorbei "
+                    "verkürzt:")),
     formula(FormulaId::Approaching, QT_TRANSLATE_NOOP(
         "InfoPage", "bei Annäherung: L_an = L_0 · √((1 + β)/(1 − β)) = L_K/(1 − β)")),
     formula(FormulaId::Receding, QT_TRANSLATE_NOOP(
         "InfoPage", "beim Entfernen: L_weg = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)")),
     paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "1/(1 ∓ β) stammt von der Laufzeit des Lichts, L_K von der "
-                    "Längenkontraktion; bei β = 0,8 sind es 300 % und 33,3 % von L_0.")),
+        "InfoPage", "Der Faktor 1/(1 − β) bei Annäherung und 1/(1 + β) beim Entfernen stammt von "
+                    "der Laufzeit des Lichts, L_K von der Längenkontraktion. Bei β = 0,8 sind "
+                    "das 300 % und 33,3 % von L_0.")),
+    heading(QT_TRANSLATE_NOOP(
+        "InfoPage", "Kann man die Längenkontraktion sehen?")),
+    paragraph(QT_TRANSLATE_NOOP(
+        "InfoPage", "Nur einen Augenblick lang. Während das Objekt den Beobachter passiert, "
+                    "erscheint sein hinterer Teil, der sich noch nähert, gestreckt, der vordere "
+                    "gestaucht. Sind die gesehenen Längen L_links und L_rechts links und rechts "
+                    "vom Beobachter gleich, ergeben sie zusammen L_K; vorher ist die gesehene "
+                    "Länge größer, danach kleiner:")),
+    formula(FormulaId::EqualParts, QT_TRANSLATE_NOOP(
+        "InfoPage", "L_links = L_rechts  ⟹  L_links + L_rechts = L_K")),
 });
 
 constexpr auto Right = std::to_array<Block>({
     heading(QT_TRANSLATE_NOOP(
-        "InfoPage", "Der Körper im Vorbeiflug")),
+        "InfoPage", "Lichtwege (Taste L)")),
     paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "Hat er den Beobachter zum Teil passiert, erscheint sein hinterer, noch "
-                    "nahender Teil gestreckt, sein vorderer, sich entfernender Teil gestaucht. "
-                    "L_links und L_rechts sind die gesehenen Längen links und rechts vom "
-                    "Beobachter. Sind sie gleich, so ergeben sie zusammen die kontrahierte "
-                    "Länge L_K:")),
-    formula(FormulaId::EqualParts, QT_TRANSLATE_NOOP(
-        "InfoPage", "L_links = L_rechts  ⟹  L_links + L_rechts = L_K")),
+        "InfoPage", "„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben "
+                    "x-Achse. Die Zeit läuft nach unten in die Vergangenheit; die Oberkante ist "
+                    "„jetzt“, der Augenblick der Reihen, mit dem Objekt, wie es jetzt gemessen "
+                    "wird (L_K). Das Band ist seine Weltlinie, die gelbe Linie die des "
+                    "Beobachters. Die Lichtlinien zeigen das Licht, das ihn jetzt erreicht "
+                    "(Zeitachse 3:1 gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden "
+                    "treffen, hat es sie verlassen (Punkte). Das Auge sieht die Enden dort, wo "
+                    "sie damals waren: Die gesehene Länge ist der Abstand dieser zwei Ereignisse.")),
     heading(QT_TRANSLATE_NOOP(
-        "InfoPage", "Was die Simulation weglässt")),
+        "InfoPage", "Ort und Modell")),
     paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "Die scheinbare Drehung des Körpers sieht nur ein Beobachter neben der "
-                    "Bahn; hier entfällt sie. Weggelassen ist auch die Dopplerverschiebung: "
-                    "Derselbe Faktor √((1 + β)/(1 − β)), der bei Annäherung die Länge streckt, "
-                    "erhöht die Frequenz des Lichts.")),
+        "InfoPage", "„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende "
+                    "des Objekts, solange es sich nähert, danach am Hinterende; genau in den "
+                    "Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es "
+                    "verließ. Ein Objekt, das sich nähert, erscheint weit entfernt und rast mit "
+                    "v/(1 − β) heran; eines, das sich entfernt, kriecht mit v/(1 + β) davon.")),
+    paragraph(QT_TRANSLATE_NOOP(
+        "InfoPage", "Taste M wählt das Modell der gesehenen Reihe: „Relativistisch“; „Ohne "
+                    "Längenkontraktion“, nur die Laufzeit des Lichts (klassisch, mit endlicher "
+                    "Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion: Man sähe "
+                    "die gemessene Länge L_K. Bei β = 0,8 erscheint das Objekt bei Annäherung "
+                    "mit 300 %, 500 % und 60 % von L_0: Die Streckung ist zum größten Teil "
+                    "Laufzeit des Lichts.")),
     heading(QT_TRANSLATE_NOOP(
         "InfoPage", "Zur Simulation")),
     paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "Die obere Reihe zeigt nur, welcher Teil des Körpers den Beobachter (gelbe "
-                    "Linie) schon passiert hat; in unserem Bezugssystem wäre er L_K lang, "
-                    "nicht L_0. Die untere Reihe zeigt, was der Beobachter durch Laufzeit des "
-                    "Lichts und Längenkontraktion sieht: exakt in den Längen, vereinfacht im "
-                    "Ort (ein nahender Körper erscheint weiter entfernt). Die Körper sind "
-                    "eindimensional, ohne Höhe und Breite.")),
+        "InfoPage", "Die obere Reihe „Ruhelänge L_0“ zeigt nur, welcher Teil des Objekts den "
+                    "Beobachter (gelbe Linie) schon passiert hat; gemessen wäre das Objekt L_K "
+                    "lang, nicht L_0. Die untere Reihe „gesehen“ zeigt, was der Beobachter sieht. "
+                    "Die Objekte haben nur eine Länge. Weggelassen sind die Drehung, die nur ein "
+                    "Beobachter neben der Bahn sähe, und die Dopplerverschiebung: Der Faktor "
+                    "D = √((1 + β)/(1 − β)), der die Länge bei Annäherung streckt, erhöht die "
+                    "Frequenz des Lichts.")),
     paragraph(QT_TRANSLATE_NOOP(
-        "InfoPage", "Anzeigen in % von L_0: oben die realen, unten die gesehenen Teile links "
-                    "und rechts vom Beobachter; darüber die Ruhelänge (100 %), darunter die "
-                    "ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0 (die "
-                    "verbleibende Länge). Oberer Schieber: Ort des Körpers; "
+        "InfoPage", "Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts "
+                    "vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), "
+                    "darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von "
+                    "L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die "
+                    "Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, "
+                    "0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; "
                     "„Simulationsgeschwindigkeit“: Dauer eines Laufs (größer: langsamer).")),
 });
 

@@ -178,10 +178,13 @@ QString paragraphHtml(const QString &words)
     return text;
 }
 
+// Type sizes in page pixels: the page holds two columns of text, the diagram's topic included.
+constexpr int BodySize = 12, HeadingSize = 14, FormulaSize = 16;
+
 QFont bodyFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
+    font.setPixelSize(BodySize);
     return font;
 }
 
@@ -193,9 +196,9 @@ public:
     void heading(const QString &text)
     {
         QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(16);
+        font.setPixelSize(HeadingSize);
         font.setBold(true);
-        y_ += 6;
+        y_ += 5;
         p_.setFont(font);
         const QRectF bounds = p_.boundingRect(QRectF(area_.left(), y_, area_.width(), 1000),
                                               Qt::TextWordWrap | Qt::AlignLeft, text);
@@ -218,10 +221,10 @@ public:
     }
     void formula(const BoxPtr &box)
     {
-        y_ += 3;
+        y_ += 2;
         const qreal x = area_.left() + (area_.width() - box->width) / 2;
         box->paint(p_, {x, y_ + box->ascent});
-        y_ += box->ascent + box->descent + 4;
+        y_ += box->ascent + box->descent + 3;
         widest_ = std::max(widest_, box->width);
     }
     qreal bottom() const { return y_; }
@@ -264,26 +267,32 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     fillCrisp(p, QRectF(20, 46, 940, 1), Qt::black);
     fillCrisp(p, QRectF(489.5, 58, 1, 498), QColor(0xb0, 0xb0, 0xb0));
 
-    const Formula f{18};
+    const Formula f{FormulaSize};
     const auto beta = f.v(QStringLiteral("β"));
-    const auto two = std::make_shared<Text>(QStringLiteral("2"), mathFont(11));
+    const auto two = std::make_shared<Text>(QStringLiteral("2"), mathFont(FormulaSize * 0.6));
     struct Raised : Box {
         BoxPtr b;
+        qreal rise = FormulaSize * 0.4;
         explicit Raised(BoxPtr x) : b(std::move(x))
         {
             width = b->width + 1;
-            ascent = b->ascent + 7;
+            ascent = b->ascent + rise;
             descent = 0;
         }
-        void paint(QPainter &p, QPointF at) const override { b->paint(p, {at.x() + 1, at.y() - 7}); }
+        void paint(QPainter &p, QPointF at) const override
+        {
+            b->paint(p, {at.x() + 1, at.y() - rise});
+        }
     };
     const auto label = [](const char *text) {
         return std::make_shared<Text>(info::Translated(text), bodyFont());
     };
-    // 0,6 in German, 0.6 in English: the separator of the program's language.
-    const QString pointSix = QStringLiteral(" = 0")
-                             + QString::fromStdString(platform::DecimalSeparator())
-                             + QStringLiteral("6 · ");
+    // The contraction factor at the page's β as the formula's words give it (0,6 in German, 0.6
+    // in English), so the drawing shows the number that the words hold.
+    const auto factorOf = [](const QString &words) {
+        static const QRegularExpression factor(QStringLiteral("= (\\d+[.,]\\d+) ·"));
+        return QStringLiteral(" = ") + factor.match(words).captured(1) + QStringLiteral(" · ");
+    };
     // The lengths' indices are words of the page's language.
     const QString approaching = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "an"));
     const QString receding = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "weg"));
@@ -293,13 +302,13 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     const auto onePlus = f.row({f.t("1 + "), beta}), oneMinus = f.row({f.t("1 − "), beta});
     const auto stretch = f.root(f.frac(onePlus, oneMinus));
     const auto shrink = f.root(f.frac(oneMinus, onePlus));
-    const auto drawn = [&](ui::info::FormulaId id) -> BoxPtr {
+    const auto drawn = [&](const ui::info::Block &block) -> BoxPtr {
         using ui::info::FormulaId;
-        switch (id) {
+        switch (block.formula) {
         case FormulaId::Contraction:
             return f.row({f.sub("L", "K"), f.t(" = "), f.sub("L", "0"), f.t(" · "),
-                          f.root(f.row({f.t("1 − "), betaSquared})), f.t(pointSix),
-                          f.sub("L", "0")});
+                          f.root(f.row({f.t("1 − "), betaSquared})),
+                          f.t(factorOf(info::Translated(block.text))), f.sub("L", "0")});
         case FormulaId::Approaching:
             return f.row({label(info::ApproachingLabel()), f.sub("L", approaching), f.t(" = "),
                           f.sub("L", "0"), f.t(" · "), stretch, f.t(" = "),
@@ -327,7 +336,7 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
                 column.paragraph(info::Translated(b.text));
                 break;
             case ui::info::BlockKind::Formula:
-                column.formula(drawn(b.formula));
+                column.formula(drawn(b));
                 break;
             }
         }

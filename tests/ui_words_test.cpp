@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words a student reads and a screen reader speaks, in both languages: three terms for the
+// three lengths (rest length, measured, seen) on the info page and in every control's name,
+// description and tooltip; the rest-length shares never called "real"; no "apparent" against
+// "seen"; the object never a "body"; no "∓", which the page's fonts lack.
+#include "gui_support.h"
+
+#include "ui/InfoPage.h"
+#include "ui/InfoPageDrawing.h"
+#include "ui/Language.h"
+
+#include <QRegularExpression>
+#include <QScrollBar>
+
+namespace {
+
+struct Terms {
+    ui::Language language;
+    const char *restLength, *measured, *seen;
+    const char *forbidden; // patterns, case-insensitive
+    const char *body;
+};
+
+const Terms German{ui::Language::German, "Ruhelänge", "gemessen", "gesehen",
+                   "\\breal(e|en|er|es)?\\b|scheinbar|schon entfernend|∓", "Körper"};
+const Terms English{ui::Language::English, "rest length", "measured", "seen",
+                    "\\breal\\b|apparent|∓", "\\bbody\\b"};
+
+void PrintTo(const Terms &terms, std::ostream *out)
+{
+    *out << (terms.language == ui::Language::German ? "German" : "English");
+}
+
+class WordsInEachLanguage : public WindowTest, public ::testing::WithParamInterface<Terms> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ui::UseLanguage(GetParam().language, /*chosenByOption=*/true));
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        ui::UseLanguage(ui::Language::German, true);
+    }
+    QString page() const
+    {
+        return QString::fromStdString(ui::info::PlainText(
+            [](const char *text) { return ui::info::Translated(text).toStdString(); }));
+    }
+    static QRegularExpression pattern(const char *words)
+    {
+        return QRegularExpression(QString::fromUtf8(words),
+                                  QRegularExpression::CaseInsensitiveOption);
+    }
+    QRegularExpression forbidden() const { return pattern(GetParam().forbidden); }
+    QRegularExpression body() const { return pattern(GetParam().body); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, WordsInEachLanguage, ::testing::Values(German, English),
+                         [](const auto &info) {
+                             return info.param.language == ui::Language::German ? "German"
+                                                                                 : "English";
+                         });
+
+TEST_P(WordsInEachLanguage, InfoPageUsesTheThreeTerms)
+{
+    const QString words = page();
+    for (const char *term : {GetParam().restLength, GetParam().measured, GetParam().seen})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(term))) << term;
+    for (const QRegularExpression &wrong : {forbidden(), body()}) {
+        const QRegularExpressionMatch found = wrong.match(words);
+        EXPECT_FALSE(found.hasMatch())
+            << found.captured().toStdString() << " in: "
+            << words.mid(found.capturedStart() - 60, 120).toStdString();
+    }
+    // The screen reader gets the same words as the picture.
+    EXPECT_EQ(form->Image3->accessibleDescription().trimmed(), words.trimmed());
+}
+
+// Every control's name, description and tooltip. The sliders' own words are set with the sliders
+// and name the slider, not a length; they are left out of the check for the object's name.
+TEST_P(WordsInEachLanguage, ControlsUseTheThreeTerms)
+{
+    const QRegularExpression wrong = forbidden(), object = body();
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w == form->Image3)
+            continue; // the info page, checked above
+        const bool slider = qobject_cast<QScrollBar *>(w) != nullptr;
+        for (const QString &text : {w->accessibleName(), w->accessibleDescription(), w->toolTip()}) {
+            EXPECT_FALSE(wrong.match(text).hasMatch())
+                << w->objectName().toStdString() << ": " << text.toStdString();
+            EXPECT_FALSE(!slider && object.match(text).hasMatch())
+                << w->objectName().toStdString() << ": " << text.toStdString();
+        }
+    }
+    // The upper row's read-outs are shares of the rest length, the lower row's are seen, and the
+    // contraction is the measured length.
+    const QString rest = QString::fromUtf8(GetParam().restLength);
+    const QString seen = QString::fromUtf8(GetParam().seen);
+    for (QLineEdit *readout : {form->Edit6, form->Edit2, form->Edit3})
+        EXPECT_TRUE(readout->accessibleName().startsWith(rest, Qt::CaseInsensitive))
+            << readout->accessibleName().toStdString();
+    for (QLineEdit *readout : {form->Edit1, form->Edit4, form->Edit5})
+        EXPECT_TRUE(readout->accessibleName().startsWith(seen, Qt::CaseInsensitive))
+            << readout->accessibleName().toStdString();
+    EXPECT_TRUE(form->Edit8->accessibleDescription().contains(
+        QString::fromUtf8(GetParam().measured), Qt::CaseInsensitive));
+}
+
+} // namespace
