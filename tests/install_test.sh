@@ -10,7 +10,7 @@ cmake --install "$1" --prefix "$prefix" >/dev/null
 id=org.quorvanz.sichtbarkeit
 files=(bin/quorvanz share/applications/$id.desktop share/metainfo/$id.metainfo.xml
        share/icons/hicolor/scalable/apps/$id.svg share/doc/quorvanz/COPYING
-       share/doc/quorvanz/copyright share/doc/quorvanz/changelog.gz)
+       share/doc/quorvanz/copyright share/doc/quorvanz/changelog.gz share/man/man1/quorvanz.1.gz)
 # Every teachers' page in docs/ comes along.
 for page in "$(dirname "${BASH_SOURCE[0]}")"/../docs/*.md; do
     files+=(share/doc/quorvanz/$(basename "$page"))

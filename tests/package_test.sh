@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack makes a Debian package with the program, its menu entry, metadata and icons, and Depends
-# computed from the binary plus the font, its copyright file, changelog and teachers' pages, and a
+# computed from the binary plus the font, its copyright file, changelog, teachers' pages and manual
+# page, and a
 # clean description. lintian finds no error in it. Unpacked into a scratch root, the installed
 # binary says so without a display and opens its window under Xvfb.   package_test.sh BUILD_DIR
 set -euo pipefail
@@ -20,7 +21,7 @@ for file in ./usr/bin/quorvanz ./usr/share/applications/$id.desktop \
             ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
             ./usr/share/icons/hicolor/16x16/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
             ./usr/share/doc/quorvanz/copyright ./usr/share/doc/quorvanz/changelog.gz \
-            ./usr/share/doc/quorvanz/physics.md; do
+            ./usr/share/doc/quorvanz/physics.md ./usr/share/man/man1/quorvanz.1.gz; do
     grep -q " $file\$" <<<"$listing" || { echo "FAIL: the package lacks $file"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
