@@ -9,7 +9,12 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 id=org.quorvanz.sichtbarkeit
 files=(bin/quorvanz share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-       share/icons/hicolor/scalable/apps/$id.svg share/doc/quorvanz/COPYING)
+       share/icons/hicolor/scalable/apps/$id.svg share/doc/quorvanz/COPYING
+       share/doc/quorvanz/copyright share/doc/quorvanz/changelog.gz share/man/man1/quorvanz.1.gz)
+# Every teachers' page in docs/ comes along.
+for page in "$(dirname "${BASH_SOURCE[0]}")"/../docs/*.md; do
+    files+=(share/doc/quorvanz/$(basename "$page"))
+done
 for size in 16 32 48 64 128 256; do
     files+=(share/icons/hicolor/${size}x$size/apps/$id.png)
 done
@@ -28,4 +33,14 @@ expected=$(printf 'Exec=%s\nExec=%s --fullscreen' "$prefix/bin/quorvanz" "$prefi
     { echo "the menu entry starts \"$exec_lines\", not $prefix/bin/quorvanz"; exit 1; }
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-echo "installed and valid; the menu entry runs $prefix/bin/quorvanz"
+# The changelog is readable as Debian's tools read it, and names the version that was built.
+version=$(grep -o 'CMAKE_PROJECT_VERSION:STATIC=.*' "$1/CMakeCache.txt" | cut -d= -f2)
+changelog_version=$(zcat "$prefix/share/doc/quorvanz/changelog.gz" |
+                    dpkg-parsechangelog -l - -S Version)
+[[ $changelog_version == "$version" ]] ||
+    { echo "the changelog's latest version is $changelog_version, the program's $version"; exit 1; }
+# Removed as the README says: every file that the install listed, and nothing is left.
+xargs -d '\n' rm -f < "$1/install_manifest.txt"
+left=$(find "$prefix" -type f)
+[[ -z $left ]] || { echo "left after removing the listed files: $left"; exit 1; }
+echo "installed and valid; the menu entry runs $prefix/bin/quorvanz; removed without a trace"

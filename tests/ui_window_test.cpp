@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QStyleOptionFrame>
 #include <QComboBox>
@@ -311,7 +312,10 @@ TEST_F(WindowTest, BarRowsAreExact)
     EXPECT_EQ(form->Image2->bitmap(), bar);
 }
 
-TEST_F(WindowTest, IconIs32x32In16ColoursWithAWhiteFrame)
+// The window's icon: the bar passing the yellow observer line, at rest above (equal halves) and
+// as seen below (the rear half stretched, the front half shortened). A stretch s and a shrink
+// 1/s leave the product of the two halves as it is at rest.
+TEST_F(WindowTest, IconIs32x32In16ColoursAndShowsTheBarPassingTheObserverLine)
 {
     const BmpHeader h = readHeader(":/assets/icon.bmp");
     EXPECT_EQ(h.width, 32);
@@ -319,20 +323,34 @@ TEST_F(WindowTest, IconIs32x32In16ColoursWithAWhiteFrame)
     EXPECT_EQ(h.bits, 4);
     const QImage icon = QImage(":/assets/icon.bmp").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(icon.size(), QSize(32, 32));
-    int white = 0;
-    for (int y = 0; y < 32; ++y)
+    int line = -1;
+    for (int x = 0; x < 32 && line < 0; ++x)
+        if ((icon.pixel(x, 16) & 0xffffff) == 0xffff00)
+            line = x;
+    ASSERT_GT(line, 0) << "no yellow observer line across the middle";
+    // Pixels of each colour left and right of the line, in the row of a bar.
+    struct Halves {
+        int rear = 0, front = 0;
+    };
+    QMap<QRgb, Halves> halves; // by colour: 0xc0c0c0 at rest, 0xffffff as seen
+    for (int y = 0; y < 32; ++y) {
+        ASSERT_EQ(icon.pixel(line, y) & 0xffffff, y < 2 || y >= 30 ? 0x000000u : 0xffff00u) << y;
+        QMap<QRgb, Halves> row;
         for (int x = 0; x < 32; ++x) {
             const QRgb c = icon.pixel(x, y) & 0xffffff;
-            const bool frame = x == 0 || y == 0 || x == 31 || y == 31;
-            if (frame)
-                ASSERT_EQ(c, 0xffffffu) << x << "," << y;
-            else if (x == 1 || y == 1 || x == 30 || y == 30)
-                ASSERT_EQ(c, 0x000000u) << x << "," << y; // black inside the frame
-            else
-                white += c == 0xffffff;
-            ASSERT_TRUE(c == 0xffffff || c == 0x000000);
+            ASSERT_TRUE(c == 0x000000 || c == 0xffffff || c == 0xc0c0c0 || c == 0xffff00) << x << "," << y;
+            if (c == 0xffffff || c == 0xc0c0c0)
+                ++(x < line ? row[c].rear : row[c].front);
         }
-    EXPECT_GT(white, 50) << "no lettering";
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            halves[it.key()] = it.value();
+    }
+    const Halves rest = halves.value(0xc0c0c0), seen = halves.value(0xffffff);
+    EXPECT_GT(rest.rear, 0);
+    EXPECT_EQ(rest.rear, rest.front);
+    EXPECT_GT(seen.rear, rest.rear) << "the rear half is not stretched";
+    EXPECT_LT(seen.front, rest.front) << "the front half is not shortened";
+    EXPECT_EQ(seen.rear * seen.front, rest.rear * rest.front);
 }
 
 // ---- fonts and the fit of every text ------------------------------------------------------------

@@ -14,9 +14,7 @@
 #include <QPainterPath>
 #include <QtEndian>
 
-#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -210,53 +208,62 @@ QImage thumbnail(const QImage &picture)
 
 // ---- icon -----------------------------------------------------------------------------------
 
-// "SRT" in white on black inside a white frame, drawn on a grid of 16 × 16 cells: each letter is
-// 4 × 7 cells with one cell between letters and around them, the frame half a cell wide (at least
-// one pixel). Every size is a whole number of pixels per cell, so every edge is crisp.
-const char *const IconGlyphs[3][7] = {
-    {" ###", "#   ", "#   ", " ## ", "   #", "   #", "### "},
-    {"### ", "#  #", "#  #", "### ", "# # ", "#  #", "#  #"},
-    {"####", " #  ", " #  ", " #  ", " #  ", " #  ", " #  "},
+// The program in one picture, on a grid of 16 × 16 cells: the yellow observer line, and the
+// bar passing it in two rows, as the window shows it. Above, at rest, its halves are equal
+// (4 cells each); below, as the observer sees it at v/c 0.6, the rear half that is still coming
+// is stretched by sqrt((1 + 0.6) / (1 - 0.6)) = 2 to 8 cells and the front half that has passed
+// is shortened by the inverse to 2. Every size is a whole number of pixels per cell, so every
+// edge is crisp, down to 16 px.
+struct IconPart {
+    QRect cells;
+    QRgb colour;
 };
+const IconPart IconParts[] = {
+    {{5, 3, 4, 3}, 0xc0c0c0},  // at rest: rear half
+    {{10, 3, 4, 3}, 0xc0c0c0}, // at rest: front half
+    {{1, 10, 8, 3}, 0xffffff}, // as seen: rear half, stretched
+    {{10, 10, 2, 3}, 0xffffff}, // as seen: front half, shortened
+    {{9, 1, 1, 14}, 0xffff00},  // the observer line between the halves
+};
+const QRgb IconBackground = 0x000000;
 
-// The white rectangles of the icon at `size` px (a multiple of 16).
-std::vector<QRect> iconRects(int size)
+// The icon at `size` px (a multiple of 16). The desktop's icons have rounded corners, clear
+// around them; the window's icon fills its square, in the 16 standard colours.
+QImage drawIcon(int size = 32, bool rounded = false)
 {
-    const int cell = size / 16, frame = std::max(1, cell / 2);
-    std::vector<QRect> rects = {{0, 0, size, frame}, {0, size - frame, size, frame},
-                                {0, 0, frame, size}, {size - frame, 0, frame, size}};
-    const int top = (size - 7 * cell) / 2;
-    for (int letter = 0; letter < 3; ++letter)
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 4; ++col)
-                if (IconGlyphs[letter][row][col] == '#')
-                    rects.emplace_back(cell + letter * 5 * cell + col * cell, top + row * cell,
-                                       cell, cell);
-    return rects;
-}
-
-QImage drawIcon(int size = 32)
-{
-    QImage image = canvas(size, size, Qt::black);
+    QImage image(size, size, rounded ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(rounded ? Qt::transparent : QColor(IconBackground));
     QPainter p(&image);
-    for (const QRect &r : iconRects(size))
-        p.fillRect(r, Qt::white);
+    if (rounded) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(IconBackground));
+        p.drawRoundedRect(QRectF(0, 0, size, size), size * 3 / 16.0, size * 3 / 16.0);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+    const int cell = size / 16;
+    for (const IconPart &part : IconParts)
+        p.fillRect(QRect(part.cells.topLeft() * cell, part.cells.size() * cell), QColor(part.colour));
     return image;
 }
 
-// The same drawing as a scalable picture, on a 16 × 16 grid.
+// The same drawing as a scalable picture, on the 16 × 16 grid.
 QByteArray iconSvg()
 {
+    const auto hex = [](QRgb c) { return QColor(c).name().toUtf8(); };
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-                     "viewBox=\"0 0 32 32\" shape-rendering=\"crispEdges\">\n"
-                     "<rect width=\"32\" height=\"32\" fill=\"#000000\"/>\n";
-    for (const QRect &r : iconRects(32))
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#ffffff\"/>\n")
-                   .arg(r.x())
-                   .arg(r.y())
-                   .arg(r.width())
-                   .arg(r.height())
+                     "viewBox=\"0 0 16 16\">\n"
+                     "<rect width=\"16\" height=\"16\" rx=\"3\" fill=\""
+                     + hex(IconBackground) + "\"/>\n";
+    for (const IconPart &part : IconParts)
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" "
+                              "shape-rendering=\"crispEdges\"/>\n")
+                   .arg(part.cells.x())
+                   .arg(part.cells.y())
+                   .arg(part.cells.width())
+                   .arg(part.cells.height())
+                   .arg(QString::fromUtf8(hex(part.colour)))
                    .toUtf8();
     return svg + "</svg>\n";
 }
@@ -297,7 +304,7 @@ int main(int argc, char *argv[])
     // The same drawing for the desktop's icon theme, at its usual sizes.
     bool icons = true;
     for (int size : IconSizes)
-        icons = icons && drawIcon(size).save(dir.filePath(QStringLiteral("icon_%1.png").arg(size)));
+        icons = icons && drawIcon(size, true).save(dir.filePath(QStringLiteral("icon_%1.png").arg(size)));
     if (!ok || !icons) {
         std::fprintf(stderr, "could not write the pictures into %s\n", argv[1]);
         return 1;
