@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double Observer = 625.0;
 
@@ -48,7 +49,8 @@ struct Case {
     double front;
 };
 
-class LightPaths : public ::testing::TestWithParam<Case> {
+class LightPaths : public ::testing::TestWithParam<Case>
+{
 protected:
     void SetUp() override
     {
@@ -59,11 +61,11 @@ protected:
 };
 
 const Case cases[] = {
-    {"approaching_030_start", 30, 500.0},   {"approaching_080_start", 80, 500.0},
-    {"approaching_090_near", 90, 610.0},    {"at_front_080", 80, 625.0},
-    {"straddling_030", 30, 700.0},          {"straddling_080_equal", 80, 737.5},
-    {"straddling_090", 90, 651.3},          {"at_rear_065", 65, 750.0},
-    {"receding_045", 45, 812.4},            {"receding_090_end", 90, 950.0},
+    {"approaching_030_start", 30, 500.0}, {"approaching_080_start", 80, 500.0},
+    {"approaching_090_near", 90, 610.0},  {"at_front_080", 80, 625.0},
+    {"straddling_030", 30, 700.0},        {"straddling_080_equal", 80, 737.5},
+    {"straddling_090", 90, 651.3},        {"at_rear_065", 65, 750.0},
+    {"receding_045", 45, 812.4},          {"receding_090_end", 90, 950.0},
 };
 
 TEST_P(LightPaths, EmissionEventsSolveTheLightCone)
@@ -134,7 +136,7 @@ TEST(LightPathSpeeds, ApparentSpeedsFromTwoMoments)
         // reaches the observer when its emission event's light does.
         const double gamma = 1.0 / std::sqrt(1.0 - beta * beta);
         const double x0 = 100.0;
-        const double first = 0 + (Observer - x0);                         // emitted at ct = 0
+        const double first = 0 + (Observer - x0);                       // emitted at ct = 0
         const double second = gamma + (Observer - (x0 + beta * gamma)); // emitted at ct = γ
         EXPECT_NEAR(model::DopplerFactor(), 1.0 / (second - first), 1e-9);
     }
@@ -146,7 +148,8 @@ TEST(LightPathSpeeds, ApparentSpeedsFromTwoMoments)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // The three worlds against a computation of their own: the object measured contracted or not,
 // and its light arriving at c (the light-cone condition solved by bisection) or at once.
@@ -158,7 +161,9 @@ struct WorldCase {
     double front;
 };
 
-class Worlds : public ::testing::TestWithParam<WorldCase> {};
+class Worlds : public ::testing::TestWithParam<WorldCase>
+{
+};
 
 TEST_P(Worlds, SeenLengthsFollowTheirOwnRule)
 {
@@ -168,9 +173,7 @@ TEST_P(Worlds, SeenLengthsFollowTheirOwnRule)
     model::UpdateApparentPosition(c.front);
     model::SetWorld(c.world);
     const double beta = c.slider / 100.0;
-    auto measured = [&](double realX) {
-        return c.contracts ? measuredNow(beta, realX) : realX;
-    };
+    auto measured = [&](double realX) { return c.contracts ? measuredNow(beta, realX) : realX; };
     auto seen = [&](double realX) {
         return c.delaysLight ? emission(beta, measured(realX)).x : measured(realX);
     };
@@ -206,6 +209,13 @@ const WorldCase worldCases[] = {
     {"instant_light_040_approaching", W::InstantLight, true, false, 40, 560},
     {"instant_light_040_passing", W::InstantLight, true, false, 40, 651.3},
     {"instant_light_040_receding", W::InstantLight, true, false, 40, 760},
+    // At the phase bounds: the front at the observer, the rear at the observer.
+    {"relativistic_090_front_at_observer", W::Relativistic, true, true, 90, 625},
+    {"no_contraction_090_front_at_observer", W::NoContraction, false, true, 90, 625},
+    {"instant_light_090_front_at_observer", W::InstantLight, true, false, 90, 625},
+    {"relativistic_030_rear_at_observer", W::Relativistic, true, true, 30, 750},
+    {"no_contraction_030_rear_at_observer", W::NoContraction, false, true, 30, 750},
+    {"instant_light_030_rear_at_observer", W::InstantLight, true, false, 30, 750},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Worlds, ::testing::ValuesIn(worldCases),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -13,7 +13,8 @@
 
 #include <map>
 
-namespace {
+namespace
+{
 
 struct Placed {
     QRect geometry;
@@ -112,7 +113,9 @@ struct Place {
     int position; // the position slider: front end × 10
 };
 
-class SeenPlaces : public WindowTest, public ::testing::WithParamInterface<Place> {};
+class SeenPlaces : public WindowTest, public ::testing::WithParamInterface<Place>
+{
+};
 
 // With "Ort wie gesehen" the seen row's ends stand on the guides over the emission events, and
 // the diagram's seen segment spans exactly the seen row; the read-outs stay those of the pinned
@@ -204,9 +207,9 @@ TEST_F(WindowTest, DiagramReadoutsAndDescription)
     EXPECT_NE(form->PaintBox1->accessibleDescription(), atStart);
     form->ScrollBar2->setValue(50);
     EXPECT_EQ(form->Edit11->text(), "v_an = 1,00 c");
-    for (QWidget *w : {static_cast<QWidget *>(form->Button8), static_cast<QWidget *>(form->CheckBox1),
-                       static_cast<QWidget *>(form->Edit9), static_cast<QWidget *>(form->Edit11),
-                       form->Panel5})
+    for (QWidget *w :
+         {static_cast<QWidget *>(form->Button8), static_cast<QWidget *>(form->CheckBox1),
+          static_cast<QWidget *>(form->Edit9), static_cast<QWidget *>(form->Edit11), form->Panel5})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 }
 

@@ -14,7 +14,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 QString translated(const char *text)
 {
@@ -44,9 +45,8 @@ void TForm1::CheckBox1Click()
 // also in a run or a pause (the loop's next step keeps it).
 void TForm1::ComboBox1Change()
 {
-    static constexpr model::World worlds[] = {model::World::Relativistic,
-                                              model::World::NoContraction,
-                                              model::World::InstantLight};
+    static constexpr model::World worlds[] = {
+        model::World::Relativistic, model::World::NoContraction, model::World::InstantLight};
     const int index = std::clamp(ComboBox1->currentIndex(), 0, 2);
     model::SetWorld(worlds[index]);
     describeWorld();
@@ -73,21 +73,29 @@ void TForm1::describeWorld()
 // The read-outs change with the speed only; the description also with the place.
 void TForm1::describeDiagram()
 {
-    Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
-    Edit10->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D = %1")).arg(fixed(model::DopplerFactor(), 2)));
-    Edit11->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_an = %1 c")).arg(fixed(model::ApparentSpeedApproaching(), 2)));
-    Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_ab = %1 c")).arg(fixed(model::ApparentSpeedReceding(), 2)));
+    Edit9->setText(
+        translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
+    Edit10->setText(
+        translated(QT_TRANSLATE_NOOP("Diagram", "D = %1")).arg(fixed(model::DopplerFactor(), 2)));
+    Edit11->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_an = %1 c"))
+                        .arg(fixed(model::ApparentSpeedApproaching(), 2)));
+    Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_ab = %1 c"))
+                        .arg(fixed(model::ApparentSpeedReceding(), 2)));
     if (!diagramShown())
         return;
     const model::ReadoutTextSet texts = model::ReadoutTexts();
     const model::Emission rear = model::EmissionOf(model::RealRear);
     const model::Emission front = model::EmissionOf(model::RealFront);
     PaintBox1->setAccessibleDescription(
-        translated(QT_TRANSLATE_NOOP("Diagram", "Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) "
-           "bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand "
-           "ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang "
-           "(L_K)."))
-            .arg(fixed(rear.ctAgo, 0), fixed(rear.x, 0), fixed(front.ctAgo, 0),
-                 fixed(front.x, 0), QString::fromStdString(texts.apparentLength),
+        translated(
+            QT_TRANSLATE_NOOP(
+                "Diagram",
+                "Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) "
+                "bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr "
+                "Abstand "
+                "ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang "
+                "(L_K)."))
+            .arg(fixed(rear.ctAgo, 0), fixed(rear.x, 0), fixed(front.ctAgo, 0), fixed(front.x, 0),
+                 QString::fromStdString(texts.apparentLength),
                  QString::fromStdString(texts.lorentz)));
 }

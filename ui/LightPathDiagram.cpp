@@ -22,9 +22,11 @@
 #include <cmath>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 namespace d = diagram;
 
@@ -172,7 +174,8 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
 
     // The observer's world line continuing the observer line of the rows.
     p.setPen(Text);
-    p.drawText(QPointF(X(4), Y(d::NowY - 3)), translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt")));
+    p.drawText(QPointF(X(4), Y(d::NowY - 3)),
+               translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt")));
     const int observer = static_cast<int>(model::ObserverX);
     p.fillRect(R(observer, 0, 1, d::PlotBottom), Observer);
 
@@ -186,8 +189,8 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
 
     // The emission events with their guides up to the rows, and the seen length between them.
     const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
-    for (const auto &[event, onPlot, x] :
-         {std::tuple{s.rearEvent, s.rearOnPlot, rear}, std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
+    for (const auto &[event, onPlot, x] : {std::tuple{s.rearEvent, s.rearOnPlot, rear},
+                                           std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
         if (x < 0 || x >= d::Width)
             continue;
         const int bottom = onPlot ? platform::Round(event.y) : d::PlotBottom;
@@ -227,10 +230,12 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
         p.setPen(c);
         drawSubscripted(p, QPointF(x, Y(baseline)), text);
     };
-    label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1")).arg(fromStd(texts.apparentLength)), rear, front, d::SeenRowY + 5,
-          LightText);
+    label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1"))
+              .arg(fromStd(texts.apparentLength)),
+          rear, front, d::SeenRowY + 5, LightText);
     // Measured, the object is L_K long, or its rest length L_0 in a world without contraction.
-    const QString measured = fromStd(model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent));
+    const QString measured =
+        fromStd(model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent));
     label(model::WorldContracts()
               ? translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_K: %1")).arg(measured)
               : translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_0: %1")).arg(measured),
@@ -250,14 +255,21 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
         x += fm.horizontalAdvance(text) + 16 * k;
     };
     swatch(Observer, 2), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Beobachter")));
-    swatch(WorldStrip, 8), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Weltstreifen: Hinter- und Vorderende im Lauf der Zeit")));
-    swatch(Light, 2), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Licht, das jetzt beim Beobachter ankommt")));
-    swatch(Light, 7), words(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Aussendeereignis: dort sieht er das Ende")));
+    swatch(WorldStrip, 8),
+        words(translated(QT_TRANSLATE_NOOP(
+            "LightPathDiagram", "Weltstreifen: Hinter- und Vorderende im Lauf der Zeit")));
+    swatch(Light, 2), words(translated(QT_TRANSLATE_NOOP(
+                          "LightPathDiagram", "Licht, das jetzt beim Beobachter ankommt")));
+    swatch(Light, 7), words(translated(QT_TRANSLATE_NOOP(
+                          "LightPathDiagram", "Aussendeereignis: dort sieht er das Ende")));
     p.setPen(Text);
-    drawSubscripted(p, QPointF(X(8), y2),
-               translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen "
-                  "(beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct"))
-                   .arg(d::TimeScale));
+    drawSubscripted(
+        p, QPointF(X(8), y2),
+        translated(QT_TRANSLATE_NOOP(
+                       "LightPathDiagram",
+                       "Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen "
+                       "(beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct"))
+            .arg(d::TimeScale));
 }
 
 } // namespace ui
