@@ -63,7 +63,7 @@ TEST(InfoPage, ExplainsEveryReadoutAndSlider)
     const std::string page = ui::info::PlainText();
     for (const char *words : {"realen", "gesehenen", "Ruhelänge (100 %)", "ganze gesehene Länge",
                               "„Lorentzkontraktion“ ist L_K in % von L_0", "Schieber",
-                              "„Simulationsgeschwindigkeit“", "größer: langsamer"})
+                              "„Simulationsgeschwindigkeit“", "nach rechts schneller"})
         EXPECT_NE(page.find(words), std::string::npos) << words;
 }
 

@@ -24,6 +24,14 @@
         <translation>invalid value for --zoom (0.5 to 4):</translation>
     </message>
     <message>
+        <source>leerer Wert für --zoom (0,5 bis 4)</source>
+        <translation>empty value for --zoom (0.5 to 4)</translation>
+    </message>
+    <message>
+        <source>leerer Wert für --lang (de oder en)</source>
+        <translation>empty value for --lang (de or en)</translation>
+    </message>
+    <message>
         <source>Aufruf: quorvanz [Optionen]
 
 Sichtbarkeit der Quorvanz: wie ein Beobachter auf der Bewegungslinie einen Körper
@@ -31,6 +39,7 @@ sieht, der mit v/c zwischen 0,30 und 0,90 an ihm vorbeifliegt.
 
 Optionen:
   -h, --help          diese Hilfe zeigen und beenden
+  --version           Name und Version zeigen und beenden
   --lang de|en        Sprache der Oberfläche (sonst die des Systems)
   --zoom F            feste Vergrößerung F von 0,5 bis 4 (1: Pixel für Pixel);
                       ohne die Option füllt die Darstellung das Fenster
@@ -43,13 +52,18 @@ Tasten, auf der Simulation und auf der Informationsseite:
   I                   Info / Simulation
   Strg+Q              Ende
   F11                 Vollbild ein und aus
+  Escape              Vollbild verlassen
   Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
   Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement
   Leertaste, Eingabe  den gewählten Knopf drücken
-  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen,
-                      unter Balken, Rakete und Auto wählen
+  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen
+                      (den Körper um 1 px), unter Balken, Rakete und Auto wählen
+  Umschalt+Pfeile     den Körper um 0,1 px bewegen
   Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen
+                      (den Körper um 10 px, wie ein Klick neben den Schieber)
   Pos1, Ende          den gewählten Schieber an sein Ende setzen
+
+Simulationsgeschwindigkeit: nach rechts schneller; daneben steht die Dauer eines Laufs.
 </source>
         <translation>Usage: quorvanz [options]
 
@@ -58,6 +72,7 @@ flies past him at v/c between 0.30 and 0.90.
 
 Options:
   -h, --help          show this help and quit
+  --version           show the name and version and quit
   --lang de|en        language of the interface (otherwise the system&apos;s)
   --zoom F            fixed magnification F from 0.5 to 4 (1: pixel for pixel);
                       without the option the display fills the window
@@ -70,13 +85,18 @@ Keys, on the simulation and on the info page:
   I                   Info / Simulation
   Ctrl+Q              Quit
   F11                 full screen on and off
+  Escape              leave full screen
   Ctrl+0              display fills the window / pixel for pixel (1:1)
   Tab, Shift+Tab      to the next, the previous control
   Space, Return       press the focused button
-  Arrow keys          move the focused slider by a small step,
-                      choose among bar, rocket and car
+  Arrow keys          move the focused slider by a small step
+                      (the body by 1 px), choose among bar, rocket and car
+  Shift+arrows        move the body by 0.1 px
   Page Up, Page Down  move the focused slider by a large step
+                      (the body by 10 px, as a click beside the thumb does)
   Home, End           put the focused slider at its end
+
+Simulation speed: faster to the right; beside it stands the duration of a run.
 </translation>
     </message>
 </context>
@@ -214,10 +234,6 @@ Keys, on the simulation and on the info page:
         <translation>The upper row only shows which part of the body has already passed the observer (yellow line); in our frame of reference it would be L_K long, not L_0. The lower row shows what the observer sees through the travel time of light and the length contraction: exact in the lengths, simplified in the place (an approaching body appears further away). The bodies are one-dimensional, without height and width.</translation>
     </message>
     <message>
-        <source>Anzeigen in % von L_0: oben die realen, unten die gesehenen Teile links und rechts vom Beobachter; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0 (die verbleibende Länge). Oberer Schieber: Ort des Körpers; „Simulationsgeschwindigkeit“: Dauer eines Laufs (größer: langsamer).</source>
-        <translation>Read-outs in % of L_0: the real parts left and right of the observer above, the seen parts below; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0 (the length that remains). Upper slider: position of the body; “Simulation speed”: duration of a run (larger: slower).</translation>
-    </message>
-    <message>
         <source>Ist die relativistische Längenkontraktion sichtbar?</source>
         <translation>Can the relativistic length contraction be seen?</translation>
     </message>
@@ -244,6 +260,10 @@ Keys, on the simulation and on the info page:
     <message>
         <source>rechts</source>
         <translation>right</translation>
+    </message>
+    <message>
+        <source>Anzeigen in % von L_0: oben die realen, unten die gesehenen Teile links und rechts vom Beobachter; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0 (die verbleibende Länge). Oberer Schieber: Ort des Körpers; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
+        <translation>Read-outs in % of L_0: the real parts left and right of the observer above, the seen parts below; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0 (the length that remains). Upper slider: position of the body; “Simulation speed”: faster to the right, the run’s length beside it.</translation>
     </message>
 </context>
 <context>
@@ -422,6 +442,25 @@ Keys, on the simulation and on the info page:
     </message>
 </context>
 <context>
+    <name>Sliders</name>
+    <message>
+        <source>Ort des Körpers, von Hand: Pfeiltasten 1 px, Umschalt+Pfeiltasten 0,1 px, Bild auf/ab und ein Klick neben den Schieber 10 px, Pos1, Ende</source>
+        <translation>Position of the body, by hand: arrow keys 1 px, Shift+arrow keys 0.1 px, Page Up/Down and a click beside the thumb 10 px, Home, End</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit, nach rechts schneller: Pfeiltasten, Bild auf/ab, Pos1, Ende</source>
+        <translation>Simulation speed, faster to the right: arrow keys, Page Up/Down, Home, End</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>ein Lauf dauert %1</source>
+        <translation>a run lasts %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Ort des Körpers</source>
@@ -440,16 +479,8 @@ Keys, on the simulation and on the info page:
         <translation>arrow keys, Page Up/Down, Home, End</translation>
     </message>
     <message>
-        <source>Ort des Körpers, von Hand: %1</source>
-        <translation>Position of the body, by hand: %1</translation>
-    </message>
-    <message>
         <source>Geschwindigkeit v/c: %1</source>
         <translation>Speed v/c: %1</translation>
-    </message>
-    <message>
-        <source>Dauer eines Laufs (größer: langsamer): %1</source>
-        <translation>Duration of a run (larger: slower): %1</translation>
     </message>
     <message>
         <source>Vorderende bei x = %1 px</source>
@@ -458,10 +489,6 @@ Keys, on the simulation and on the info page:
     <message>
         <source>v/c = %1</source>
         <translation>v/c = %1</translation>
-    </message>
-    <message>
-        <source>ein Lauf dauert %1 s</source>
-        <translation>a run lasts %1 s</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,8 @@ constexpr auto Right = std::to_array<Block>({
                     "und rechts vom Beobachter; darüber die Ruhelänge (100 %), darunter die "
                     "ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0 (die "
                     "verbleibende Länge). Oberer Schieber: Ort des Körpers; "
-                    "„Simulationsgeschwindigkeit“: Dauer eines Laufs (größer: langsamer).")),
+                    "„Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer "
+                    "eines Laufs.")),
 });
 
 void append(std::string &out, std::span<const Block> blocks, const Translate &translate)
