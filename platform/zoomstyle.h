@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A widget style that draws Qt's controls at a zoom factor: it takes the sizes of the base style
 // (the scroll bars' buttons, arrows and thumb, the radio buttons' circle, a button's margin, a
-// frame's line) times the factor, so that a slider or a radio button grows with its control and with its
-// text instead of keeping its small fixed parts. At factor 1 it is the base style itself.
+// frame's line) times the factor, so that a slider or a radio button grows with its control and
+// with its text instead of keeping its small fixed parts. At factor 1 it is the base style itself.
 // Besides, a click on a scroll bar shown inverted (its minimum at the right) moves the thumb
 // towards the click, as on any other scroll bar; Qt's scroll bar moves it away.
 #pragma once

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, ShownArgumentTable,
     ::testing::Values(
         Shown{"plain", "--bogus", "--bogus"}, Shown{"empty", "", "\"\""},
-        Shown{"umlauts", "Größe", "Größe"}, Shown{"four_byte", "\xf0\x9f\x9a\x80", "\xf0\x9f\x9a\x80"},
+        Shown{"umlauts", "Größe", "Größe"},
+        Shown{"four_byte", "\xf0\x9f\x9a\x80", "\xf0\x9f\x9a\x80"},
         Shown{"invalid_byte", "a\xff" "b", "a\\xffb"},
         Shown{"latin1", "Gr\xf6\xdf" "e", "Gr\\xf6\\xdfe"},
         Shown{"cut_sequence", "ab\xc3", "ab\\xc3"},
@@ -125,7 +126,8 @@ TEST(CommandLine, Language)
 TEST(CommandLine, HelpListsEveryKey)
 {
     const std::string help = ui::HelpText();
-    for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "S ", "P ", "R ", "I ", "Strg+Q",
+    for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "S ", "P ", "R ", "I ",
+                            "Strg+Q",
                             "F11", "Escape", "Strg+0", "Tab", "Leertaste", "Eingabe", "Pfeiltasten",
                             "Umschalt+Pfeile", "0,1 px", "10 px",
                             "Bild auf", "Pos1"})

@@ -16,10 +16,11 @@ press() { xdotool key "$@"; sleep 0.3; }
 amber=ffb000 # the focus mark
 # The real view's rows on screen, from the panel's left edge to the observer line.
 real_view() {
-    local from to
+    local from to x y
     from=$(zoomed 8 $((8 + 112)))
     to=$(zoomed 633 $((8 + 112 + 90)))
-    convert "$shots/$1.png" -crop "$((${to% *} - ${from% *}))x$((${to#* } - ${from#* }))+$((X + ${from% *}))+$((Y + ${from#* }))" rgb:-
+    x=${from% *} y=${from#* }
+    convert "$shots/$1.png" -crop "$((${to% *} - x))x$((${to#* } - y))+$((X + x))+$((Y + y))" rgb:-
 }
 
 press i

@@ -36,7 +36,8 @@ fi
 # --version: the name and version, status 0, no display needed.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>&1)
 status=$?
-if [[ $status -ne 0 || ! $version =~ ^quorvanz\ \(Sichtbarkeit\ der\ Quorvanz\)\ [0-9]+\.[0-9]+ ]]; then
+name='^quorvanz \(Sichtbarkeit der Quorvanz\) [0-9]+\.[0-9]+$'
+if [[ $status -ne 0 || ! $version =~ $name ]]; then
     echo "--version: exit status $status, expected 0 and the name and version; got:"
     printf '%s\n' "$version"
     failed=1

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions, sent as real input events, with the window's invariants checked after
 // every one: during runs, during pauses and while idle; among them the display's (a resize by
-// hand, Ctrl+0, F11, Escape), the sliders' keys (Shift with an arrow too) and the pace. Seeded and reproducible:
+// hand, Ctrl+0, F11, Escape), the sliders' keys (Shift with an arrow too) and the pace. Seeded
+// and reproducible:
 //   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)
 //   QUORVANZ_ACTIONS=N   how many actions in all (default 30000)
 //   QUORVANZ_SECONDS=N   stop sending new rounds after this long (default 40)

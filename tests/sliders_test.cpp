@@ -58,9 +58,11 @@ TEST_P(ClickTable, TheThumbGoesTowardsTheClick)
     const QRect groove = part(bar, QStyle::SC_ScrollBarGroove);
     QPoint at = thumb.center();
     if (c.arrow)
-        at = part(bar, c.right ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine).center();
+        at = part(bar, c.right ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine)
+                 .center();
     else
-        at.setX(c.right ? (thumb.right() + groove.right()) / 2 : (groove.left() + thumb.left()) / 2);
+        at.setX(c.right ? (thumb.right() + groove.right()) / 2
+                        : (groove.left() + thumb.left()) / 2);
     // Five clicks: one step of the pace slider moves its thumb less than a pixel.
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
@@ -91,7 +93,8 @@ TEST_F(SliderTest, AClickOnTheTrackMovesTheObjectTenPixels)
     QScrollBar *bar = form->ScrollBar1;
     bar->setValue(6000);
     const QRect thumb = part(bar, QStyle::SC_ScrollBarSlider);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, {thumb.right() + 20, thumb.center().y()});
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      {thumb.right() + 20, thumb.center().y()});
     EXPECT_DOUBLE_EQ(model::RealFront, 610.0);
 }
 
@@ -109,6 +112,8 @@ TEST_F(SliderTest, TheRunsLengthBesideThePace)
         SCOPED_TRACE(row.pace);
         form->ScrollBar3->setValue(row.pace);
         EXPECT_EQ(form->Label5->text(), row.german);
+        EXPECT_LE(QFontMetrics(form->Label5->font()).horizontalAdvance(form->Label5->text()),
+                  form->Label5->width());
         EXPECT_EQ(form->Label5->accessibleName(), QStringLiteral("ein Lauf dauert ") + row.german);
         EXPECT_EQ(form->ScrollBar3->accessibleDescription(),
                   QStringLiteral("ein Lauf dauert ") + row.german);

@@ -63,7 +63,7 @@ Tasten, auf der Simulation und auf der Informationsseite:
                       (den Körper um 10 px, wie ein Klick neben den Schieber)
   Pos1, Ende          den gewählten Schieber an sein Ende setzen
 
-Simulationsgeschwindigkeit: nach rechts schneller; daneben steht die Dauer eines Laufs.
+Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.
 </source>
         <translation>Usage: quorvanz [options]
 
@@ -96,7 +96,7 @@ Keys, on the simulation and on the info page:
                       (the body by 10 px, as a click beside the thumb does)
   Home, End           put the focused slider at its end
 
-Simulation speed: faster to the right; beside it stands the duration of a run.
+Simulation speed: faster to the right, with the duration of a run beside it.
 </translation>
     </message>
 </context>

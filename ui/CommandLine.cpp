@@ -196,7 +196,7 @@ const char *HelpText()
         "                      (den Körper um 10 px, wie ein Klick neben den Schieber)\n"
         "  Pos1, Ende          den gewählten Schieber an sein Ende setzen\n"
         "\n"
-        "Simulationsgeschwindigkeit: nach rechts schneller; daneben steht die Dauer eines Laufs.\n");
+        "Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.\n");
 }
 
 } // namespace ui

@@ -6,8 +6,8 @@
 // moving it right makes the run faster; the run's length stands beside it in Label5.
 #include "ui/Unit1.h"
 
-#include "platform/sliderkeys.h"
 #include "platform/numbers.h"
+#include "platform/sliderkeys.h"
 #include "run/Schedule.h"
 
 #include <QCoreApplication>
@@ -29,8 +29,8 @@ void TForm1::setUpSliders()
     ScrollBar1->setToolTip(translated(QT_TRANSLATE_NOOP(
         "Sliders", "Ort des Körpers, von Hand: Pfeiltasten 1 px, Umschalt+Pfeiltasten 0,1 px, "
                    "Bild auf/ab und ein Klick neben den Schieber 10 px, Pos1, Ende")));
-    // The keys, the wheel and a click on the track go the way the thumb is shown; Home is the
-    // left (slow) end, End the right (fast) one.
+    // The keys and a click on the track or an arrow go the way the thumb is shown (the zoom
+    // style's hit test); Home is the left (slow) end, End the right (fast) one.
     ScrollBar3->setInvertedAppearance(true);
     ScrollBar3->setInvertedControls(true);
     new platform::SliderKeys(ScrollBar3, 0); // owned by the slider
@@ -57,7 +57,8 @@ QString TForm1::runLength() const
 void TForm1::showRunLength()
 {
     const QString length = runLength();
-    const QString sentence = translated(QT_TRANSLATE_NOOP("Sliders", "ein Lauf dauert %1")).arg(length);
+    const QString sentence =
+        translated(QT_TRANSLATE_NOOP("Sliders", "ein Lauf dauert %1")).arg(length);
     Label5->setText(length);
     Label5->setAccessibleName(sentence);
     ScrollBar3->setAccessibleDescription(sentence);
