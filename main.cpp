@@ -99,7 +99,8 @@ int main(int argc, char *argv[])
     // control is on the screen; the zoom then fits the design area into it. Restored from
     // maximised, it is the design size (as much of it as the screen has room for), centred.
     const QRect available = Form1.screen()->availableGeometry();
-    if (!platform::WindowManagerRunning()) {
+    const bool windowManager = platform::WindowManagerRunning();
+    if (!windowManager) {
         // No larger than the screen's device pixels allow: at a scale factor of 2, a screen 657
         // px tall holds a window of 328 px, not the 329 that Qt gives as its rounded height.
         const QSize pixels = platform::ScreenPixels(Form1.screen());
@@ -119,7 +120,7 @@ int main(int argc, char *argv[])
         Form1.showMaximized();
     // Where no window manager gives the window the keyboard focus, it takes the focus itself:
     // Tab, the arrows and the focus mark work from the first key, without a click.
-    if (!platform::WindowManagerRunning())
+    if (!windowManager)
         Form1.activateWindow();
     return application.exec();
 }

@@ -23,8 +23,10 @@ done
 end=$((SECONDS + budget))
 while ((SECONDS < end)); do
     left=$((end - SECONDS))
-    QT_QPA_PLATFORM=offscreen QUORVANZ_SECONDS=$((left < 60 ? left : 60)) QUORVANZ_ACTIONS=1000000 \
-        "$root/build/test/tests/random_tests" --gtest_brief=1 | grep -E 'seed|FAILED|Failure'
+    # Offscreen for the random test alone: the stress script below runs under its own Xvfb.
+    QT_QPA_PLATFORM=offscreen QUORVANZ_SECONDS=$((left < 60 ? left : 60)) \
+        QUORVANZ_ACTIONS=1000000 "$root/build/test/tests/random_tests" --gtest_brief=1 |
+        grep -E 'seed|FAILED|Failure'
 done
 for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 if ((${STRESS_RUNS:-30} > 0)); then
