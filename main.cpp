@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the command line, the language, the application object, the one window, and the
 // event loop until it closes. Without a display to open the window on, it says so in one line and
-// exits with status 1. --help lists the options and keys (no display needed); an unknown option
-// or a bad value exits with status 2. --zoom fixes the display's zoom; --fullscreen starts in
-// full screen.
+// exits with status 1. --help lists the options and keys and --version gives the name and version
+// (no display needed); an unknown option or a bad value exits with status 2. --zoom fixes the
+// display's zoom; --fullscreen starts in full screen.
 #include "platform/x11.h"
 #include "ui/CommandLine.h"
+#include "ui/FormLayout.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
 
@@ -77,6 +78,10 @@ int main(int argc, char *argv[])
         std::fputs(early("CommandLine", ui::HelpText()).constData(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("quorvanz (%s) %s\n", ui::WindowCaption, QUORVANZ_VERSION);
+        return 0;
+    }
     if (!displayNamed())
         noDisplay();
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
@@ -85,7 +90,7 @@ int main(int argc, char *argv[])
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
-    ui::UseLanguage(language, !options.language.empty());
+    ui::UseLanguage(language);
     platform::UseDetectableAutoRepeat();
     TForm1 Form1;
     Form1.setZoom(options.zoom);
@@ -96,8 +101,16 @@ int main(int argc, char *argv[])
     // control is on the screen; the zoom then fits the design area into it. Restored from
     // maximised, it is the design size (as much of it as the screen has room for), centred.
     const QRect available = Form1.screen()->availableGeometry();
-    if (!platform::WindowManagerRunning()) {
-        Form1.setGeometry(options.fullScreen ? Form1.screen()->geometry() : available);
+    const bool windowManager = platform::WindowManagerRunning();
+    if (!windowManager) {
+        // No larger than the screen's device pixels allow: at a scale factor of 2, a screen 657
+        // px tall holds a window of 328 px, not the 329 that Qt gives as its rounded height.
+        const QSize pixels = platform::ScreenPixels(Form1.screen());
+        const qreal ratio = Form1.devicePixelRatioF();
+        QRect area = options.fullScreen ? Form1.screen()->geometry() : available;
+        area.setSize(area.size().boundedTo(
+            QSize(int(pixels.width() / ratio), int(pixels.height() / ratio))));
+        Form1.setGeometry(area);
     } else {
         QRect normal(QPoint(), Form1.size().boundedTo(available.size()));
         normal.moveCenter(available.center());
@@ -107,5 +120,9 @@ int main(int argc, char *argv[])
         Form1.showFullScreen();
     else
         Form1.showMaximized();
+    // Where no window manager gives the window the keyboard focus, it takes the focus itself:
+    // Tab, the arrows and the focus mark work from the first key, without a click.
+    if (!windowManager)
+        Form1.activateWindow();
     return application.exec();
 }

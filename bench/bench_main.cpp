@@ -14,11 +14,11 @@
 // frame of the window and the peak resident memory. bench/run.sh runs it under Xvfb and
 // offscreen.
 #include "model/appearance.h"
-#include "platform/locale.h"
 #include "run/RunState.h"
 #include "run/Schedule.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 #include "ui/Zoom.h"
 
@@ -248,7 +248,7 @@ int main(int argc, char *argv[])
     sinceStart.start();
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    platform::UseSystemDecimalSeparator();
+    ui::UseLanguage(ui::SystemLanguage()); // as the program starts, without --lang
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     TForm1 form;

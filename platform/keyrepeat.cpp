@@ -5,6 +5,20 @@
 #include <QWindow>
 
 namespace platform {
+namespace {
+
+// Which key on the keyboard an event is about. A press and its release can carry different key
+// codes when a modifier changes in between: Shift+Tab is pressed as Backtab and, with Shift let
+// go first, released as Tab (and Shift+1 as "!" and "1"). The key's scan code is the same both
+// times; where the platform gives none, Backtab counts as Tab.
+int physicalKey(const QKeyEvent &key)
+{
+    if (key.nativeScanCode() != 0)
+        return -static_cast<int>(key.nativeScanCode()); // apart from Qt's key codes
+    return key.key() == Qt::Key_Backtab ? Qt::Key_Tab : key.key();
+}
+
+} // namespace
 
 KeyRepeatGuard::KeyRepeatGuard(QWindow *window, KeyTest repeatWanted, KeyTest firstPress,
                                QObject *parent)
@@ -18,8 +32,8 @@ bool KeyRepeatGuard::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<const QKeyEvent *>(event);
-        const bool repeat = key->isAutoRepeat() || held_.contains(key->key());
-        held_.insert(key->key());
+        const bool repeat = key->isAutoRepeat() || held_.contains(physicalKey(*key));
+        held_.insert(physicalKey(*key));
         if (repeat)
             return !(repeatWanted_ && repeatWanted_(*key));
         return firstPress_ && firstPress_(*key);
@@ -28,7 +42,7 @@ bool KeyRepeatGuard::eventFilter(QObject *, QEvent *event)
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (key->isAutoRepeat())
             return true; // half of a repeat: the key is still down
-        held_.remove(key->key());
+        held_.remove(physicalKey(*key));
         return false;
     }
     case QEvent::FocusIn:

@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QSet<int> held_; // keys pressed and not yet released
+    QSet<int> held_; // keys pressed and not yet released, by physical key
     KeyTest repeatWanted_, firstPress_;
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <X11/XKBlib.h>
@@ -99,6 +100,17 @@ bool WindowManagerRunning()
     XSync(display, False);
     XSetErrorHandler(previous);
     return running;
+}
+
+QSize ScreenPixels(const QScreen *screen)
+{
+    QNativeInterface::QX11Application *x = x11();
+    if (x && x->display() && QGuiApplication::screens().size() == 1) {
+        Display *display = x->display();
+        const int number = DefaultScreen(display);
+        return {DisplayWidth(display, number), DisplayHeight(display, number)};
+    }
+    return screen->geometry().size() * screen->devicePixelRatio();
 }
 
 void OnNativeWindowDestroyed(QWidget *window, std::function<void()> onDestroyed)

@@ -3,8 +3,11 @@
 // (Wayland, offscreen) these do nothing.
 #pragma once
 
+#include <QSize>
+
 #include <functional>
 
+class QScreen;
 class QWidget;
 
 namespace platform {
@@ -19,6 +22,12 @@ bool UseDetectableAutoRepeat();
 // gives it full screen). On any other platform: true for Wayland, whose compositor does both;
 // false for the offscreen platform.
 bool WindowManagerRunning();
+
+// The size of `screen` in device pixels. Qt gives a screen's size in device-independent pixels,
+// rounded: at a scale factor of 2 a screen 657 px tall is 328.5 and given as 329, one device
+// pixel more than there is. On X11 with one screen this is the X screen's own size; elsewhere
+// Qt's size times the pixel ratio.
+QSize ScreenPixels(const QScreen *screen);
 
 // Calls `onDestroyed` when another X client destroys the native window of `window` (say,
 // `xdotool windowclose`). Qt would otherwise go on with a window that no longer exists.

@@ -26,6 +26,15 @@ constexpr std::chrono::nanoseconds StepDuration(int pace)
     return StepTimePerPace * pace;
 }
 
+// The steps of a whole run: (950 − 500) px / 0.1 px.
+inline constexpr int StepsPerRun = 4500;
+
+// The nominal duration of a whole run at pace P: P × 45 ms.
+constexpr std::chrono::nanoseconds RunDuration(int pace)
+{
+    return StepDuration(pace) * StepsPerRun;
+}
+
 // The front position of the step after the one at `front`.
 constexpr double Advance(double front)
 {

@@ -82,13 +82,16 @@ for name, value in readouts.items():
 
 sliders = {"Ort des Körpers": (5000, "Vorderende bei x = 500 px"),
            "Geschwindigkeit v/c": (80, "v/c = 0,8"),
-           "Simulationsgeschwindigkeit": (70, "ein Lauf dauert 3,15 s")}
+           "Simulationsgeschwindigkeit": (70, "ein Lauf dauert 3,2 s")}
 for name, (value, description) in sliders.items():
     node = by_name(app, "scroll bar", name)
     current = node.queryValue().currentValue if node is not None else None
     check(current == value and node.description == description,
           f"scroll bar {name!r} at {value}, {description!r} "
           f"(got {current}, {node.description if node else None!r})")
+
+check(by_name(app, "label", "ein Lauf dauert 3,2 s") is not None,
+      "the run's length beside the pace slider")
 
 page = [n for n in walk(app) if n.name == "Ist die relativistische Längenkontraktion sichtbar?"]
 check(bool(page) and "Ruhelänge L_0" in page[0].description, "the info page's words")

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -32,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTable,
     ::testing::Values(Case{{}, false, false}, Case{{"--help"}, true, false},
                       Case{{"-h"}, true, false}, Case{{"--hepl"}, false, true},
+                      Case{{"--version"}, false, false}, Case{{"--version=1"}, false, true},
                       Case{{"lesson.txt"}, false, true},
                       Case{{"-platform", "offscreen"}, false, false},
                       Case{{"-style", "Fusion", "--help"}, true, false},
@@ -60,6 +63,59 @@ TEST(CommandLine, ErrorNamesTheOption)
     EXPECT_EQ(ui::ParseCommandLine({"--zoom=7"}).detail, "7");
 }
 
+TEST(CommandLine, Version)
+{
+    EXPECT_TRUE(ui::ParseCommandLine({"--version"}).version);
+    EXPECT_TRUE(ui::ParseCommandLine({"--lang", "en", "--version"}).version);
+    EXPECT_FALSE(ui::ParseCommandLine({"--help"}).version);
+}
+
+// An empty value is named as such, not shown as nothing after a colon.
+TEST(CommandLine, EmptyValueSaysSo)
+{
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"--zoom="}, {"--zoom", ""}, {"--lang="}, {"--lang", ""}}) {
+        const ui::CommandLine parsed = ui::ParseCommandLine(arguments);
+        EXPECT_NE(parsed.error.find("leerer Wert"), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.detail, "");
+    }
+    EXPECT_EQ(ui::ParseCommandLine({""}).detail, "\"\""); // an empty argument
+}
+
+struct Shown {
+    const char *what;
+    std::string argument, shown;
+};
+
+void PrintTo(const Shown &s, std::ostream *os) { *os << s.what; }
+
+class ShownArgumentTable : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(ShownArgumentTable, SafeAndShort)
+{
+    EXPECT_EQ(ui::ShownArgument(GetParam().argument), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ShownArgumentTable,
+    ::testing::Values(
+        Shown{"plain", "--bogus", "--bogus"}, Shown{"empty", "", "\"\""},
+        Shown{"umlauts", "Größe", "Größe"},
+        Shown{"four_byte", "\xf0\x9f\x9a\x80", "\xf0\x9f\x9a\x80"},
+        Shown{"invalid_byte", "a\xff" "b", "a\\xffb"},
+        Shown{"latin1", "Gr\xf6\xdf" "e", "Gr\\xf6\\xdfe"},
+        Shown{"cut_sequence", "ab\xc3", "ab\\xc3"},
+        Shown{"overlong_slash", "\xc0\xaf", "\\xc0\\xaf"},
+        Shown{"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        Shown{"stray_continuation", "\x80x", "\\x80x"},
+        Shown{"terminal_escape", "\x1b[2J", "\\x1b[2J"}, Shown{"newline", "a\nb", "a\\x0ab"},
+        Shown{"c1_control", "\xc2\x9b" "2J", "\\xc2\\x9b2J"},
+        Shown{"forty_characters", std::string(40, 'x'), std::string(40, 'x')},
+        Shown{"cut_after_forty", std::string(100000, 'x'), std::string(40, 'x') + "…"},
+        Shown{"cut_counts_characters", std::string(50, 'x').replace(0, 1, "\xc3\xa4"),
+              "\xc3\xa4" + std::string(39, 'x') + "…"}),
+    [](const ::testing::TestParamInfo<Shown> &info) { return std::string(info.param.what); });
+
 TEST(CommandLine, Language)
 {
     EXPECT_EQ(ui::ParseCommandLine({"--lang", "en"}).language, "en");
@@ -70,8 +126,10 @@ TEST(CommandLine, Language)
 TEST(CommandLine, HelpListsEveryKey)
 {
     const std::string help = ui::HelpText();
-    for (const char *key : {"--lang", "--zoom", "--fullscreen", "S ", "P ", "R ", "I ", "Strg+Q",
-                            "F11", "Strg+0", "Tab", "Leertaste", "Eingabe", "Pfeiltasten",
+    for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "S ", "P ", "R ", "I ",
+                            "Strg+Q",
+                            "F11", "Escape", "Strg+0", "Tab", "Leertaste", "Eingabe", "Pfeiltasten",
+                            "Umschalt+Pfeile", "0,1 px", "10 px",
                             "Bild auf", "Pos1"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }

@@ -82,6 +82,34 @@ TEST_F(KeyboardTest, TabFollowsTheScreen)
     EXPECT_EQ(focus(), form->ScrollBar1);
 }
 
+// Shift+Tab as the X server sends it: Shift down, Tab down (Backtab), then the two let go in
+// either order. With Shift let go first, Tab's release comes as Tab, not Backtab; the key is up
+// all the same, and every further Shift+Tab moves the focus back once more.
+TEST_F(KeyboardTest, ShiftTabAgainAfterEitherRelease)
+{
+    showSimulation();
+    QWindow *window = form->windowHandle();
+    auto send = [window](bool press, Qt::Key k, Qt::KeyboardModifiers mods) {
+        QTest::simulateEvent(window, press, k, mods, QString(), false);
+    };
+    for (bool shiftFirst : {true, false}) {
+        SCOPED_TRACE(shiftFirst ? "Shift let go first" : "Tab let go first");
+        form->Button4->setFocus(); // Reset; back from it: Ende, Pause, Lichtwege
+        for (QWidget *expected : {form->Button2, form->Button3, form->Button8}) {
+            send(true, Qt::Key_Shift, Qt::NoModifier);
+            send(true, Qt::Key_Backtab, Qt::ShiftModifier);
+            if (shiftFirst) {
+                send(false, Qt::Key_Shift, Qt::ShiftModifier);
+                send(false, Qt::Key_Tab, Qt::NoModifier);
+            } else {
+                send(false, Qt::Key_Backtab, Qt::ShiftModifier);
+                send(false, Qt::Key_Shift, Qt::ShiftModifier);
+            }
+            EXPECT_EQ(focus(), expected);
+        }
+    }
+}
+
 // The program's keys, on the simulation and on the info screen, while idle.
 TEST_F(KeyboardTest, ProgramKeys)
 {
@@ -139,22 +167,39 @@ TEST_F(KeyboardTest, SlidersByKey)
     struct Row {
         QScrollBar *TForm1::*bar;
         Qt::Key key;
+        Qt::KeyboardModifiers mods;
         int from, to;
     };
-    for (const Row &row : {Row{&TForm1::ScrollBar1, Qt::Key_Right, 5000, 5001},
-                           Row{&TForm1::ScrollBar1, Qt::Key_PageUp, 5000, 5010},
-                           Row{&TForm1::ScrollBar1, Qt::Key_End, 5000, 9500},
-                           Row{&TForm1::ScrollBar1, Qt::Key_Home, 9500, 5000},
-                           Row{&TForm1::ScrollBar2, Qt::Key_Left, 80, 79},
-                           Row{&TForm1::ScrollBar2, Qt::Key_PageDown, 80, 79},
-                           Row{&TForm1::ScrollBar2, Qt::Key_End, 80, 90},
-                           Row{&TForm1::ScrollBar3, Qt::Key_Right, 70, 71},
-                           Row{&TForm1::ScrollBar3, Qt::Key_Home, 70, 10}}) {
+    // The position slider's value is ten times the front end in px: an arrow moves the object
+    // 1 px, Shift with an arrow 0.1 px, a page key 10 px. The pace slider is shown inverted: its
+    // value (a run's length) goes down as its thumb goes right.
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier;
+    for (const Row &row : {Row{&TForm1::ScrollBar1, Qt::Key_Right, none, 5000, 5010},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Left, none, 5500, 5490},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Right, shift, 5000, 5001},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Left, shift, 5500, 5499},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Up, shift, 5000, 5001},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Left, shift, 5000, 5000},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Right, shift, 9500, 9500},
+                           Row{&TForm1::ScrollBar1, Qt::Key_PageUp, none, 5000, 5100},
+                           Row{&TForm1::ScrollBar1, Qt::Key_PageDown, none, 5500, 5400},
+                           Row{&TForm1::ScrollBar1, Qt::Key_End, none, 5000, 9500},
+                           Row{&TForm1::ScrollBar1, Qt::Key_Home, none, 9500, 5000},
+                           Row{&TForm1::ScrollBar2, Qt::Key_Left, none, 80, 79},
+                           Row{&TForm1::ScrollBar2, Qt::Key_PageDown, none, 80, 79},
+                           Row{&TForm1::ScrollBar2, Qt::Key_End, none, 80, 90},
+                           Row{&TForm1::ScrollBar3, Qt::Key_Right, none, 70, 69},
+                           Row{&TForm1::ScrollBar3, Qt::Key_Left, none, 70, 71},
+                           Row{&TForm1::ScrollBar3, Qt::Key_Right, shift, 70, 69},
+                           Row{&TForm1::ScrollBar3, Qt::Key_PageUp, none, 70, 69},
+                           Row{&TForm1::ScrollBar3, Qt::Key_Home, none, 70, 300},
+                           Row{&TForm1::ScrollBar3, Qt::Key_End, none, 70, 10}}) {
         QScrollBar *bar = form.get()->*row.bar;
-        SCOPED_TRACE(bar->objectName().toStdString() + " key " + std::to_string(row.key));
+        SCOPED_TRACE(bar->objectName().toStdString() + " key " + std::to_string(row.key)
+                     + (row.mods == shift ? " with Shift" : ""));
         bar->setValue(row.from);
         bar->setFocus();
-        key(row.key);
+        key(row.key, row.mods);
         EXPECT_EQ(bar->value(), row.to);
     }
     // The position slider moves the object as a drag does; the speed slider sets v/c.

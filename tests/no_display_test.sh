@@ -33,6 +33,17 @@ if [[ $status -ne 0 || $help != *Strg+Q* || $help != *--zoom* || $help != *F11* 
 else
     echo "--help: lists the keys"
 fi
+# --version: the name and version, status 0, no display needed.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>&1)
+status=$?
+name='^quorvanz \(Sichtbarkeit der Quorvanz\) [0-9]+\.[0-9]+$'
+if [[ $status -ne 0 || ! $version =~ $name ]]; then
+    echo "--version: exit status $status, expected 0 and the name and version; got:"
+    printf '%s\n' "$version"
+    failed=1
+else
+    echo "--version: $version"
+fi
 # An unknown option or a bad value: one line naming the argument and --help, status 2.
 for bad in "--bogus" "--zoom 7" "--zoom=0,2" "--zoom" "--lang fr"; do
     # shellcheck disable=SC2086 # the option and its value are two words
@@ -44,6 +55,27 @@ for bad in "--bogus" "--zoom 7" "--zoom=0,2" "--zoom" "--lang fr"; do
         failed=1
     else
         echo "$bad: $err"
+    fi
+done
+# A value of 100 kB is cut short; its invalid bytes and control characters are shown escaped, so
+# the line is text on any terminal; an empty value is named as such.
+long=$(head -c 100000 /dev/zero | tr '\0' 7)
+forty=${long:0:40}
+bad_bytes=$(printf 'x\377\033[2Jy')
+for row in "long|--zoom=$long|(0,5 bis 4): $forty…. Hilfe|ungültiger Wert" \
+           "invalid bytes|--lang=$bad_bytes|x\\xff\\x1b[2Jy|unbekannte Sprache" \
+           "empty zoom|--zoom=|leerer Wert für --zoom|leerer Wert" \
+           "empty lang|--lang=|leerer Wert für --lang|leerer Wert"; do
+    IFS='|' read -r what argument part message <<<"$row"
+    err=$(env -u DISPLAY LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 "$program" "$argument" 2>&1 >/dev/null)
+    status=$?
+    if [[ $status -ne 2 || ${#err} -gt 200 || $err != *"$message"* || $err != *"$part"* ||
+          $err == *$'\033'* || $err == *":."* ]]; then
+        echo "$what: exit status $status, expected 2 and a short line saying what is wrong; got:"
+        printf '%s\n' "${err:0:300}" | cat -v
+        failed=1
+    else
+        echo "$what: $err" | cat -v
     fi
 done
 exit $failed

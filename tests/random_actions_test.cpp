@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions, sent as real input events, with the window's invariants checked after
 // every one: during runs, during pauses and while idle; among them the display's (a resize by
-// hand, Ctrl+0, F11). Seeded and reproducible:
+// hand, Ctrl+0, F11, Escape), the sliders' keys (Shift with an arrow too) and the pace. Seeded
+// and reproducible:
 //   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)
 //   QUORVANZ_ACTIONS=N   how many actions in all (default 30000)
 //   QUORVANZ_SECONDS=N   stop sending new rounds after this long (default 40)
@@ -160,16 +161,23 @@ private:
         return keyOnFocus();
     }
 
-    // The classroom display: the window resized by hand, Ctrl+0 (fit or 1:1), F11 (full screen).
+    // The classroom display: the window resized by hand, Ctrl+0 (fit or 1:1), F11 (full screen),
+    // Escape (out of full screen).
     std::string display()
     {
-        switch (std::uniform_int_distribution(0, 3)(random_)) {
+        switch (std::uniform_int_distribution(0, 4)(random_)) {
         case 0:
             QTest::keyClick(form_.windowHandle(), Qt::Key_0, Qt::ControlModifier);
             return "Ctrl+0";
         case 1:
             QTest::keyClick(form_.windowHandle(), Qt::Key_F11);
             return "F11";
+        case 2: {
+            const bool was = form_.isFullScreen();
+            QTest::keyClick(form_.windowHandle(), Qt::Key_Escape);
+            EXPECT_FALSE(form_.isFullScreen()) << "Escape left full screen on";
+            return was ? "Escape out of full screen" : "Escape";
+        }
         default: {
             if (form_.isFullScreen())
                 return "no resize in full screen";
@@ -208,41 +216,69 @@ private:
 
     // A key held down on the focused control through a burst of auto-repeats, as the window
     // gets them from the display: marked as repeats, or as further presses. Among them the
-    // program's keys S, P, R and I.
+    // program's keys S, P, R and I, Escape, and the arrows with Shift (the position's fine step).
     std::string holdKeyOnFocus()
     {
         static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
                                        Qt::Key_Return, Qt::Key_S, Qt::Key_P, Qt::Key_R,
-                                       Qt::Key_I, Qt::Key_L, Qt::Key_O, Qt::Key_M};
+                                       Qt::Key_I, Qt::Key_Escape, Qt::Key_L, Qt::Key_O, Qt::Key_M};
         QWidget *focus = QApplication::focusWidget();
         if (focus == form_.ScrollBar3)
             return pace(); // a held arrow would make the next run slow
-        const Qt::Key key = keys[std::uniform_int_distribution(0, 11)(random_)];
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 12)(random_)];
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right;
+        const Qt::KeyboardModifiers mods =
+            arrow && std::uniform_int_distribution(0, 1)(random_) ? Qt::ShiftModifier
+                                                                  : Qt::NoModifier;
         const int repeats = std::uniform_int_distribution(1, 20)(random_);
         const bool flagged = std::uniform_int_distribution(0, 1)(random_);
         if (depth_ == 1 && (key == Qt::Key_S || (key == Qt::Key_Space && focus == form_.Button1)))
             startedRun_ = true;
         QWindow *window = form_.windowHandle();
         const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-        QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
+        QTest::simulateEvent(window, true, key, mods, text, false);
         for (int i = 0; i < repeats && form_.isVisible(); ++i) {
             if (flagged)
-                QTest::simulateEvent(window, false, key, Qt::NoModifier, text, true);
-            QTest::simulateEvent(window, true, key, Qt::NoModifier, text, flagged);
+                QTest::simulateEvent(window, false, key, mods, text, true);
+            QTest::simulateEvent(window, true, key, mods, text, flagged);
         }
-        QTest::simulateEvent(window, false, key, Qt::NoModifier, text, false);
-        return "key " + std::to_string(int(key)) + " held through " + std::to_string(repeats)
-               + " repeats on " + (focus ? focus->objectName().toStdString() : "nothing");
+        QTest::simulateEvent(window, false, key, mods, text, false);
+        return "key " + std::to_string(int(key)) + (mods == Qt::ShiftModifier ? " with Shift" : "")
+               + " held through " + std::to_string(repeats) + " repeats on "
+               + (focus ? focus->objectName().toStdString() : "nothing");
     }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    void click(QWidget *w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
-    // Arrow steps, page steps and drags of the thumb.
+    static QRect thumbOf(QScrollBar *bar)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarSlider, bar);
+    }
+
+    // Arrow steps, page steps, Shift with an arrow (the position's fine step) and drags of the
+    // thumb.
     std::string slide(QScrollBar *bar)
     {
         const std::string name = bar->objectName().toStdString();
-        const int how = std::uniform_int_distribution(0, 2)(random_);
+        const int how = std::uniform_int_distribution(0, 3)(random_);
         switch (how) {
+        case 2:
+            bar->setFocus();
+            QTest::keyClick(bar, std::uniform_int_distribution(0, 1)(random_) ? Qt::Key_Right
+                                                                             : Qt::Key_Left,
+                            Qt::ShiftModifier);
+            return name + " Shift+arrow";
         case 0:   // arrow
         case 1: { // page
             static const Qt::Key keys[2][2] = {{Qt::Key_Right, Qt::Key_Left},
@@ -252,17 +288,7 @@ private:
             return name + (how == 0 ? " arrow" : " page");
         }
         default: {
-            QStyleOptionSlider option;
-            option.initFrom(bar);
-            option.orientation = Qt::Horizontal;
-            option.minimum = bar->minimum();
-            option.maximum = bar->maximum();
-            option.sliderPosition = option.sliderValue = bar->value();
-            option.singleStep = bar->singleStep();
-            option.pageStep = bar->pageStep();
-            const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                             QStyle::SC_ScrollBarSlider, bar);
-            const QPoint from = thumb.center();
+            const QPoint from = thumbOf(bar).center();
             const QPoint to(std::uniform_int_distribution(0, bar->width() - 1)(random_),
                             from.y());
             QTest::mousePress(bar, Qt::LeftButton, {}, from);
@@ -279,9 +305,15 @@ private:
     {
         QScrollBar *bar = form_.ScrollBar3;
         bar->setFocus();
-        QTest::keyClick(bar, bar->value() > 14 || std::uniform_int_distribution(0, 1)(random_)
-                                 ? Qt::Key_Left
-                                 : Qt::Key_Right);
+        // Shown inverted: Right (or a click on the track right of the thumb) is faster.
+        const bool faster = bar->value() > 14 || std::uniform_int_distribution(0, 1)(random_);
+        if (std::uniform_int_distribution(0, 1)(random_)) {
+            QTest::keyClick(bar, faster ? Qt::Key_Right : Qt::Key_Left);
+        } else {
+            const QRect thumb = thumbOf(bar);
+            const int x = faster ? (thumb.right() + bar->width()) / 2 : thumb.left() / 2;
+            click(bar, QPoint(x, thumb.center().y()));
+        }
         return "pace";
     }
 

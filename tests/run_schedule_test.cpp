@@ -29,6 +29,7 @@ TEST(RunRules, AWholeRunIs4500StepsOfATenthPixel)
     // The step at 950 (within rounding) ends the run: 500, 500.1, ..., 950.
     EXPECT_NEAR(previous, 950.0, 1e-6);
     EXPECT_EQ(steps, 4501);
+    EXPECT_EQ(steps - 1, run::StepsPerRun); // the moves between those positions
     EXPECT_FALSE(run::ReachedEnd(949.99));
     EXPECT_TRUE(run::ReachedEnd(950.0));
 }

@@ -432,12 +432,12 @@ TEST_F(RunTest, PositionSliderDuringAPause)
     Script script({
         [&] { return reached(600) && (click(form->Button3), true); },
         [&] {
-            // The thumb stands where the run paused; a page step moves the object 1 px on.
+            // The thumb stands where the run paused; a page step moves the object 10 px on.
             const int thumb = form->ScrollBar1->value();
             EXPECT_EQ(thumb, std::lround(model::RealFront * 10));
             form->ScrollBar1->setFocus();
-            QTest::keyClick(form->ScrollBar1, Qt::Key_PageUp); // 10 small steps: 1 px
-            placed = (thumb + 10) / 10.0;
+            QTest::keyClick(form->ScrollBar1, Qt::Key_PageUp);
+            placed = (thumb + 100) / 10.0;
             EXPECT_DOUBLE_EQ(model::RealFront, placed);
             expectScreenMatchesModel();
             return true;

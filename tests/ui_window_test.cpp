@@ -78,6 +78,7 @@ const ControlRow controls[] = {
     {"Edit7", "Panel3", {56, 8, 41, 22}, true, "0,8"},
     {"Edit8", "Panel3", {136, 70, 49, 22}, true, "60,0 %"},
     {"ScrollBar3", "Panel2", {766, 168, 169, 12}, true, nullptr},
+    {"Label5", "Panel2", {940, 166, 54, 16}, true, "3,2 s"},
     {"RadioButton1", "Panel2", {104, 40, 73, 17}, true, "Balken"},
     {"RadioButton2", "Panel2", {104, 108, 73, 17}, true, "Rakete"},
     {"RadioButton3", "Panel2", {104, 168, 73, 17}, true, "Auto"},
@@ -141,7 +142,7 @@ TEST_F(WindowTest, SliderRangesAndSteps)
         QScrollBar *bar;
         int min, max, value, small, large;
     };
-    for (const Row &r : {Row{form->ScrollBar1, 5000, 9500, 5000, 1, 10},
+    for (const Row &r : {Row{form->ScrollBar1, 5000, 9500, 5000, 10, 100},
                          Row{form->ScrollBar2, 30, 90, 80, 1, 1},
                          Row{form->ScrollBar3, 10, 300, 70, 1, 1}}) {
         SCOPED_TRACE(r.bar->objectName().toStdString());
@@ -412,7 +413,7 @@ class InEachLanguage : public WindowTest, public ::testing::WithParamInterface<L
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ui::UseLanguage(GetParam().language, /*chosenByOption=*/true));
+        ASSERT_TRUE(ui::UseLanguage(GetParam().language));
         WindowTest::SetUp();
         if (GetParam().k != 1) {
             form->resize(ui::ToScreen(GetParam().k, ui::DesignWidth),
@@ -424,7 +425,7 @@ protected:
     void TearDown() override
     {
         WindowTest::TearDown();
-        ui::UseLanguage(ui::Language::German, true);
+        ui::UseLanguage(ui::Language::German);
     }
     bool english() const { return GetParam().language == ui::Language::English; }
 };
@@ -536,13 +537,13 @@ TEST_F(WindowTest, BrokenTranslationLeavesGerman)
     for (const QString &path : {broken, dir.filePath("missing.qm")}) {
         SCOPED_TRACE(path.toStdString());
         ui::EnglishTranslationPath = path;
-        EXPECT_FALSE(ui::UseLanguage(ui::Language::English, true));
+        EXPECT_FALSE(ui::UseLanguage(ui::Language::English));
         TForm1 english;
         EXPECT_EQ(english.Button2->text(), "Ende");
         EXPECT_EQ(english.Label4->text(), "Simulationsgeschwindigkeit");
     }
     ui::EnglishTranslationPath = saved;
-    ui::UseLanguage(ui::Language::German, true);
+    ui::UseLanguage(ui::Language::German);
 }
 
 } // namespace

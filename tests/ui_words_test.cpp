@@ -35,13 +35,13 @@ class WordsInEachLanguage : public WindowTest, public ::testing::WithParamInterf
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ui::UseLanguage(GetParam().language, /*chosenByOption=*/true));
+        ASSERT_TRUE(ui::UseLanguage(GetParam().language));
         WindowTest::SetUp();
     }
     void TearDown() override
     {
         WindowTest::TearDown();
-        ui::UseLanguage(ui::Language::German, true);
+        ui::UseLanguage(ui::Language::German);
     }
     QString page() const
     {
@@ -78,19 +78,17 @@ TEST_P(WordsInEachLanguage, InfoPageUsesTheThreeTerms)
     EXPECT_EQ(form->Image3->accessibleDescription().trimmed(), words.trimmed());
 }
 
-// Every control's name, description and tooltip. The sliders' own words are set with the sliders
-// and name the slider, not a length; they are left out of the check for the object's name.
+// Every control's name, description and tooltip.
 TEST_P(WordsInEachLanguage, ControlsUseTheThreeTerms)
 {
     const QRegularExpression wrong = forbidden(), object = body();
     for (QWidget *w : form->findChildren<QWidget *>()) {
         if (w == form->Image3)
             continue; // the info page, checked above
-        const bool slider = qobject_cast<QScrollBar *>(w) != nullptr;
         for (const QString &text : {w->accessibleName(), w->accessibleDescription(), w->toolTip()}) {
             EXPECT_FALSE(wrong.match(text).hasMatch())
                 << w->objectName().toStdString() << ": " << text.toStdString();
-            EXPECT_FALSE(!slider && object.match(text).hasMatch())
+            EXPECT_FALSE(object.match(text).hasMatch())
                 << w->objectName().toStdString() << ": " << text.toStdString();
         }
     }

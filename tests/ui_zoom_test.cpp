@@ -218,7 +218,8 @@ TEST_F(WindowTest, MinimumSizeIsTheDesignAreaAtHalf)
 }
 
 // Ctrl+0 switches between the zoom that fills the window and pixel for pixel, centred; F11
-// switches full screen on and off. Both act on the info screen and on the simulation alike.
+// switches full screen on and off, and Escape leaves it. They act on the info screen and on the
+// simulation alike.
 TEST_F(WindowTest, DisplayKeys)
 {
     QApplication::setActiveWindow(form.get());
@@ -243,6 +244,13 @@ TEST_F(WindowTest, DisplayKeys)
     EXPECT_TRUE(form->isFullScreen());
     key(Qt::Key_F11, Qt::NoModifier);
     EXPECT_FALSE(form->isFullScreen());
+    // Escape leaves full screen, and out of it leaves the window as it is.
+    key(Qt::Key_F11, Qt::NoModifier);
+    key(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(form->isFullScreen());
+    key(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_DOUBLE_EQ(form->zoom(), fit);
 }
 
 } // namespace

@@ -12,7 +12,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     -DQUORVANZ_SANITIZE=ON >/dev/null
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export QT_QPA_PLATFORM=offscreen
 budget=${1:-600}
 busy=${2:-0}
 busy_pids=()
@@ -24,8 +23,10 @@ done
 end=$((SECONDS + budget))
 while ((SECONDS < end)); do
     left=$((end - SECONDS))
-    QUORVANZ_SECONDS=$((left < 60 ? left : 60)) QUORVANZ_ACTIONS=1000000 \
-        "$root/build/test/tests/random_tests" --gtest_brief=1 | grep -E 'seed|FAILED|Failure'
+    # Offscreen for the random test alone: the stress script below runs under its own Xvfb.
+    QT_QPA_PLATFORM=offscreen QUORVANZ_SECONDS=$((left < 60 ? left : 60)) \
+        QUORVANZ_ACTIONS=1000000 "$root/build/test/tests/random_tests" --gtest_brief=1 |
+        grep -E 'seed|FAILED|Failure'
 done
 for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 if ((${STRESS_RUNS:-30} > 0)); then

@@ -23,8 +23,10 @@ start_program_under_xvfb() {
     export DISPLAY=:$(head -n 1 "$display_file")
     rm -f "$display_file"
 
-    # German number texts, as a class in Germany sees them.
-    LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 "$@" &
+    # German number texts, as a class in Germany sees them. The program shows on this X server,
+    # whatever platform the caller's environment names (the soak script's random test runs
+    # offscreen).
+    LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$@" &
     program_pid=$!
     window=""
     for _ in $(seq 300); do

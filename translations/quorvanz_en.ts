@@ -24,13 +24,22 @@
         <translation>invalid value for --zoom (0.5 to 4):</translation>
     </message>
     <message>
+        <source>leerer Wert für --zoom (0,5 bis 4)</source>
+        <translation>empty value for --zoom (0.5 to 4)</translation>
+    </message>
+    <message>
+        <source>leerer Wert für --lang (de oder en)</source>
+        <translation>empty value for --lang (de or en)</translation>
+    </message>
+    <message>
         <source>Aufruf: quorvanz [Optionen]
 
-Sichtbarkeit der Quorvanz: wie ein Beobachter auf der Bewegungslinie einen Körper
-sieht, der mit v/c zwischen 0,30 und 0,90 an ihm vorbeifliegt.
+Sichtbarkeit der Quorvanz: wie ein Beobachter auf der Bewegungslinie ein Objekt
+sieht, das mit v/c zwischen 0,30 und 0,90 an ihm vorbeifliegt.
 
 Optionen:
   -h, --help          diese Hilfe zeigen und beenden
+  --version           Name und Version zeigen und beenden
   --lang de|en        Sprache der Oberfläche (sonst die des Systems)
   --zoom F            feste Vergrößerung F von 0,5 bis 4 (1: Pixel für Pixel);
                       ohne die Option füllt die Darstellung das Fenster
@@ -43,26 +52,32 @@ Tasten, auf der Simulation und auf der Informationsseite:
   R                   Reset
   I                   Info / Simulation
   L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen
-  O                   Ort wie gesehen: das gesehene Bild dort, wo sein Licht ausging
-  M                   Modell: relativistisch, ohne Längenkontraktion, ohne Lichtlaufzeit
+  O                   Ort wie gesehen: das Bild dort, wo sein Licht ausging
+  M                   Modell: relativistisch / ohne Kontraktion / ohne Laufzeit
   Strg+Q              Ende
   F11                 Vollbild ein und aus
+  Escape              Vollbild verlassen
   Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
   Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement
   Leertaste, Eingabe  den gewählten Knopf drücken
-  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen,
-                      unter Balken, Rakete und Auto wählen
+  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen
+                      (das Objekt um 1 px), unter Balken, Rakete und Auto wählen
+  Umschalt+Pfeile     das Objekt um 0,1 px bewegen
   Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen
+                      (das Objekt um 10 px, wie ein Klick neben den Schieber)
   Pos1, Ende          den gewählten Schieber an sein Ende setzen
+
+Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.
 </source>
         <translation>Usage: quorvanz [options]
 
-Sichtbarkeit der Quorvanz: how an observer on the line of motion sees a body that
+Sichtbarkeit der Quorvanz: how an observer on the line of motion sees an object that
 flies past him at v/c between 0.30 and 0.90.
 
 Options:
   -h, --help          show this help and quit
-  --lang de|en        language of the interface (otherwise the system's)
+  --version           show the name and version and quit
+  --lang de|en        language of the interface (otherwise the system&apos;s)
   --zoom F            fixed magnification F from 0.5 to 4 (1: pixel for pixel);
                       without the option the display fills the window
   --fullscreen        start in full screen (for the projector)
@@ -74,17 +89,22 @@ Keys, on the simulation and on the info page:
   R                   Reset
   I                   Info / Simulation
   L                   light paths: show and hide the space-time diagram
-  O                   seen position: the seen image where its light left
-  M                   model: relativistic, without length contraction, without light travel time
+  O                   seen position: the image where its light left
+  M                   model: relativistic / no contraction / no travel time
   Ctrl+Q              Quit
   F11                 full screen on and off
+  Escape              leave full screen
   Ctrl+0              display fills the window / pixel for pixel (1:1)
   Tab, Shift+Tab      to the next, the previous control
   Space, Return       press the focused button
-  Arrow keys          move the focused slider by a small step,
-                      choose among bar, rocket and car
+  Arrow keys          move the focused slider by a small step
+                      (the object by 1 px), choose among bar, rocket and car
+  Shift+arrows        move the object by 0.1 px
   Page Up, Page Down  move the focused slider by a large step
+                      (the object by 10 px, as a click beside the thumb does)
   Home, End           put the focused slider at its end
+
+Simulation speed: faster to the right, with the duration of a run beside it.
 </translation>
     </message>
 </context>
@@ -290,7 +310,7 @@ Keys, on the simulation and on the info page:
     </message>
     <message>
         <source>„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben x-Achse. Die Zeit läuft nach unten in die Vergangenheit; die Oberkante ist „jetzt“, der Augenblick der Reihen, mit dem Objekt, wie es jetzt gemessen wird (L_K). Das Band ist seine Weltlinie, die gelbe Linie die des Beobachters. Die Lichtlinien zeigen das Licht, das ihn jetzt erreicht (Zeitachse 3:1 gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden treffen, hat es sie verlassen (Punkte). Das Auge sieht die Enden dort, wo sie damals waren: Die gesehene Länge ist der Abstand dieser zwei Ereignisse.</source>
-        <translation>“Light paths” shows a space-time diagram under the rows, on the same x axis. Time runs down into the past; the top edge is “now”, the moment the rows show, with the object as it is measured now (L_K). The band is its world line, the yellow line the observer's. The light lines show the light that reaches him now (time axis compressed 3:1: slope 1:3 instead of 45°). Where they meet the ends, that light left them (dots). The eye sees each end where it was then: the seen length is the distance between these two events.</translation>
+        <translation>“Light paths” shows a space-time diagram under the rows, on the same x axis. Time runs down into the past; the top edge is “now”, the moment the rows show, with the object as it is measured now (L_K). The band is its world line, the yellow line the observer&apos;s. The light lines show the light that reaches him now (time axis compressed 3:1: slope 1:3 instead of 45°). Where they meet the ends, that light left them (dots). The eye sees each end where it was then: the seen length is the distance between these two events.</translation>
     </message>
     <message>
         <source>Ort und Modell</source>
@@ -298,7 +318,7 @@ Keys, on the simulation and on the info page:
     </message>
     <message>
         <source>„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende des Objekts, solange es sich nähert, danach am Hinterende; genau in den Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es verließ. Ein Objekt, das sich nähert, erscheint weit entfernt und rast mit v/(1 − β) heran; eines, das sich entfernt, kriecht mit v/(1 + β) davon.</source>
-        <translation>“Seen position” (key O) off: the seen row stands at the object's front end while it approaches, then at its rear end; its lengths are exact, its place is simplified. On: each end stands where its light left it. An approaching object appears far off and rushes in at v/(1 − β); a receding one creeps away at v/(1 + β).</translation>
+        <translation>“Seen position” (key O) off: the seen row stands at the object&apos;s front end while it approaches, then at its rear end; its lengths are exact, its place is simplified. On: each end stands where its light left it. An approaching object appears far off and rushes in at v/(1 − β); a receding one creeps away at v/(1 + β).</translation>
     </message>
     <message>
         <source>Taste M wählt das Modell der gesehenen Reihe: „Relativistisch“; „Ohne Längenkontraktion“, nur die Laufzeit des Lichts (klassisch, mit endlicher Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion: Man sähe die gemessene Länge L_K. Bei β = 0,8 erscheint das Objekt bei Annäherung mit 300 %, 500 % und 60 % von L_0: Die Streckung ist zum größten Teil Laufzeit des Lichts.</source>
@@ -309,8 +329,8 @@ Keys, on the simulation and on the info page:
         <translation>The upper row “Rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, the object would be L_K long, not L_0. The lower row “seen” shows what the observer sees. The objects have a length only, no height or width. Left out are the rotation that only an observer beside the path would see, and the Doppler shift: the factor D = √((1 + β)/(1 − β)) that stretches the approaching length raises the frequency of the light.</translation>
     </message>
     <message>
-        <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: Dauer eines Laufs (größer: langsamer).</source>
-        <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding). Upper slider: position of the object; “Simulation speed”: duration of a run (larger: slower).</translation>
+        <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
+        <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding). Upper slider: position of the object; “Simulation speed”: faster to the right, with the duration of a run beside it.</translation>
     </message>
 </context>
 <context>
@@ -497,7 +517,7 @@ Keys, on the simulation and on the info page:
     </message>
     <message>
         <source>Ruhelänge des Objekts, 100 %</source>
-        <translation>the object's rest length, 100 %</translation>
+        <translation>the object&apos;s rest length, 100 %</translation>
     </message>
     <message>
         <source>Ruhelänge links vom Beobachter</source>
@@ -604,11 +624,26 @@ Keys, on the simulation and on the info page:
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>Sliders</name>
     <message>
-        <source>Ort des Körpers</source>
-        <translation>Position of the body</translation>
+        <source>Simulationsgeschwindigkeit, nach rechts schneller: Pfeiltasten, Bild auf/ab, Pos1, Ende</source>
+        <translation>Simulation speed, faster to the right: arrow keys, Page Up/Down, Home, End</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>ein Lauf dauert %1</source>
+        <translation>a run lasts %1</translation>
+    </message>
+    <message>
+        <source>Ort des Objekts, von Hand: Pfeiltasten 1 px, Umschalt+Pfeiltasten 0,1 px, Bild auf/ab und ein Klick neben den Schieber 10 px, Pos1, Ende</source>
+        <translation>Position of the object, by hand: arrow keys 1 px, Shift+arrow keys 0.1 px, Page Up/Down and a click beside the thumb 10 px, Home, End</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Geschwindigkeit v/c</source>
         <translation>Speed v/c</translation>
@@ -622,16 +657,8 @@ Keys, on the simulation and on the info page:
         <translation>arrow keys, Page Up/Down, Home, End</translation>
     </message>
     <message>
-        <source>Ort des Körpers, von Hand: %1</source>
-        <translation>Position of the body, by hand: %1</translation>
-    </message>
-    <message>
         <source>Geschwindigkeit v/c: %1</source>
         <translation>Speed v/c: %1</translation>
-    </message>
-    <message>
-        <source>Dauer eines Laufs (größer: langsamer): %1</source>
-        <translation>Duration of a run (larger: slower): %1</translation>
     </message>
     <message>
         <source>Vorderende bei x = %1 px</source>
@@ -642,8 +669,8 @@ Keys, on the simulation and on the info page:
         <translation>v/c = %1</translation>
     </message>
     <message>
-        <source>ein Lauf dauert %1 s</source>
-        <translation>a run lasts %1 s</translation>
+        <source>Ort des Objekts</source>
+        <translation>Position of the object</translation>
     </message>
 </context>
 <context>

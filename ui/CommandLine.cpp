@@ -43,7 +43,63 @@ bool withValue(const std::vector<std::string> &arguments, std::size_t &i, const 
     return false;
 }
 
+// The length of the valid UTF-8 sequence at text[i], or 0 where the byte there starts none
+// (a stray continuation byte, a sequence cut short, an overlong form, a surrogate, or a code
+// point past U+10FFFF).
+std::size_t utf8Length(const std::string &text, std::size_t i)
+{
+    const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(text[j]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || i + length > text.size())
+        return 0;
+    for (std::size_t j = 1; j < length; ++j)
+        if ((byte(i + j) & 0xc0) != 0x80)
+            return 0;
+    const unsigned char second = byte(i + 1);
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0)
+        || (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
+std::string hexByte(unsigned char value)
+{
+    static const char digits[] = "0123456789abcdef";
+    return std::string("\\x") + digits[value >> 4] + digits[value & 0xf];
+}
+
 } // namespace
+
+std::string ShownArgument(const std::string &argument)
+{
+    if (argument.empty())
+        return "\"\"";
+    std::string shown;
+    int characters = 0;
+    for (std::size_t i = 0; i < argument.size(); ++characters) {
+        if (characters == MaxShownCharacters)
+            return shown + "…";
+        const std::size_t length = utf8Length(argument, i);
+        const auto lead = static_cast<unsigned char>(argument[i]);
+        // C0 controls and DEL; C1 controls are U+0080 to U+009F, written 0xc2 0x80 to 0xc2 0x9f.
+        const bool control = lead < 0x20 || lead == 0x7f
+                             || (length == 2 && lead == 0xc2
+                                 && static_cast<unsigned char>(argument[i + 1]) < 0xa0);
+        if (length == 0 || control) {
+            shown += hexByte(lead);
+            ++i;
+            if (control && length == 2) // both bytes of a C1 control
+                shown += hexByte(static_cast<unsigned char>(argument[i++]));
+        } else {
+            shown.append(argument, i, length);
+            i += length;
+        }
+    }
+    return shown;
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 {
@@ -54,6 +110,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         bool missing = false;
         if (argument == "--help" || argument == "-h") {
             result.help = true;
+        } else if (argument == "--version") {
+            result.version = true;
         } else if (argument == "--fullscreen") {
             result.fullScreen = true;
         } else if (argument == "--diagram") {
@@ -64,11 +122,16 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
                     QT_TRANSLATE_NOOP("CommandLine", "--zoom braucht einen Wert (0,5 bis 4)");
                 return result;
             }
+            if (value.empty()) {
+                result.error =
+                    QT_TRANSLATE_NOOP("CommandLine", "leerer Wert für --zoom (0,5 bis 4)");
+                return result;
+            }
             result.zoom = ParseZoom(value.c_str());
             if (result.zoom == 0) {
                 result.error = QT_TRANSLATE_NOOP("CommandLine",
                                                  "ungültiger Wert für --zoom (0,5 bis 4):");
-                result.detail = value;
+                result.detail = ShownArgument(value);
                 return result;
             }
         } else if (withValue(arguments, i, "--lang", value, missing)) {
@@ -77,16 +140,21 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
                     QT_TRANSLATE_NOOP("CommandLine", "--lang braucht einen Wert (de oder en)");
                 return result;
             }
+            if (value.empty()) {
+                result.error =
+                    QT_TRANSLATE_NOOP("CommandLine", "leerer Wert für --lang (de oder en)");
+                return result;
+            }
             if (value != "de" && value != "en") {
                 result.error = QT_TRANSLATE_NOOP(
                     "CommandLine", "unbekannte Sprache für --lang (de oder en):");
-                result.detail = value;
+                result.detail = ShownArgument(value);
                 return result;
             }
             result.language = value;
         } else if (argument.rfind("--", 0) == 0 || argument.rfind('-', 0) != 0) {
             result.error = QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option:");
-            result.detail = argument;
+            result.detail = ShownArgument(argument);
             return result;
         } else if (takesValue(argument)) {
             ++i; // Qt's option and its value are Qt's
@@ -101,11 +169,12 @@ const char *HelpText()
         "CommandLine",
         "Aufruf: quorvanz [Optionen]\n"
         "\n"
-        "Sichtbarkeit der Quorvanz: wie ein Beobachter auf der Bewegungslinie einen Körper\n"
-        "sieht, der mit v/c zwischen 0,30 und 0,90 an ihm vorbeifliegt.\n"
+        "Sichtbarkeit der Quorvanz: wie ein Beobachter auf der Bewegungslinie ein Objekt\n"
+        "sieht, das mit v/c zwischen 0,30 und 0,90 an ihm vorbeifliegt.\n"
         "\n"
         "Optionen:\n"
         "  -h, --help          diese Hilfe zeigen und beenden\n"
+        "  --version           Name und Version zeigen und beenden\n"
         "  --lang de|en        Sprache der Oberfläche (sonst die des Systems)\n"
         "  --zoom F            feste Vergrößerung F von 0,5 bis 4 (1: Pixel für Pixel);\n"
         "                      ohne die Option füllt die Darstellung das Fenster\n"
@@ -118,17 +187,22 @@ const char *HelpText()
         "  R                   Reset\n"
         "  I                   Info / Simulation\n"
         "  L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen\n"
-        "  O                   Ort wie gesehen: das gesehene Bild dort, wo sein Licht ausging\n"
-        "  M                   Modell: relativistisch, ohne Längenkontraktion, ohne Lichtlaufzeit\n"
+        "  O                   Ort wie gesehen: das Bild dort, wo sein Licht ausging\n"
+        "  M                   Modell: relativistisch / ohne Kontraktion / ohne Laufzeit\n"
         "  Strg+Q              Ende\n"
         "  F11                 Vollbild ein und aus\n"
+        "  Escape              Vollbild verlassen\n"
         "  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)\n"
         "  Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement\n"
         "  Leertaste, Eingabe  den gewählten Knopf drücken\n"
-        "  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen,\n"
-        "                      unter Balken, Rakete und Auto wählen\n"
+        "  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen\n"
+        "                      (das Objekt um 1 px), unter Balken, Rakete und Auto wählen\n"
+        "  Umschalt+Pfeile     das Objekt um 0,1 px bewegen\n"
         "  Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen\n"
-        "  Pos1, Ende          den gewählten Schieber an sein Ende setzen\n");
+        "                      (das Objekt um 10 px, wie ein Klick neben den Schieber)\n"
+        "  Pos1, Ende          den gewählten Schieber an sein Ende setzen\n"
+        "\n"
+        "Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.\n");
 }
 
 } // namespace ui

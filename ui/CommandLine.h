@@ -11,15 +11,22 @@ namespace ui {
 
 struct CommandLine {
     bool help = false;
+    bool version = false; // --version: the name and version, nothing else
     std::string language; // "de" or "en" from --lang; empty: the system's
     double zoom = 0;      // from --zoom, 0.5 to 4; 0: the zoom follows the window
     bool fullScreen = false;
     bool diagram = false; // --diagram: the light-path diagram shown from the start
     std::string error;    // one line saying what is wrong (German source text, with `detail`)
-    std::string detail;   // the argument it is about
+    std::string detail;   // the argument it is about, as ShownArgument shows it
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+
+// An argument as a message shows it, safe on any terminal: at most MaxShownCharacters characters
+// (then "…"), every byte that is not part of valid UTF-8 text and every control character as
+// \xNN, and an empty argument as "".
+inline constexpr int MaxShownCharacters = 40;
+std::string ShownArgument(const std::string &argument);
 
 // The help text as --help prints it (German source text, translated by the caller).
 const char *HelpText();

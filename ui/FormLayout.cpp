@@ -126,7 +126,9 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     button("Button5", "Panel2", 670, 112, 75, QT_TRANSLATE_NOOP("FormLayout", "Weiter"), false),
     button("Button3", "Panel2", 670, 112, 75, QT_TRANSLATE_NOOP("FormLayout", "Pause")),
     button("Button1", "Panel2", 670, 72, 75, QT_TRANSLATE_NOOP("FormLayout", "Start")),
-    scrollBar("ScrollBar1", "Panel2", 392, 24, 585, 5000, 9500, 5000, 1, 10), // position slider
+    // The position slider: an arrow key moves the object 1 px, a page key or a click on the
+    // track 10 px (Shift with an arrow 0.1 px, ui/Sliders.cpp).
+    scrollBar("ScrollBar1", "Panel2", 392, 24, 585, 5000, 9500, 5000, 10, 100),
     button("Button6", "Panel2", 768, 72, 75, QT_TRANSLATE_NOOP("FormLayout", "Info")),
     {.name = "Button8", .kind = Kind::Button, .parent = "Panel2", .left = 862, .top = 72,
      .width = 100, .height = 25, .caption = QT_TRANSLATE_NOOP("FormLayout", "Lichtwege"),
@@ -140,6 +142,7 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     field("Edit7", 56, 8, 41, FontStyle::Size10Bold), // v/c read-out
     field("Edit8", 136, 70, 49, FontStyle::Size10), // Lorentz read-out
     scrollBar("ScrollBar3", "Panel2", 766, 168, 169, 10, 300, 70, 1, 1), // pace slider
+    label("Label5", "Panel2", 940, 166, 54, nullptr), // a run's length, beside the pace slider
     radio("RadioButton1", 40, QT_TRANSLATE_NOOP("FormLayout", "Balken"), true),
     radio("RadioButton2", 108, QT_TRANSLATE_NOOP("FormLayout", "Rakete")),
     radio("RadioButton3", 168, QT_TRANSLATE_NOOP("FormLayout", "Auto")),

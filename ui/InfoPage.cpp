@@ -111,7 +111,8 @@ constexpr auto Right = std::to_array<Block>({
                     "L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die "
                     "Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, "
                     "0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; "
-                    "„Simulationsgeschwindigkeit“: Dauer eines Laufs (größer: langsamer).")),
+                    "„Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer "
+                    "eines Laufs.")),
 });
 
 void append(std::string &out, std::span<const Block> blocks, const Translate &translate)

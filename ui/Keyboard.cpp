@@ -5,7 +5,8 @@
 // The keys, the same on the info screen and on the simulation (listed by --help and in each
 // control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende;
 // L Lichtwege (the diagram) · O Ort wie gesehen · M the model switch;
-// and for the display: F11 full screen, Strg+0 between the zoom that fills the window and 1:1.
+// and for the display: F11 full screen (Escape leaves it), Strg+0 between the zoom that fills the
+// window and 1:1.
 // Letters are free here: no control of the window takes typed text, and the focused controls use
 // Space, Return, Tab, the arrows, Page Up/Down, Home and End. A key that acts on the simulation
 // brings the simulation to the front first, so no key ever acts on a hidden control.
@@ -155,27 +156,22 @@ void TForm1::setUpKeyboard()
         control->setAccessibleDescription(translated(w.description));
         control->setToolTip(translated(w.name) + QStringLiteral(": ") + translated(w.description));
     }
-    ScrollBar1->setAccessibleName(tr("Ort des Körpers"));
+    ScrollBar1->setAccessibleName(tr("Ort des Objekts"));
     ScrollBar2->setAccessibleName(tr("Geschwindigkeit v/c"));
     ScrollBar3->setAccessibleName(tr("Simulationsgeschwindigkeit"));
     const QString keys = tr("Pfeiltasten, Bild auf/ab, Pos1, Ende");
-    ScrollBar1->setToolTip(tr("Ort des Körpers, von Hand: %1").arg(keys));
     ScrollBar2->setToolTip(tr("Geschwindigkeit v/c: %1").arg(keys));
-    ScrollBar3->setToolTip(tr("Dauer eines Laufs (größer: langsamer): %1").arg(keys));
-    for (QScrollBar *bar : {ScrollBar1, ScrollBar2, ScrollBar3})
+    for (QScrollBar *bar : {ScrollBar1, ScrollBar2})
         connect(bar, &QScrollBar::valueChanged, this, [this] { describeSliders(); });
     describeSliders();
 }
 
-// Each slider's value in the program's units, for screen readers.
+// Each slider's value in the program's units, for screen readers (the pace's in Sliders.cpp).
 void TForm1::describeSliders()
 {
     ScrollBar1->setAccessibleDescription(
         tr("Vorderende bei x = %1 px").arg(general(ScrollBar1->value() / 10.0)));
     ScrollBar2->setAccessibleDescription(tr("v/c = %1").arg(general(ScrollBar2->value() / 100.0)));
-    // A run lasts pace × 45 ms.
-    ScrollBar3->setAccessibleDescription(
-        tr("ein Lauf dauert %1 s").arg(general(ScrollBar3->value() * 0.045)));
 }
 
 // The program's keys. Returns whether the key was one of them.
@@ -193,6 +189,14 @@ bool TForm1::programKey(const QKeyEvent &key)
     if (key.key() == Qt::Key_F11 && mods == Qt::NoModifier) {
         toggleFullScreen();
         return true;
+    }
+    if (key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        // Escape steps back out of what covers the lesson, one thing at a time.
+        if (isFullScreen()) {
+            toggleFullScreen();
+            return true;
+        }
+        return false;
     }
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
         return false;

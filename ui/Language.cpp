@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Language.h"
 
-#include "platform/locale.h"
 #include "platform/numbers.h"
 
 #include <QCoreApplication>
@@ -44,7 +43,7 @@ Language ChooseLanguage(const std::string &option)
     return SystemLanguage();
 }
 
-bool UseLanguage(Language language, bool chosenByOption)
+bool UseLanguage(Language language)
 {
     QTranslator &english = englishTranslator();
     QCoreApplication::removeTranslator(&english);
@@ -54,10 +53,10 @@ bool UseLanguage(Language language, bool chosenByOption)
         if (inLanguage)
             QCoreApplication::installTranslator(&english);
     }
-    if (chosenByOption)
-        platform::SetDecimalSeparator(language == Language::English ? "." : ",");
-    else
-        platform::UseSystemDecimalSeparator();
+    // Every number on every screen takes the separator of the language the texts are in, so
+    // that a formula, its sentence and the read-outs beside it agree whatever LC_NUMERIC says.
+    const bool inEnglish = language == Language::English && inLanguage;
+    platform::SetDecimalSeparator(inEnglish ? "." : ",");
     return inLanguage;
 }
 

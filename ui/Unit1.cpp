@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText(
         [](const char *text) { return ui::info::Translated(text).toStdString(); })));
     setUpKeyboard();
+    setUpSliders();
     // A style set on a widget is not passed on to its children: each control is given it.
     style_ = new platform::ZoomStyle(QStringLiteral("Fusion"), this);
     setStyle(style_);
@@ -86,6 +87,7 @@ void TForm1::buildFromLayout()
     bind(Edit4, "Edit4"), bind(Edit5, "Edit5"), bind(Edit6, "Edit6"), bind(Panel2, "Panel2");
     bind(Panel3, "Panel3"), bind(Label1, "Label1"), bind(Label2, "Label2");
     bind(Label4, "Label4"), bind(Image9, "Image9"), bind(Image10, "Image10");
+    bind(Label5, "Label5");
     bind(Image11, "Image11"), bind(Button1, "Button1"), bind(Button2, "Button2");
     bind(Button3, "Button3"), bind(Button4, "Button4"), bind(Button5, "Button5");
     bind(Button6, "Button6"), bind(ScrollBar1, "ScrollBar1"), bind(ScrollBar2, "ScrollBar2");

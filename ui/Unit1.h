@@ -73,6 +73,7 @@ public:
     QLabel *Label1;             // "v/c = "
     QLabel *Label2;             // "Lorentzkontraktion"
     QLabel *Label4;             // "Simulationsgeschwindigkeit", over the pace slider
+    QLabel *Label5;             // a run's length at the pace ("3,2 s"), beside the pace slider
     platform::Picture *Image9, *Image10, *Image11; // thumbnails: bar, rocket, car
     QPushButton *Button1;       // "Start"
     QPushButton *Button2;       // "Ende"
@@ -83,7 +84,8 @@ public:
     QPushButton *Button8;       // "Lichtwege": shows the light-path diagram, stays pressed
     QScrollBar *ScrollBar1;     // position slider: front end at value / 10 px
     QScrollBar *ScrollBar2;     // speed slider: v/c = value / 100
-    QScrollBar *ScrollBar3;     // pace slider: a run lasts value × 45 ms
+    QScrollBar *ScrollBar3;     // pace slider: a run lasts value × 45 ms; shown inverted, so
+                                // that right is faster
     QLineEdit *Edit7;           // read-out: v/c
     QLineEdit *Edit8;           // read-out: Lorentz contraction
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3; // "Balken", "Rakete", "Auto"
@@ -163,6 +165,9 @@ private:
     void guardHeldKeys();
     void setUpKeyboard();
     void describeSliders();
+    void setUpSliders();
+    QString runLength() const;
+    void showRunLength();
     bool programKey(const QKeyEvent &key);
     void nativeWindowDestroyed();
     void stopForGood();
