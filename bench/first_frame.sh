@@ -47,10 +47,10 @@ median() { # FIELD LINES...: the median of the value after FIELD in the lines
 program_frame=$(median frame "${program[@]}")
 bare_frame=$(median frame "${bare[@]}")
 echo "start-up under Xvfb 1920x1080, $repetitions launches each, alternating (median ms):"
-printf '  %-14s map %6.1f   first frame %6.1f\n' quorvanz "$(median map "${program[@]}")" \
-    "$program_frame"
-printf '  %-14s map %6.1f   first frame %6.1f\n' "empty window" "$(median map "${bare[@]}")" \
-    "$bare_frame"
+printf '  %-14s map %6.1f   first frame %6.1f   processor time by then %4.0f\n' quorvanz \
+    "$(median map "${program[@]}")" "$program_frame" "$(median cpu "${program[@]}")"
+printf '  %-14s map %6.1f   first frame %6.1f   processor time by then %4.0f\n' "empty window" \
+    "$(median map "${bare[@]}")" "$bare_frame" "$(median cpu "${bare[@]}")"
 awk -v p="$program_frame" -v b="$bare_frame" \
     'BEGIN { printf "  first frame: %.2f times the empty window'"'"'s\n", p / b }'
 printf '  Ctrl+Q to the window unmapped %.1f ms, to the process ended %.1f ms\n' \

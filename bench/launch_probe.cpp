@@ -4,11 +4,12 @@
 // It starts the program and watches the screen: "map" is the time from the launch to the map of
 // its first top-level window, "frame" to the first painted pixels of that window (a row across
 // the window's middle that no longer shows what the screen showed there before the launch: Qt
-// flushes a whole frame at once, so that is the first frame). --shot writes the window's pixels
+// flushes a whole frame at once, so that is the first frame), and "cpu" the processor time the
+// program had used by then (in steps of the kernel's clock tick, 10 ms). --shot writes the window's pixels
 // right after that moment as a PPM picture, to check what the first frame showed. With --quit it
 // then waits 1 s, presses Ctrl+Q (by xdotool, as a person's key press reaches the server) and
 // times from the key to the window's unmap ("unmap") and to the end of the process ("exit");
-// without --quit it ends the program by SIGTERM. Prints one line "map M frame F [unmap U exit E]"
+// without --quit it ends the program by SIGTERM. Prints one line "map M frame F cpu C [unmap U exit E]"
 // in milliseconds; exits 1 where the program shows no window within 20 s.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -97,6 +98,25 @@ void writePpm(Display *display, const XWindowAttributes &w, const char *file)
     XDestroyImage(image);
 }
 
+// The processor time the process has used so far (all its threads), in milliseconds.
+double cpuMs(pid_t pid)
+{
+    FILE *in = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!in)
+        return -1;
+    char text[1024] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, in);
+    std::fclose(in);
+    text[n] = 0;
+    // After the command's name in parentheses: state, then fields 4 to 13, then utime, stime.
+    const char *p = std::strrchr(text, ')');
+    unsigned long utime = 0, stime = 0;
+    if (!p || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
+                          &stime) != 2)
+        return -1;
+    return 1000.0 * double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
 // Waits for the program's end, up to timeoutMs; returns whether it ended.
 bool waitForExit(pid_t pid, int timeoutMs)
 {
@@ -174,10 +194,11 @@ int main(int argc, char *argv[])
     std::vector<unsigned long> background(width);
     for (int i = 0; i < width; ++i)
         background[i] = XGetPixel(screenBefore, x + i, y);
-    double frameMs = -1;
+    double frameMs = -1, frameCpuMs = -1;
     while (msSince(t0) < 20000) {
         if (row(display, x, y, width) != background) {
             frameMs = msSince(t0);
+            frameCpuMs = cpuMs(pid);
             break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -210,7 +231,7 @@ int main(int argc, char *argv[])
             waitpid(pid, nullptr, 0);
         }
     }
-    std::printf("map %.1f frame %.1f", mapMs, frameMs);
+    std::printf("map %.1f frame %.1f cpu %.0f", mapMs, frameMs, frameCpuMs);
     if (quit)
         std::printf(" unmap %.1f exit %.1f", unmapMs, exitMs);
     std::printf("\n");
