@@ -156,9 +156,17 @@ int main(int argc, char *argv[])
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    // The screen before the launch, to tell the program's first pixels from what was there.
+    // The screen before the launch, to tell the program's first pixels from what was there. It
+    // is painted black first: a window that closed can leave its last frame on the screen (the
+    // root window need not repaint), and the next start of the same program would paint the
+    // same pixels there.
     const int screenWidth = DisplayWidth(display, DefaultScreen(display));
     const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    const GC gc = XCreateGC(display, root, 0, nullptr);
+    XSetForeground(display, gc, BlackPixel(display, DefaultScreen(display)));
+    XFillRectangle(display, root, gc, 0, 0, screenWidth, screenHeight);
+    XFreeGC(display, gc);
+    XSync(display, False);
     XImage *screenBefore =
         XGetImage(display, root, 0, 0, screenWidth, screenHeight, AllPlanes, ZPixmap);
 
@@ -174,10 +182,11 @@ int main(int argc, char *argv[])
         if (!nextEvent(display, event, 100) || event.type != MapNotify
             || event.xmap.override_redirect)
             continue;
+        const double seen = msSince(t0);
         if (XGetWindowAttributes(display, event.xmap.window, &attributes)
             && attributes.width > 1 && attributes.height > 1) {
             window = event.xmap.window;
-            mapMs = msSince(t0);
+            mapMs = seen;
         }
     }
     if (!window) {
@@ -192,8 +201,8 @@ int main(int argc, char *argv[])
     const int x = std::max(attributes.x, 0);
     const int width = std::min(attributes.x + attributes.width, screenWidth) - x;
     std::vector<unsigned long> background(width);
-    for (int i = 0; i < width; ++i)
-        background[i] = XGetPixel(screenBefore, x + i, y);
+    for (int column = 0; column < width; ++column)
+        background[column] = XGetPixel(screenBefore, x + column, y);
     double frameMs = -1, frameCpuMs = -1;
     while (msSince(t0) < 20000) {
         if (row(display, x, y, width) != background) {
