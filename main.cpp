@@ -4,6 +4,7 @@
 // exits with status 1. --help lists the options and keys and --version gives the name and version
 // (no display needed); an unknown option or a bad value exits with status 2. --zoom fixes the
 // display's zoom; --fullscreen starts in full screen.
+#include "platform/sessionbus.h"
 #include "platform/x11.h"
 #include "ui/CommandLine.h"
 #include "ui/FormLayout.h"
@@ -84,6 +85,7 @@ int main(int argc, char *argv[])
     }
     if (!displayNamed())
         noDisplay();
+    platform::NoSessionBusAutolaunch();
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);

@@ -80,7 +80,7 @@ for name, value in readouts.items():
     check(text == value, f"read-out {name!r} reads {value!r} (got {text!r})")
     check(node is not None and node.description != "", f"read-out {name!r} has a description")
 
-sliders = {"Ort des Körpers": (5000, "Vorderende bei x = 500 px"),
+sliders = {"Ort des Objekts": (5000, "Vorderende bei x = 500 px"),
            "Geschwindigkeit v/c": (80, "v/c = 0,8"),
            "Simulationsgeschwindigkeit": (70, "ein Lauf dauert 3,2 s")}
 for name, (value, description) in sliders.items():
@@ -102,6 +102,8 @@ key("Return")
 check(focused(app) == "Start", f"focus on 'Start' on the simulation (got {focused(app)!r})")
 key("Tab")
 check(focused(app) == "Info", f"Tab: 'Info' (got {focused(app)!r})")
+key("Tab")
+check(focused(app) == "Lichtwege", f"Tab: 'Lichtwege' (got {focused(app)!r})")
 key("Tab")
 check(focused(app) == "Pause", f"Tab: 'Pause' (got {focused(app)!r})")
 key("space")

@@ -348,6 +348,8 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     result.leftBottom = left.bottom();
     result.rightBottom = right.bottom();
     result.widestFormula = std::max(left.widestFormula(), right.widestFormula());
+    // The painter ends first: an image taken while a painter is still on it is copied whole.
+    p.end();
     result.image = image;
     return result;
 }

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The D-Bus session bus, which the program uses only through Qt, for screen readers (AT-SPI).
+// Where no session bus exists (a kiosk started by xinit, a plain `startx`), the D-Bus library
+// would start one itself on first use ("autolaunch": dbus-launch and a dbus-daemon that outlive
+// the program, and a file under ~/.dbus). The program starts no bus: without one it runs without
+// the screen-reader link, as it does where D-Bus is missing.
+#pragma once
+
+namespace platform {
+
+// Where the environment names no session bus (DBUS_SESSION_BUS_ADDRESS empty) and none is at
+// its usual place ($XDG_RUNTIME_DIR/bus, a socket, where the D-Bus library looks itself), names
+// the address "disabled:", which the library refuses without starting anything. Call before the
+// application object exists; a session bus that exists is used as before.
+void NoSessionBusAutolaunch();
+
+} // namespace platform
