@@ -72,7 +72,8 @@ TEST(CommandLine, HelpListsEveryKey)
     const std::string help = ui::HelpText();
     for (const char *key : {"--lang", "--zoom", "--fullscreen", "S ", "P ", "R ", "I ", "Strg+Q",
                             "F11", "Strg+0", "Tab", "Leertaste", "Eingabe", "Pfeiltasten",
-                            "Bild auf", "Pos1"})
+                            "Bild auf", "Pos1", "1 ", "2 ", "3 ", "Strg+S", "Strg+C", "F1",
+                            "Escape"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

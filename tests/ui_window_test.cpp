@@ -77,6 +77,13 @@ const ControlRow controls[] = {
     {"Image3", "Panel4", {10, 16, 980, 570}, true, nullptr},
     {"Label3", "Panel4", {848, 616, 145, 16}, true, nullptr},
     {"Button7", "Panel4", {432, 600, 129, 25}, true, "Simulation"},
+    {"Button9", "Panel2", {270, 72, 115, 25}, true, "Moment"},
+    {"Button10", "Panel2", {270, 112, 115, 25}, true, "Bild speichern"},
+    {"Button11", "Panel2", {270, 152, 115, 25}, true, "Tasten"},
+    {"Label6", "Panel1", {16, 8, 504, 22}, false, ""},
+    {"Panel6", "Form1", {8, 8, 1000, 641}, false, nullptr},
+    {"Label7", "Panel6", {150, 40, 190, 580}, true, nullptr},
+    {"Label8", "Panel6", {350, 40, 520, 580}, true, nullptr},
 };
 
 QString captionOf(const QWidget *w)
@@ -105,10 +112,12 @@ TEST_F(WindowTest, EveryControlAsBuilt)
         if (row.caption)
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
     }
-    // Besides the layout's controls the window holds only the focus mark.
-    EXPECT_EQ(form->findChildren<QWidget *>().size(), std::size(controls) + 1u)
+    // Besides the layout's controls the window holds only the focus mark and the menu of
+    // "Moment".
+    EXPECT_EQ(form->findChildren<QWidget *>().size(), std::size(controls) + 2u)
         << "controls beyond the layout";
     EXPECT_NE(form->findChild<QWidget *>("FocusMark"), nullptr);
+    EXPECT_NE(form->findChild<QWidget *>("MomentMenu"), nullptr);
 }
 
 TEST_F(WindowTest, SliderRangesAndSteps)
@@ -427,8 +436,10 @@ TEST_P(InEachLanguage, EveryCaptionFitsItsControl)
     for (QLabel *label : form->findChildren<QLabel *>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QFontMetrics m(label->font());
-        EXPECT_LE(m.horizontalAdvance(label->text()), label->width());
-        EXPECT_LE(m.height(), label->height());
+        const QStringList lines = label->text().split('\n'); // the key help has many
+        for (const QString &line : lines)
+            EXPECT_LE(m.horizontalAdvance(line), label->width()) << line.toStdString();
+        EXPECT_LE(m.lineSpacing() * (lines.size() - 1) + m.height(), label->height());
     }
     for (QPushButton *button : form->findChildren<QPushButton *>()) {
         SCOPED_TRACE(button->objectName().toStdString());

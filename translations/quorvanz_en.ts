@@ -50,6 +50,13 @@ Tasten, auf der Simulation und auf der Informationsseite:
                       unter Balken, Rakete und Auto wählen
   Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen
   Pos1, Ende          den gewählten Schieber an sein Ende setzen
+  1                   Vorderende am Beobachter
+  2                   gleich lange Teile (L_K gesehen)
+  3                   Hinterende am Beobachter
+                      (1 bis 3 setzen den Körper genau dorthin; ein Lauf hält an)
+  Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)
+  Strg+C              Bild der Darstellung in die Zwischenablage kopieren
+  F1, ?               Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie
 </source>
         <translation>Usage: quorvanz [options]
 
@@ -77,6 +84,13 @@ Keys, on the simulation and on the info page:
                       choose among bar, rocket and car
   Page Up, Page Down  move the focused slider by a large step
   Home, End           put the focused slider at its end
+  1                   front end at the observer
+  2                   equal parts (L_K seen)
+  3                   rear end at the observer
+                      (1 to 3 put the body exactly there; a run pauses)
+  Ctrl+S              save a picture of the display in the pictures folder (PNG)
+  Ctrl+C              copy a picture of the display to the clipboard
+  F1, ?               show the key help; F1, Escape or a click close it
 </translation>
     </message>
 </context>
@@ -137,6 +151,18 @@ Keys, on the simulation and on the info page:
     <message>
         <source>Simulation</source>
         <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>
@@ -244,6 +270,25 @@ Keys, on the simulation and on the info page:
     <message>
         <source>rechts</source>
         <translation>right</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>wirkt</source>
+        <translation>does</translation>
+    </message>
+    <message>
+        <source>F1, Escape oder ein Klick schließt diese Hilfe.</source>
+        <translation>F1, Escape or a click closes this help.</translation>
+    </message>
+    <message>
+        <source>Tastenhilfe</source>
+        <translation>Key help</translation>
     </message>
 </context>
 <context>
@@ -422,6 +467,25 @@ Keys, on the simulation and on the info page:
     </message>
 </context>
 <context>
+    <name>Snapshot</name>
+    <message>
+        <source>Bild nicht gespeichert: Ordner %1 fehlt.</source>
+        <translation>Picture not saved: the folder %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Bild nicht gespeichert: In %1 kann nicht geschrieben werden (%2).</source>
+        <translation>Picture not saved: %1 cannot be written to (%2).</translation>
+    </message>
+    <message>
+        <source>Bild gespeichert: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>Bild in die Zwischenablage kopiert.</source>
+        <translation>Picture copied to the clipboard.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Ort des Körpers</source>
@@ -462,6 +526,45 @@ Keys, on the simulation and on the info page:
     <message>
         <source>ein Lauf dauert %1 s</source>
         <translation>a run lasts %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Toolkit</name>
+    <message>
+        <source>Vorderende am Beobachter</source>
+        <translation>Front end at the observer</translation>
+    </message>
+    <message>
+        <source>gleich lange Teile (L_K gesehen)</source>
+        <translation>Equal parts (L_K seen)</translation>
+    </message>
+    <message>
+        <source>Hinterende am Beobachter</source>
+        <translation>Rear end at the observer</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Setzt den Körper genau an einen Schlüsselmoment. Tasten 1, 2, 3</source>
+        <translation>Puts the body exactly at a key moment. Keys 1, 2, 3</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie</source>
+        <translation>Saves the display as a PNG picture in the pictures folder. Ctrl+S; Ctrl+C copies it</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Zeigt die Tasten des Programms. F1</source>
+        <translation>Shows the keys of the program. F1</translation>
     </message>
 </context>
 <context>

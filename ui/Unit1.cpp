@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText(
         [](const char *text) { return ui::info::Translated(text).toStdString(); })));
     setUpKeyboard();
+    setUpToolkit();
     // A style set on a widget is not passed on to its children: each control is given it.
     style_ = new platform::ZoomStyle(QStringLiteral("Fusion"), this);
     setStyle(style_);
@@ -91,6 +92,9 @@ void TForm1::buildFromLayout()
     bind(RadioButton1, "RadioButton1"), bind(RadioButton2, "RadioButton2");
     bind(RadioButton3, "RadioButton3"), bind(Panel4, "Panel4"), bind(Image3, "Image3");
     bind(Label3, "Label3"), bind(Button7, "Button7");
+    bind(Button9, "Button9"), bind(Button10, "Button10"), bind(Button11, "Button11");
+    bind(Label6, "Label6"), bind(Panel6, "Panel6"), bind(Label7, "Label7");
+    bind(Label8, "Label8");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
