@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -115,6 +116,50 @@ TEST_F(ToolkitTest, MomentMenu)
     EXPECT_EQ(form->Edit5->text(), "21,8 %");
     EXPECT_EQ(form->Edit1->text(), "43,6 %");
     EXPECT_EQ(form->Edit8->text(), "43,6 %");
+}
+
+// The menu opened by keyboard (Space on "Moment") during a run: the run pauses while it is open,
+// Return on an entry goes to that moment, Escape closes it and leaves the run paused.
+TEST_F(ToolkitTest, MomentMenuByKeyboardDuringARun)
+{
+    showSimulation();
+    form->ScrollBar3->setValue(300);
+    bool pausedWhileOpen = false, movedByMenu = false, stillPaused = false;
+    auto inMenu = [&](std::function<void(QMenu *)> keys) {
+        // The menu runs its own event loop: the keys reach it from a timer inside it.
+        QTimer::singleShot(50, [&, keys] {
+            QMenu *menu = form->Button9->menu();
+            pausedWhileOpen = menu->isVisible() && run::Paused;
+            keys(menu);
+        });
+        form->Button9->setFocus();
+        QTest::keyClick(form->Button9, Qt::Key_Space);
+    };
+    Script script({
+        [&] { return model::RealFront > 520; },
+        [&] {
+            inMenu([](QMenu *menu) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            movedByMenu = model::RealFront == model::MomentFront(model::Moment::EqualParts);
+            form->Button5->click(); // Weiter
+            return true;
+        },
+        [&] { return model::RealFront > model::MomentFront(model::Moment::EqualParts); },
+        [&] {
+            inMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_Escape); });
+            stillPaused = run::Paused && !form->Button9->menu()->isVisible();
+            key(Qt::Key_Q, Qt::ControlModifier);
+            return true;
+        },
+    });
+    key(Qt::Key_S);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(movedByMenu);
+    EXPECT_TRUE(stillPaused);
 }
 
 // During a run a moment key pauses the run at the moment; Weiter goes on from there, and the

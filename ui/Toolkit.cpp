@@ -46,9 +46,13 @@ void TForm1::setUpToolkit()
         QAction *action = menu->addAction(translated(MomentCaptions[i]));
         connect(action, &QAction::triggered, this, [this, moment] { goToMoment(moment); });
     }
-    // The menu opens at the zoom of the window it belongs to.
+    // The menu opens at the zoom of the window it belongs to. While it is open the run stands
+    // still (the menu has its own event loop), so a run going on is paused first, as a moment
+    // would pause it.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         menu->setFont(ui::FontFor(ui::FontStyle::Size10, zoom_ > 0 ? zoom_ : 1));
+        if (run::ActiveRuns > 0 && !run::Paused && !run::Closing)
+            Button3Click(); // Pause
     });
     Button9->setMenu(menu);
     connect(Button10, &QPushButton::clicked, this,
