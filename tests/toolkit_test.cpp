@@ -333,6 +333,25 @@ TEST_F(SnapshotTest, HeldDownGivesOneFile)
     EXPECT_EQ(filesIn(pictures).size(), 2);
 }
 
+// Saved from the info screen: the info page, and the message over it where the class sees it.
+TEST_F(SnapshotTest, FromTheInfoScreen)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    ASSERT_TRUE(form->Panel4->isVisible());
+    key(Qt::Key_S, Qt::ControlModifier);
+    const QStringList files = filesIn(pictures);
+    ASSERT_EQ(files.size(), 1);
+    const QImage image(QDir(pictures).filePath(files[0]));
+    const QPoint page = form->Image3->mapTo(form.get(), QPoint(0, 0)) - form->designAreaOnScreen().topLeft();
+    EXPECT_EQ(image.copy(QRect(page, form->Image3->size())),
+              form->Image3->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(form->Label6->isVisible());
+    const QPoint message = form->Label6->mapTo(form.get(), form->Label6->rect().center());
+    EXPECT_EQ(form->childAt(message), form->Label6) << "the message under the info screen";
+}
+
 TEST_F(SnapshotTest, CopiedToTheClipboard)
 {
     key(Qt::Key_C, Qt::ControlModifier);

@@ -80,7 +80,7 @@ const ControlRow controls[] = {
     {"Button9", "Panel2", {270, 72, 115, 25}, true, "Moment"},
     {"Button10", "Panel2", {270, 112, 115, 25}, true, "Bild speichern"},
     {"Button11", "Panel2", {270, 152, 115, 25}, true, "Tasten"},
-    {"Label6", "Panel1", {16, 8, 504, 22}, false, ""},
+    {"Label6", "Form1", {24, 16, 504, 22}, false, ""},
     {"Panel6", "Form1", {8, 8, 1000, 641}, false, nullptr},
     {"Label7", "Panel6", {150, 40, 190, 580}, true, nullptr},
     {"Label8", "Panel6", {350, 40, 520, 580}, true, nullptr},

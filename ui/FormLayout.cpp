@@ -124,12 +124,14 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     label("Label3", "Panel4", 848, 616, 145, QT_TRANSLATE_NOOP("FormLayout", "Lehrprogramm SRT")),
     button("Button7", "Panel4", 432, 600, 129, QT_TRANSLATE_NOOP("FormLayout", "Simulation")),
     // Teacher's toolkit: the key moments, the snapshot, the key help (between the thumbnails and
-    // the position slider), the snapshot's message, and the key help over everything.
+    // the position slider), and the key help over everything.
     button("Button9", "Panel2", 270, 72, 115, QT_TRANSLATE_NOOP("FormLayout", "Moment")),
     button("Button10", "Panel2", 270, 112, 115,
            QT_TRANSLATE_NOOP("FormLayout", "Bild speichern")),
     button("Button11", "Panel2", 270, 152, 115, QT_TRANSLATE_NOOP("FormLayout", "Tasten")),
-    {.name = "Label6", .kind = Kind::Label, .parent = "Panel1", .left = 16, .top = 8,
+    // The snapshot's message: over the simulation panel's free top left corner, and over the
+    // info screen and the key help too, on a background of its own.
+    {.name = "Label6", .kind = Kind::Label, .parent = nullptr, .left = 24, .top = 16,
      .width = 504, .height = 22, .font = FontStyle::Size10Bold, .color = White,
      .hasColor = true, .visible = false},
     {.name = "Panel6", .kind = Kind::Panel, .parent = nullptr, .left = 8, .top = 8,

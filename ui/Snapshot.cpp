@@ -116,6 +116,7 @@ void TForm1::showMessage(const QString &message)
         QFontMetrics(Label6->font()).elidedText(message, Qt::ElideMiddle, Label6->width()));
     Label6->setAccessibleName(message);
     Label6->show();
+    Label6->raise(); // over the info screen and the key help too
     QAccessibleEvent changed(Label6, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
     QAccessibleEvent alert(Label6, QAccessible::Alert);

@@ -83,6 +83,10 @@ void TForm1::setUpToolkit()
     setTabOrder(Button10, Button11);
     setTabOrder(Button11, ScrollBar1);
 
+    // The message's own background, the simulation panel's grey, so it reads on the white info
+    // page too.
+    Label6->setAutoFillBackground(true);
+    ui::SetColor(Label6, QPalette::Window, 0x666666);
     messageTimer_ = new QTimer(this); // owned by the window
     messageTimer_->setSingleShot(true);
     connect(messageTimer_, &QTimer::timeout, Label6, &QWidget::hide);
