@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <functional>
+
 namespace {
 
 // Closes the key help on a click anywhere on it.
