@@ -57,7 +57,8 @@ def key(name):
 app = find_app()
 
 buttons = {"Start": "Taste S", "Pause": "Taste P", "Reset": "Taste R", "Ende": "Strg+Q",
-           "Info": "Taste I", "Simulation": "Taste I"}
+           "Info": "Taste I", "Simulation": "Taste I", "Moment": "Tasten 1, 2, 3",
+           "Bild speichern": "Strg+S", "Tasten": "F1"}
 for name, keys in buttons.items():
     node = by_name(app, "push button", name)
     check(node is not None and keys in node.description,

@@ -126,11 +126,10 @@ TEST(CommandLine, Language)
 TEST(CommandLine, HelpListsEveryKey)
 {
     const std::string help = ui::HelpText();
-    for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "S ", "P ", "R ", "I ",
-                            "Strg+Q",
-                            "F11", "Escape", "Strg+0", "Tab", "Leertaste", "Eingabe", "Pfeiltasten",
-                            "Umschalt+Pfeile", "0,1 px", "10 px",
-                            "Bild auf", "Pos1"})
+    for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "--diagram", "S ", "P ",
+                            "R ", "I ", "L ", "O ", "M ", "Strg+Q", "F11", "Escape", "Strg+0", "Tab",
+                            "Leertaste", "Eingabe", "Pfeiltasten", "Umschalt+Pfeile", "0,1 px",
+                            "10 px", "Bild auf", "Pos1", "1 ", "2 ", "3 ", "Strg+S", "Strg+C", "F1"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

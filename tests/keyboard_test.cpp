@@ -69,9 +69,10 @@ TEST_F(KeyboardTest, TabFollowsTheScreen)
     form->RadioButton1->setFocus();
     // The object choice is one stop (the checked button), as radio groups are.
     const std::vector<QWidget *> expected = {
-        form->RadioButton1, form->ScrollBar1, form->ScrollBar2, form->Button1, form->Button6,
-        form->Button8,      form->Button3,    form->Button2,    form->Button4, form->ScrollBar3,
-        form->ComboBox1};
+        form->RadioButton1, form->Button9,    form->Button10, form->Button11,
+        form->ScrollBar1,   form->ScrollBar2, form->Button1,  form->Button6,
+        form->Button8,      form->Button3,    form->Button2,  form->Button4,
+        form->ScrollBar3,   form->ComboBox1};
     EXPECT_EQ(tabCycle(), expected);
     // Within it the arrows choose the object.
     key(Qt::Key_Down);
@@ -79,7 +80,7 @@ TEST_F(KeyboardTest, TabFollowsTheScreen)
     EXPECT_TRUE(form->RadioButton2->isChecked());
     EXPECT_EQ(form->Image1->bitmap(), form->Image7->bitmap()); // the rocket
     key(Qt::Key_Tab);
-    EXPECT_EQ(focus(), form->ScrollBar1);
+    EXPECT_EQ(focus(), form->Button9);
 }
 
 // Shift+Tab as the X server sends it: Shift down, Tab down (Backtab), then the two let go in

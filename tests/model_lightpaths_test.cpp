@@ -163,6 +163,8 @@ struct WorldCase {
 
 class Worlds : public ::testing::TestWithParam<WorldCase>
 {
+protected:
+    void TearDown() override { model::ResetState(); } // the next test sees the relativistic world
 };
 
 TEST_P(Worlds, SeenLengthsFollowTheirOwnRule)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions, sent as real input events, with the window's invariants checked after
 // every one: during runs, during pauses and while idle; among them the display's (a resize by
-// hand, Ctrl+0, F11, Escape), the sliders' keys (Shift with an arrow too) and the pace. Seeded
+// hand, Ctrl+0, F11, Escape), the sliders' keys (Shift with an arrow too), the pace, the light
+// paths and the model switch, and the teacher's toolkit (the moment keys, the key help,
+// snapshots). Seeded
 // and reproducible:
 //   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)
 //   QUORVANZ_ACTIONS=N   how many actions in all (default 30000)
@@ -15,7 +17,11 @@
 #include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QStyleOptionSlider>
 #include <QTimer>
@@ -23,8 +29,12 @@
 
 #include <cstdio>
 #include <random>
+#include <utility>
 
 namespace {
+
+// Where Ctrl+S saves during the test: a folder of its own, by XDG's user-dirs.dirs.
+QString PicturesFolder;
 
 int envInt(const char *name, int fallback)
 {
@@ -46,17 +56,26 @@ public:
         : form_(form), random_(random), budget_(budget)
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        // The menu of "Moment", opened by a key on its button, has an event loop of its own,
+        // which may run inside a tick (a timer never fires inside its own timeout); it is
+        // answered by a timer of its own, as a user would: an entry, or Escape.
+        QObject::connect(&menuTimer_, &QTimer::timeout, [this] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                answerMenu(menu);
+        });
     }
 
     // Runs the round until the window closes or the budget is spent; returns actions sent.
     int play()
     {
         timer_.start(0);
+        menuTimer_.start(5);
         while (form_.isVisible() && sent_ < budget_ && !::testing::Test::HasFatalFailure()) {
             step();
             QApplication::processEvents();
         }
         timer_.stop();
+        menuTimer_.stop();
         if (form_.isVisible())
             form_.windowHandle()->close(); // as the window manager closes it
         QApplication::processEvents();
@@ -158,6 +177,8 @@ private:
             return display();
         if (choice < 80)
             return diagram();
+        if (choice < 85)
+            return toolkit();
         return keyOnFocus();
     }
 
@@ -214,6 +235,62 @@ private:
         }
     }
 
+    void answerMenu(QMenu *menu)
+    {
+        const int entry = std::uniform_int_distribution(0, 3)(random_);
+        if (entry == 3) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        for (int i = 0; i <= entry; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        momentExpected_ = !run::Closing;
+        moment_ = model::Moments[entry];
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+    // The teacher's toolkit: a key moment (by key, held or not, or by the menu), the key help
+    // opened and closed, a snapshot saved (by key, held, or by its button) or copied.
+    std::string toolkit()
+    {
+        QWindow *window = form_.windowHandle();
+        const int which = std::uniform_int_distribution(0, 9)(random_);
+        if (which < 4) {
+            const int i = std::uniform_int_distribution(0, 2)(random_);
+            momentExpected_ = !run::Closing;
+            moment_ = model::Moments[i];
+            if (which == 3 && !form_.Panel4->isVisible() && !form_.keyHelpShown()) {
+                form_.Button9->menu()->actions()[i]->trigger();
+                return "Moment menu " + std::to_string(i + 1);
+            }
+            QTest::keyClick(window, Qt::Key(Qt::Key_1 + i));
+            return "key " + std::to_string(i + 1);
+        }
+        if (which < 7) {
+            static const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_Question, Qt::Key_Escape};
+            const Qt::Key key = keys[which - 4];
+            QTest::keyClick(window, key, key == Qt::Key_Question ? Qt::ShiftModifier
+                                                                 : Qt::NoModifier);
+            return key == Qt::Key_F1 ? "F1" : key == Qt::Key_Escape ? "Escape" : "?";
+        }
+        if (which == 7 || heldKey_ == Qt::Key_S) { // S held down (a run it started): no Ctrl+S
+            QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+            return "Ctrl+C";
+        }
+        // One file a press, held down or not.
+        saveSent_ = form_.isVisible();
+        if (which == 8 && !form_.Panel4->isVisible() && !form_.keyHelpShown()) {
+            click(form_.Button10);
+            return "Bild speichern";
+        }
+        QTest::simulateEvent(window, true, Qt::Key_S, Qt::ControlModifier, QString(), false);
+        const int repeats = std::uniform_int_distribution(0, 10)(random_);
+        for (int i = 0; i < repeats && form_.isVisible(); ++i)
+            QTest::simulateEvent(window, true, Qt::Key_S, Qt::ControlModifier, QString(), true);
+        QTest::simulateEvent(window, false, Qt::Key_S, Qt::ControlModifier, QString(), false);
+        return "Ctrl+S held through " + std::to_string(repeats) + " repeats";
+    }
+
     // A key held down on the focused control through a burst of auto-repeats, as the window
     // gets them from the display: marked as repeats, or as further presses. Among them the
     // program's keys S, P, R and I, Escape, and the arrows with Shift (the position's fine step).
@@ -221,21 +298,27 @@ private:
     {
         static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
                                        Qt::Key_Return, Qt::Key_S, Qt::Key_P, Qt::Key_R,
-                                       Qt::Key_I, Qt::Key_Escape, Qt::Key_L, Qt::Key_O, Qt::Key_M};
+                                       Qt::Key_I, Qt::Key_Escape, Qt::Key_L, Qt::Key_O, Qt::Key_M,
+                                       Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_F1};
         QWidget *focus = QApplication::focusWidget();
         if (focus == form_.ScrollBar3)
             return pace(); // a held arrow would make the next run slow
-        const Qt::Key key = keys[std::uniform_int_distribution(0, 12)(random_)];
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 16)(random_)];
         const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right;
         const Qt::KeyboardModifiers mods =
             arrow && std::uniform_int_distribution(0, 1)(random_) ? Qt::ShiftModifier
                                                                   : Qt::NoModifier;
+        if (key >= Qt::Key_1 && key <= Qt::Key_3) {
+            momentExpected_ = !run::Closing;
+            moment_ = model::Moments[key - Qt::Key_1];
+        }
         const int repeats = std::uniform_int_distribution(1, 20)(random_);
         const bool flagged = std::uniform_int_distribution(0, 1)(random_);
         if (depth_ == 1 && (key == Qt::Key_S || (key == Qt::Key_Space && focus == form_.Button1)))
             startedRun_ = true;
         QWindow *window = form_.windowHandle();
         const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        const Qt::Key outerHeld = std::exchange(heldKey_, key);
         QTest::simulateEvent(window, true, key, mods, text, false);
         for (int i = 0; i < repeats && form_.isVisible(); ++i) {
             if (flagged)
@@ -243,6 +326,7 @@ private:
             QTest::simulateEvent(window, true, key, mods, text, flagged);
         }
         QTest::simulateEvent(window, false, key, mods, text, false);
+        heldKey_ = outerHeld;
         return "key " + std::to_string(int(key)) + (mods == Qt::ShiftModifier ? " with Shift" : "")
                + " held through " + std::to_string(repeats) + " repeats on "
                + (focus ? focus->objectName().toStdString() : "nothing");
@@ -420,8 +504,32 @@ private:
         ASSERT_EQ(form_.Edit7->text().toStdString(), model::FormatBeta(model::Beta));
         ASSERT_LE(run::ActiveRuns, 1);
         ASSERT_EQ(form_.Edit6->text(), " 100 %");
+        // A key moment: the object exactly there, a run paused at it.
+        if (std::exchange(momentExpected_, false) && form_.isVisible()) {
+            ASSERT_EQ(model::RealFront, model::MomentFront(moment_));
+            ASSERT_TRUE(run::ActiveRuns == 0 || run::Paused) << "a run went on past the moment";
+        }
+        // One snapshot a press (by Ctrl+S, held or not, or by "Bild speichern", which Space
+        // and Return on it press too), each complete: no temporary file is left behind.
+        if (form_.isVisible()) {
+            const QStringList files = QDir(PicturesFolder).entryList(QDir::Files | QDir::Hidden);
+            const int saved = int(files.size()) - std::exchange(files_, int(files.size()));
+            if (std::exchange(saveSent_, false))
+                ASSERT_EQ(saved, 1) << files.join(' ').toStdString();
+            else
+                ASSERT_LE(saved, 1) << files.join(' ').toStdString();
+            for (const QString &file : files)
+                ASSERT_TRUE(file.endsWith(".png")) << file.toStdString();
+        }
+        // Under the key help nothing holds the focus.
+        if (form_.keyHelpShown()) {
+            const QWidget *focus = QApplication::focusWidget();
+            ASSERT_TRUE(!focus || !(form_.Panel2->isAncestorOf(focus)
+                                    || form_.Panel4->isAncestorOf(focus)));
+        }
         // The focus is only ever on a control the user can see.
-        if (QWidget *focus = QApplication::focusWidget(); focus && form_.isVisible()) {
+        if (QWidget *focus = QApplication::focusWidget();
+            focus && form_.isVisible() && !form_.keyHelpShown()) {
             ASSERT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
             if (form_.Panel4->isVisible())
                 ASSERT_EQ(focus, form_.Button7) << "focus under the info screen";
@@ -477,11 +585,16 @@ private:
 
     TForm1 &form_;
     std::mt19937 &random_;
-    QTimer timer_;
+    QTimer timer_, menuTimer_;
     int budget_;
     int sent_ = 0;
     int depth_ = 0;
     bool startedRun_ = false;
+    bool momentExpected_ = false;
+    model::Moment moment_ = model::Moment::FrontAtObserver;
+    bool saveSent_ = false; // the action was a snapshot's press
+    Qt::Key heldKey_ = Qt::Key_unknown; // a key held down while a run it started goes on
+    int files_ = 0;         // the files in the pictures folder
 };
 
 TEST(RandomActions, InvariantsHoldUnderAnySequence)
@@ -493,6 +606,9 @@ TEST(RandomActions, InvariantsHoldUnderAnySequence)
     std::fflush(stdout);
     RecordProperty("seed", std::to_string(seed));
     std::mt19937 random(seed);
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QElapsedTimer clock;
     clock.start();
     int sent = 0, rounds = 0;
@@ -506,6 +622,12 @@ TEST(RandomActions, InvariantsHoldUnderAnySequence)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QApplication::setActiveWindow(&form); // keys held down reach it through its window
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        PicturesFolder = config.filePath(QStringLiteral("pictures/round%1").arg(rounds));
+        QDir().mkpath(PicturesFolder);
+        QFile round(config.filePath("user-dirs.dirs"));
+        ASSERT_TRUE(round.open(QIODevice::WriteOnly));
+        round.write("XDG_PICTURES_DIR=\"" + QFile::encodeName(PicturesFolder) + "\"\n");
+        round.close();
         Monkey monkey(form, random, std::min(actions - sent, std::max(actions / 3, 1)));
         sent += monkey.play();
         ++rounds;

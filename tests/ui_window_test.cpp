@@ -93,6 +93,13 @@ const ControlRow controls[] = {
     {"Image3", "Panel4", {10, 16, 980, 570}, true, nullptr},
     {"Label3", "Panel4", {848, 616, 145, 16}, true, nullptr},
     {"Button7", "Panel4", {432, 600, 129, 25}, true, "Simulation"},
+    {"Button9", "Panel2", {270, 72, 115, 25}, true, "Moment"},
+    {"Button10", "Panel2", {270, 112, 115, 25}, true, "Bild speichern"},
+    {"Button11", "Panel2", {270, 152, 115, 25}, true, "Tasten"},
+    {"Label6", "Form1", {24, 16, 504, 22}, false, ""},
+    {"Panel6", "Form1", {8, 8, 1000, 641}, false, nullptr},
+    {"Label9", "Panel6", {150, 40, 190, 580}, true, nullptr},
+    {"Label10", "Panel6", {350, 40, 520, 580}, true, nullptr},
 };
 
 QString captionOf(const QWidget *w)
@@ -122,7 +129,7 @@ TEST_F(WindowTest, EveryControlAsBuilt)
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
     }
     // Besides the layout's controls (and the parts Qt builds a combo box of) the window holds
-    // only the focus mark.
+    // only the focus mark and the menu of "Moment".
     auto partOfACombo = [](const QWidget *w) {
         for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
             if (qobject_cast<const QComboBox *>(p))
@@ -131,9 +138,10 @@ TEST_F(WindowTest, EveryControlAsBuilt)
     };
     const QList<QWidget *> all = form->findChildren<QWidget *>();
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](QWidget *w) { return !partOfACombo(w); }),
-              qsizetype(std::size(controls) + 1))
+              qsizetype(std::size(controls) + 2))
         << "controls beyond the layout";
     EXPECT_NE(form->findChild<QWidget *>("FocusMark"), nullptr);
+    EXPECT_NE(form->findChild<QWidget *>("MomentMenu"), nullptr);
 }
 
 TEST_F(WindowTest, SliderRangesAndSteps)
@@ -469,8 +477,10 @@ TEST_P(InEachLanguage, EveryCaptionFitsItsControl)
     for (QLabel *label : form->findChildren<QLabel *>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QFontMetrics m(label->font());
-        EXPECT_LE(m.horizontalAdvance(label->text()), label->width());
-        EXPECT_LE(m.height(), label->height());
+        const QStringList lines = label->text().split('\n'); // the key help has many
+        for (const QString &line : lines)
+            EXPECT_LE(m.horizontalAdvance(line), label->width()) << line.toStdString();
+        EXPECT_LE(m.lineSpacing() * (lines.size() - 1) + m.height(), label->height());
     }
     for (QPushButton *button : form->findChildren<QPushButton *>()) {
         SCOPED_TRACE(button->objectName().toStdString());

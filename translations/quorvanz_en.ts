@@ -66,6 +66,13 @@ Tasten, auf der Simulation und auf der Informationsseite:
   Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen
                       (das Objekt um 10 px, wie ein Klick neben den Schieber)
   Pos1, Ende          den gewählten Schieber an sein Ende setzen
+  1                   Vorderende am Beobachter
+  2                   gleich lange Teile (L_K gesehen)
+  3                   Hinterende am Beobachter
+                      (1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)
+  Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)
+  Strg+C              Bild der Darstellung in die Zwischenablage kopieren
+  F1, ?               Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie
 
 Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.
 </source>
@@ -103,6 +110,13 @@ Keys, on the simulation and on the info page:
   Page Up, Page Down  move the focused slider by a large step
                       (the object by 10 px, as a click beside the thumb does)
   Home, End           put the focused slider at its end
+  1                   front end at the observer
+  2                   equal parts (L_K seen)
+  3                   rear end at the observer
+                      (1 to 3 put the object exactly there; a run pauses)
+  Ctrl+S              save a picture of the display in the pictures folder (PNG)
+  Ctrl+C              copy a picture of the display to the clipboard
+  F1, ?               show the key help; F1, Escape or a click close it
 
 Simulation speed: faster to the right, with the duration of a run beside it.
 </translation>
@@ -216,6 +230,18 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit</source>
         <translation>Relativistic|Without length contraction|Without light travel time</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>
@@ -331,6 +357,25 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
         <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding). Upper slider: position of the object; “Simulation speed”: faster to the right, with the duration of a run beside it.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>wirkt</source>
+        <translation>does</translation>
+    </message>
+    <message>
+        <source>F1, Escape oder ein Klick schließt diese Hilfe.</source>
+        <translation>F1, Escape or a click closes this help.</translation>
+    </message>
+    <message>
+        <source>Tastenhilfe</source>
+        <translation>Key help</translation>
     </message>
 </context>
 <context>
@@ -643,6 +688,25 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     </message>
 </context>
 <context>
+    <name>Snapshot</name>
+    <message>
+        <source>Bild nicht gespeichert: Ordner %1 fehlt.</source>
+        <translation>Picture not saved: the folder %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Bild nicht gespeichert: In %1 kann nicht geschrieben werden (%2).</source>
+        <translation>Picture not saved: %1 cannot be written to (%2).</translation>
+    </message>
+    <message>
+        <source>Bild gespeichert: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>Bild in die Zwischenablage kopiert.</source>
+        <translation>Picture copied to the clipboard.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Geschwindigkeit v/c</source>
@@ -671,6 +735,45 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>Ort des Objekts</source>
         <translation>Position of the object</translation>
+    </message>
+</context>
+<context>
+    <name>Toolkit</name>
+    <message>
+        <source>Vorderende am Beobachter</source>
+        <translation>Front end at the observer</translation>
+    </message>
+    <message>
+        <source>gleich lange Teile (L_K gesehen)</source>
+        <translation>Equal parts (L_K seen)</translation>
+    </message>
+    <message>
+        <source>Hinterende am Beobachter</source>
+        <translation>Rear end at the observer</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie</source>
+        <translation>Saves the display as a PNG picture in the pictures folder. Ctrl+S; Ctrl+C copies it</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Zeigt die Tasten des Programms. F1</source>
+        <translation>Shows the keys of the program. F1</translation>
+    </message>
+    <message>
+        <source>Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3</source>
+        <translation>Puts the object exactly at a key moment. Keys 1, 2, 3</translation>
     </message>
 </context>
 <context>

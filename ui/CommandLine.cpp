@@ -201,6 +201,13 @@ const char *HelpText()
         "  Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen\n"
         "                      (das Objekt um 10 px, wie ein Klick neben den Schieber)\n"
         "  Pos1, Ende          den gewählten Schieber an sein Ende setzen\n"
+        "  1                   Vorderende am Beobachter\n"
+        "  2                   gleich lange Teile (L_K gesehen)\n"
+        "  3                   Hinterende am Beobachter\n"
+        "                      (1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)\n"
+        "  Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)\n"
+        "  Strg+C              Bild der Darstellung in die Zwischenablage kopieren\n"
+        "  F1, ?               Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie\n"
         "\n"
         "Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.\n");
 }

@@ -70,6 +70,11 @@ void TForm1::place(QWidget *control, const QRect &design)
         control->setGeometry(onParent);
 }
 
+QRect TForm1::designAreaOnScreen() const
+{
+    return onScreen(QRect(0, 0, ui::DesignWidth, ui::DesignHeight));
+}
+
 QRect TForm1::onScreen(const QRect &design) const
 {
     const double k = zoom_ > 0 ? zoom_ : 1;

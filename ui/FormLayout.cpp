@@ -8,6 +8,7 @@ namespace {
 
 constexpr QRgb White = 0xffffff, Black = 0x000000, Yellow = 0xffff00, Cyan = 0x00e5ff;
 constexpr QRgb SimulationGrey = 0x666666, ControlGrey = 0x4b4b4b;
+constexpr QRgb KeyHelpGrey = 0x2d2d2d; // darker than both panels, so the key help stands out
 
 constexpr ControlEntry image(const char *name, const char *parent, int l, int t, int w, int h,
                             const char *picture, bool stretch = false, bool visible = true)
@@ -159,6 +160,24 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     image("Image3", "Panel4", 10, 16, 980, 570, nullptr, true), // info page, drawn at its size
     label("Label3", "Panel4", 848, 616, 145, QT_TRANSLATE_NOOP("FormLayout", "Lehrprogramm SRT")),
     button("Button7", "Panel4", 432, 600, 129, QT_TRANSLATE_NOOP("FormLayout", "Simulation")),
+    // Teacher's toolkit: the key moments, the snapshot, the key help (between the thumbnails and
+    // the position slider), and the key help over everything.
+    button("Button9", "Panel2", 270, 72, 115, QT_TRANSLATE_NOOP("FormLayout", "Moment")),
+    button("Button10", "Panel2", 270, 112, 115,
+           QT_TRANSLATE_NOOP("FormLayout", "Bild speichern")),
+    button("Button11", "Panel2", 270, 152, 115, QT_TRANSLATE_NOOP("FormLayout", "Tasten")),
+    // The snapshot's message: over the simulation panel's free top left corner, and over the
+    // info screen and the key help too, on a background of its own.
+    {.name = "Label6", .kind = Kind::Label, .parent = nullptr, .left = 24, .top = 16,
+     .width = 504, .height = 22, .font = FontStyle::Size10Bold, .color = White,
+     .hasColor = true, .visible = false},
+    {.name = "Panel6", .kind = Kind::Panel, .parent = nullptr, .left = 8, .top = 8,
+     .width = 1000, .height = 641, .color = KeyHelpGrey, .hasColor = true, .visible = false},
+    {.name = "Label9", .kind = Kind::Label, .parent = "Panel6", .left = 150, .top = 40,
+     .width = 190, .height = 580, .font = FontStyle::Size10Bold, .color = White,
+     .hasColor = true},
+    {.name = "Label10", .kind = Kind::Label, .parent = "Panel6", .left = 350, .top = 40,
+     .width = 520, .height = 580, .font = FontStyle::Size10, .color = White, .hasColor = true},
 });
 
 } // namespace

@@ -177,6 +177,8 @@ void TForm1::describeSliders()
 // The program's keys. Returns whether the key was one of them.
 bool TForm1::programKey(const QKeyEvent &key)
 {
+    if (toolkitKey(key)) // the key help, the moments, the snapshots (Toolkit.cpp)
+        return true;
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_Q && mods == Qt::ControlModifier) {
         Button2Click(); // Ende

@@ -54,6 +54,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         [](const char *text) { return ui::info::Translated(text).toStdString(); })));
     setUpKeyboard();
     setUpSliders();
+    setUpToolkit();
     // A style set on a widget is not passed on to its children: each control is given it.
     style_ = new platform::ZoomStyle(QStringLiteral("Fusion"), this);
     setStyle(style_);
@@ -99,6 +100,9 @@ void TForm1::buildFromLayout()
     bind(Panel5, "Panel5"), bind(PaintBox1, "PaintBox1"), bind(CheckBox1, "CheckBox1");
     bind(Edit9, "Edit9"), bind(Edit10, "Edit10"), bind(Edit11, "Edit11"), bind(Edit12, "Edit12");
     bind(Label7, "Label7"), bind(Label8, "Label8"), bind(ComboBox1, "ComboBox1");
+    bind(Button9, "Button9"), bind(Button10, "Button10"), bind(Button11, "Button11");
+    bind(Label6, "Label6"), bind(Panel6, "Panel6"), bind(Label9, "Label9");
+    bind(Label10, "Label10");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});

@@ -4,6 +4,7 @@
 // the fixed layout in FormLayout.cpp; its handlers drive the model (model/) and the run (run/).
 #pragma once
 
+#include "model/moments.h"
 #include "model/readouts.h"
 #include "platform/framepacer.h"
 #include "platform/picture.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +29,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QTimer;
 
 namespace ui {
 class LightPathDiagram;
@@ -101,6 +104,13 @@ public:
     platform::Picture *Image3;  // the info page
     QLabel *Label3;             // the credit line
     QPushButton *Button7;       // "Simulation"
+    // Teacher's toolkit (Toolkit.cpp, Snapshot.cpp, KeyHelp.cpp).
+    QPushButton *Button9;       // "Moment": a menu of the three key moments (keys 1, 2, 3)
+    QPushButton *Button10;      // "Bild speichern": a snapshot of the design area (Ctrl+S)
+    QPushButton *Button11;      // "Tasten": the key help (F1)
+    QLabel *Label6;             // the snapshot's message, for a few seconds
+    QWidget *Panel6;            // the key help, over both panels and the info screen
+    QLabel *Label9, *Label10;   // key help: the keys, what each does
 
     // Start-up and reset.
     void FormCreate();
@@ -133,6 +143,23 @@ public:
     void place(QWidget *control, const QRect &design);
     // Where a rectangle of the design area (design pixels from its top left) lies in the window.
     QRect onScreen(const QRect &design) const;
+
+    // Where the design area lies in the window: what a snapshot shows.
+    QRect designAreaOnScreen() const;
+
+    // Teacher's toolkit. Places the object exactly at a key moment for the current speed, with
+    // the slider's thumb at the nearest step; a run going on is paused first.
+    void goToMoment(model::Moment moment);
+    // The design area as on screen, at the zoom, in device pixels.
+    QImage snapshot();
+    // Writes the snapshot as a PNG into `folder` under a new name (a temporary name first, then
+    // renamed) and shows the outcome in Label6; returns the file written, or an empty text.
+    QString saveSnapshot(const QString &folder);
+    // The folder Ctrl+S saves into: the user's pictures folder, or the home folder without one.
+    static QString snapshotFolder();
+    void copySnapshot(); // Ctrl+C: the snapshot on the clipboard
+    void showKeyHelp(bool shown);
+    bool keyHelpShown() const;
 
     // Handlers. The run handlers are in run/Run.cpp.
     void Button1Click(); // Start
@@ -169,6 +196,10 @@ private:
     QString runLength() const;
     void showRunLength();
     bool programKey(const QKeyEvent &key);
+    bool toolkitKey(const QKeyEvent &key);
+    void setUpToolkit();
+    void setUpKeyHelp();
+    void showMessage(const QString &message);
     void nativeWindowDestroyed();
     void stopForGood();
     void chooseObject(const platform::Picture *store);
@@ -200,4 +231,6 @@ private:
     int designHeight_ = ui::DesignHeight; // taller by the diagram while it is shown
     QPoint origin_;         // the design area's top left corner in the window
     QSize infoPagePixels_;  // the size the info page was last drawn at, in device pixels
+    QTimer *messageTimer_ = nullptr;  // hides Label6's message
+    QPointer<QWidget> focusBeforeHelp_; // where the focus goes back to when the key help closes
 };

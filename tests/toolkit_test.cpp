@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's toolkit as a user meets it: the key moments by keys 1, 2, 3 and by the menu of
+// "Moment" at several speeds, before a run and during one; snapshots written and read back, at
+// two zooms, into a folder that cannot be written and with Ctrl+S held down; the key help opened
+// and closed by each of its keys and by a click.
+#include "gui_support.h"
+
+#include "model/appearance.h"
+#include "model/moments.h"
+#include "model/readouts.h"
+#include "platform/numbers.h"
+#include "ui/Zoom.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+class ToolkitTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->ScrollBar3->setValue(10);
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(form->windowHandle(), k, mods);
+    }
+    QString text(const std::string &s) const { return QString::fromStdString(s); }
+
+    // The fields show the read-outs of the model's state as it is.
+    void expectReadoutsOfTheModel() const
+    {
+        const model::ReadoutTextSet t = model::ReadoutTexts();
+        EXPECT_EQ(form->Edit1->text(), text(t.apparentLength));
+        EXPECT_EQ(form->Edit2->text(), text(t.realLeft));
+        EXPECT_EQ(form->Edit3->text(), text(t.realRight));
+        EXPECT_EQ(form->Edit4->text(), text(t.apparentLeft));
+        EXPECT_EQ(form->Edit5->text(), text(t.apparentRight));
+        EXPECT_EQ(form->Edit8->text(), text(t.lorentz));
+    }
+};
+
+// ---- key moments ------------------------------------------------------------------------------
+
+struct MomentRow {
+    int speed;
+    model::Moment moment;
+    Qt::Key key;
+};
+
+class MomentKeys : public ToolkitTest, public ::testing::WithParamInterface<MomentRow> {};
+
+std::vector<MomentRow> momentRows()
+{
+    std::vector<MomentRow> rows;
+    for (int speed : {30, 67, 80, 90})
+        for (int i = 0; i < 3; ++i)
+            rows.push_back({speed, model::Moments[i], Qt::Key(Qt::Key_1 + i)});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, MomentKeys, ::testing::ValuesIn(momentRows()),
+                         [](const auto &info) {
+                             return "v" + std::to_string(info.param.speed) + "_key"
+                                    + std::to_string(info.param.key - Qt::Key_0);
+                         });
+
+// From the info screen, before a run: the simulation comes to the front with the object exactly
+// at the moment, the thumb at the nearest step, and the read-outs of the exact place.
+TEST_P(MomentKeys, PlaceTheObjectExactly)
+{
+    form->ScrollBar2->setValue(GetParam().speed);
+    key(GetParam().key);
+    EXPECT_TRUE(form->Panel4->isHidden());
+    const double front = model::MomentFront(GetParam().moment);
+    EXPECT_EQ(model::RealFront, front);
+    EXPECT_EQ(form->ScrollBar1->value(), platform::Round(front * 10));
+    expectReadoutsOfTheModel();
+    if (GetParam().moment == model::Moment::EqualParts) {
+        EXPECT_EQ(form->Edit4->text(), form->Edit5->text());
+        EXPECT_EQ(form->Edit1->text(), form->Edit8->text());
+    }
+    // Held down or pressed again, it stays where it is.
+    key(GetParam().key);
+    EXPECT_EQ(model::RealFront, front);
+}
+
+// The menu of "Moment" does what the keys do, one action per moment in the order of a pass.
+TEST_F(ToolkitTest, MomentMenu)
+{
+    showSimulation();
+    auto *menu = form->Button9->menu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction *> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), "Vorderende am Beobachter");
+    EXPECT_EQ(actions[1]->text(), "gleich lange Teile (L_K gesehen)");
+    EXPECT_EQ(actions[2]->text(), "Hinterende am Beobachter");
+    form->ScrollBar2->setValue(90);
+    actions[1]->trigger();
+    EXPECT_EQ(model::RealFront, model::MomentFront(model::Moment::EqualParts));
+    EXPECT_EQ(form->Edit4->text(), "21,8 %");
+    EXPECT_EQ(form->Edit5->text(), "21,8 %");
+    EXPECT_EQ(form->Edit1->text(), "43,6 %");
+    EXPECT_EQ(form->Edit8->text(), "43,6 %");
+}
+
+// The menu opened by keyboard (Space on "Moment") during a run: the run pauses while it is open,
+// Return on an entry goes to that moment, Escape closes it and leaves the run paused.
+TEST_F(ToolkitTest, MomentMenuByKeyboardDuringARun)
+{
+    showSimulation();
+    form->ScrollBar3->setValue(300);
+    bool pausedWhileOpen = false, movedByMenu = false, stillPaused = false;
+    auto inMenu = [&](std::function<void(QMenu *)> keys) {
+        // The menu runs its own event loop: the keys reach it from a timer inside it.
+        QTimer::singleShot(50, [&, keys] {
+            QMenu *menu = form->Button9->menu();
+            pausedWhileOpen = menu->isVisible() && run::Paused;
+            keys(menu);
+        });
+        form->Button9->setFocus();
+        QTest::keyClick(form->Button9, Qt::Key_Space);
+    };
+    Script script({
+        [&] { return model::RealFront > 520; },
+        [&] {
+            inMenu([](QMenu *menu) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            movedByMenu = model::RealFront == model::MomentFront(model::Moment::EqualParts);
+            form->Button5->click(); // Weiter
+            return true;
+        },
+        [&] { return model::RealFront > model::MomentFront(model::Moment::EqualParts); },
+        [&] {
+            inMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_Escape); });
+            stillPaused = run::Paused && !form->Button9->menu()->isVisible();
+            key(Qt::Key_Q, Qt::ControlModifier);
+            return true;
+        },
+    });
+    key(Qt::Key_S);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(movedByMenu);
+    EXPECT_TRUE(stillPaused);
+}
+
+// During a run a moment key pauses the run at the moment; Weiter goes on from there, and the
+// speed slider and F11 among the keys change nothing of that.
+TEST_F(ToolkitTest, MomentDuringARunPausesThere)
+{
+    showSimulation();
+    form->ScrollBar3->setValue(300); // a slow run, 13,5 s
+    const double equal = [] {
+        model::SetSpeed(80);
+        return model::MomentFront(model::Moment::EqualParts);
+    }();
+    bool pausedAtMoment = false;
+    double afterWeiter = 0;
+    Script script({
+        [&] { return model::RealFront > 520; },
+        [&] {
+            key(Qt::Key_2);
+            key(Qt::Key_2); // again: still there
+            pausedAtMoment = run::Paused && model::RealFront == equal && form->Button5->isVisible();
+            key(Qt::Key_P); // Weiter
+            return true;
+        },
+        [&] {
+            afterWeiter = model::RealFront;
+            return afterWeiter > equal;
+        },
+        [&] {
+            key(Qt::Key_Q, Qt::ControlModifier);
+            return true;
+        },
+    });
+    key(Qt::Key_S);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(pausedAtMoment);
+    EXPECT_GT(afterWeiter, equal);
+    EXPECT_LT(afterWeiter, equal + 50);
+}
+
+// ---- snapshots --------------------------------------------------------------------------------
+
+// The pictures folder that Ctrl+S finds, by XDG's user-dirs.dirs in a configuration folder of
+// the test's own.
+class SnapshotTest : public ToolkitTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        config = qgetenv("XDG_CONFIG_HOME");
+        home = qgetenv("HOME");
+        QDir(root.path()).mkpath("config");
+        QDir(root.path()).mkpath("home");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
+        qputenv("HOME", QFile::encodeName(root.filePath("home")));
+        ToolkitTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ToolkitTest::TearDown();
+        qputenv("XDG_CONFIG_HOME", config);
+        qputenv("HOME", home);
+    }
+    void picturesAt(const QString &folder)
+    {
+        QFile dirs(root.filePath("config/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + QFile::encodeName(folder) + "\"\n");
+    }
+    QStringList filesIn(const QString &folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir root;
+    QByteArray config, home;
+};
+
+// Written and read back: the design area at the zoom, the observer line's pixels yellow, a name
+// with the object, v/c and the time that needs no quoting; nothing else in the folder.
+TEST_F(SnapshotTest, WrittenAndReadBack)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    ASSERT_EQ(TForm1::snapshotFolder(), pictures);
+    showSimulation();
+    QTest::mouseClick(form->RadioButton2, Qt::LeftButton); // the rocket
+    for (double k : {1.0, 1.5}) {
+        SCOPED_TRACE(k);
+        form->resize(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, ui::DesignHeight));
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form->zoom(), k);
+        for (const QString &f : filesIn(pictures))
+            QFile::remove(QDir(pictures).filePath(f));
+        key(Qt::Key_S, Qt::ControlModifier);
+        const QStringList files = filesIn(pictures);
+        ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+        EXPECT_TRUE(QRegularExpression("^quorvanz_Rakete_v0\\.80_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-"
+                                       "\\d\\d\\.png$")
+                        .match(files[0])
+                        .hasMatch())
+            << files[0].toStdString();
+        const QImage image(QDir(pictures).filePath(files[0]));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(),
+                  QSize(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, ui::DesignHeight)));
+        // The observer line: design x 8 + 625, from y 8 + 56 for 313 px.
+        const int x = ui::ToScreen(k, 8 + 625);
+        for (int y : {8 + 56, 8 + 150, 8 + 368})
+            EXPECT_EQ(image.pixel(x, ui::ToScreen(k, y)), qRgb(255, 255, 0)) << y;
+        EXPECT_NE(image.pixel(x - 3, ui::ToScreen(k, 8 + 40)), qRgb(255, 255, 0));
+        // The path in the window and for a screen reader.
+        EXPECT_TRUE(form->Label6->isVisible());
+        EXPECT_TRUE(form->Label6->accessibleName().contains(files[0]));
+    }
+}
+
+// Without a pictures folder the picture goes to the home folder.
+TEST_F(SnapshotTest, HomeWithoutAPicturesFolder)
+{
+    picturesAt(root.filePath("missing"));
+    EXPECT_EQ(TForm1::snapshotFolder(), root.filePath("home"));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(filesIn(root.filePath("home")).size(), 1);
+}
+
+// A folder that is missing or cannot be written: a clear message in the window, nothing written,
+// and the program goes on.
+TEST_F(SnapshotTest, FolderThatCannotBeWritten)
+{
+    QFile plain(root.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const struct {
+        QString folder;
+        const char *message;
+    } rows[] = {
+        {root.filePath("missing"), "fehlt"},
+        {root.filePath("plain/sub"), "fehlt"},
+        {QStringLiteral("/proc"), "kann nicht geschrieben werden"}, // not even for root
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.folder.toStdString());
+        const QStringList before = filesIn(root.path());
+        EXPECT_TRUE(form->saveSnapshot(row.folder).isEmpty());
+        EXPECT_TRUE(form->Label6->isVisible());
+        EXPECT_TRUE(form->Label6->accessibleName().startsWith("Bild nicht gespeichert"));
+        EXPECT_TRUE(form->Label6->accessibleName().contains(row.message))
+            << form->Label6->accessibleName().toStdString();
+        EXPECT_EQ(filesIn(root.path()), before);
+    }
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("plain/sub")));
+    key(Qt::Key_2); // still at work
+    EXPECT_EQ(model::RealFront, model::MomentFront(model::Moment::EqualParts));
+}
+
+// Ctrl+S held down (the display repeats the press while the key is down) writes one file; a
+// second press, in the same second, a second file beside it.
+TEST_F(SnapshotTest, HeldDownGivesOneFile)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    QWindow *window = form->windowHandle();
+    QTest::keyPress(window, Qt::Key_S, Qt::ControlModifier);
+    for (int i = 0; i < 10; ++i)
+        QTest::simulateEvent(window, true, Qt::Key_S, Qt::ControlModifier, QString(), true);
+    QTest::keyRelease(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(filesIn(pictures).size(), 1);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(filesIn(pictures).size(), 2);
+}
+
+// Saved from the info screen: the info page, and the message over it where the class sees it.
+TEST_F(SnapshotTest, FromTheInfoScreen)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    ASSERT_TRUE(form->Panel4->isVisible());
+    key(Qt::Key_S, Qt::ControlModifier);
+    const QStringList files = filesIn(pictures);
+    ASSERT_EQ(files.size(), 1);
+    const QImage image(QDir(pictures).filePath(files[0]));
+    const QPoint page = form->Image3->mapTo(form.get(), QPoint(0, 0)) - form->designAreaOnScreen().topLeft();
+    EXPECT_EQ(image.copy(QRect(page, form->Image3->size())),
+              form->Image3->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(form->Label6->isVisible());
+    const QPoint message = form->Label6->mapTo(form.get(), form->Label6->rect().center());
+    EXPECT_EQ(form->childAt(message), form->Label6) << "the message under the info screen";
+}
+
+TEST_F(SnapshotTest, CopiedToTheClipboard)
+{
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QImage image = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(image.size(), QSize(ui::DesignWidth, ui::DesignHeight));
+    EXPECT_TRUE(form->Label6->isVisible());
+}
+
+// ---- key help ---------------------------------------------------------------------------------
+
+// Opened by F1 and "?", closed by F1, "?", Escape and a click; the focus goes back where it was.
+TEST_F(ToolkitTest, KeyHelpOpensAndCloses)
+{
+    showSimulation();
+    form->ScrollBar2->setFocus();
+    const struct {
+        const char *what;
+        Qt::Key open;
+        std::function<void()> close;
+    } rows[] = {
+        {"F1, F1", Qt::Key_F1, [&] { key(Qt::Key_F1); }},
+        {"F1, Escape", Qt::Key_F1, [&] { key(Qt::Key_Escape); }},
+        {"?, ?", Qt::Key_Question, [&] { key(Qt::Key_Question, Qt::ShiftModifier); }},
+        {"F1, a click", Qt::Key_F1,
+         [&] { QTest::mouseClick(form->Panel6, Qt::LeftButton, {}, QPoint(500, 600)); }},
+        {"F1, a click on the table", Qt::Key_F1,
+         [&] { QTest::mouseClick(form->Label10, Qt::LeftButton); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        key(row.open, row.open == Qt::Key_Question ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_TRUE(form->Panel6->isVisible());
+        EXPECT_EQ(form->Panel6->geometry(), form->onScreen(QRect(8, 8, 1000, 641)));
+        EXPECT_FALSE(form->Panel2->isEnabled()); // nothing under it takes the focus
+        row.close();
+        EXPECT_FALSE(form->Panel6->isVisible());
+        EXPECT_TRUE(form->Panel2->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), form->ScrollBar2);
+        EXPECT_DOUBLE_EQ(model::RealFront, 500.0); // no key acted on the simulation
+    }
+    // Any other program key closes it and acts.
+    key(Qt::Key_F1);
+    key(Qt::Key_3);
+    EXPECT_FALSE(form->Panel6->isVisible());
+    EXPECT_EQ(model::RealFront, model::MomentFront(model::Moment::RearAtObserver));
+    // Over the info screen, and back to it.
+    key(Qt::Key_I);
+    key(Qt::Key_F1);
+    EXPECT_TRUE(form->Panel6->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(form->Panel4->isVisible());
+    EXPECT_FALSE(form->Panel2->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), form->Button7);
+}
+
+// The key help lists the keys of --help, each beside what it does, for the eye and for a screen
+// reader.
+TEST_F(ToolkitTest, KeyHelpListsTheKeys)
+{
+    const QStringList keys = form->Label9->text().split('\n');
+    const QStringList acts = form->Label10->text().split('\n');
+    for (const char *k : {"S", "Strg+Q", "F11", "1", "2", "3", "Strg+S", "Strg+C", "F1, ?"}) {
+        SCOPED_TRACE(k);
+        const qsizetype row = keys.indexOf(k);
+        ASSERT_GE(row, 0);
+        ASSERT_LT(row, acts.size());
+        EXPECT_FALSE(acts[row].isEmpty());
+        EXPECT_TRUE(form->Panel6->accessibleDescription().contains(QString(k) + ": " + acts[row]));
+    }
+    EXPECT_EQ(acts[keys.indexOf("2")], "gleich lange Teile (L_K gesehen)");
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key help: F1 or "?" shows the table of the program's keys over the whole window, in the
+// program's language and at the zoom (Panel6 and its labels are controls of the layout); F1,
+// Escape, any other key or a click close it. Its rows are the key table of --help
+// (ui/CommandLine.cpp), so the program, --help and the README list the same keys.
+#include "ui/Unit1.h"
+
+#include "ui/CommandLine.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <functional>
+
+namespace {
+
+// Closes the key help on a click anywhere on it.
+class ClickCloses : public QObject {
+public:
+    ClickCloses(QObject *parent, std::function<void()> close)
+        : QObject(parent), close_(std::move(close))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        close_();
+        return true;
+    }
+
+private:
+    std::function<void()> close_;
+};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("KeyHelp", text);
+}
+
+// --help lists each key as "  KEY" padded to column 22, then what it does; a line that goes on
+// from the one before starts with blanks up to that column. The key table is the block of
+// indented lines under the help's last heading (a line in the first column that ends in ":").
+constexpr int ActColumn = 22;
+
+struct KeyColumns {
+    QStringList keys, acts;
+};
+
+KeyColumns keyTable(const QString &help)
+{
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    qsizetype first = lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!lines[i].startsWith(QLatin1Char(' ')) && lines[i].trimmed().endsWith(QLatin1Char(':')))
+            first = i + 1;
+    KeyColumns table;
+    for (qsizetype i = first; i < lines.size() && lines[i].startsWith(QLatin1Char(' ')); ++i) {
+        table.keys << lines[i].left(ActColumn).trimmed();
+        table.acts << lines[i].mid(ActColumn).trimmed();
+    }
+    return table;
+}
+
+} // namespace
+
+void TForm1::setUpKeyHelp()
+{
+    const KeyColumns table =
+        keyTable(QCoreApplication::translate("CommandLine", ui::HelpText()));
+    QStringList keys{translated(QT_TRANSLATE_NOOP("KeyHelp", "Taste")), QString()};
+    QStringList acts{translated(QT_TRANSLATE_NOOP("KeyHelp", "wirkt")), QString()};
+    keys << table.keys;
+    acts << table.acts;
+    acts << QString()
+         << translated(QT_TRANSLATE_NOOP("KeyHelp",
+                                         "F1, Escape oder ein Klick schließt diese Hilfe."));
+    Label9->setText(keys.join(QLatin1Char('\n')));
+    Label10->setText(acts.join(QLatin1Char('\n')));
+    for (QLabel *label : {Label9, Label10})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // A screen reader reads the whole table as the panel's description, one key a line.
+    QStringList rows;
+    for (qsizetype i = 0; i < table.keys.size(); ++i) {
+        if (table.keys[i].isEmpty() && !rows.isEmpty())
+            rows.last() += QLatin1Char(' ') + table.acts[i];
+        else
+            rows << table.keys[i] + QStringLiteral(": ") + table.acts[i];
+    }
+    Panel6->setAccessibleName(translated(QT_TRANSLATE_NOOP("KeyHelp", "Tastenhilfe")));
+    Panel6->setAccessibleDescription(rows.join(QLatin1Char('\n')));
+    auto *closer = new ClickCloses(Panel6, [this] { showKeyHelp(false); }); // owned by the panel
+    for (QWidget *w : {Panel6, static_cast<QWidget *>(Label9), static_cast<QWidget *>(Label10)})
+        w->installEventFilter(closer);
+}
+
+bool TForm1::keyHelpShown() const
+{
+    return !Panel6->isHidden();
+}
+
+// While the key help is shown, nothing under it takes the focus; when it closes, the focus goes
+// back where it was, and the panels are as the info screen switch left them.
+void TForm1::showKeyHelp(bool shown)
+{
+    if (shown == keyHelpShown())
+        return;
+    if (shown) {
+        focusBeforeHelp_ = QApplication::focusWidget();
+        Panel6->raise();
+        Panel6->show();
+        Panel2->setEnabled(false);
+        Panel4->setEnabled(false);
+        QAccessibleEvent event(Panel6, QAccessible::DialogStart);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        Panel6->hide();
+        Panel4->setEnabled(true);
+        Panel2->setEnabled(Panel4->isHidden());
+        if (focusBeforeHelp_ && focusBeforeHelp_->isEnabled() && focusBeforeHelp_->isVisible())
+            focusBeforeHelp_->setFocus();
+        else
+            FormActivate();
+    }
+}
