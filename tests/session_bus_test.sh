@@ -45,6 +45,12 @@ run_case() {
         "${home_env[@]}" PATH="$scratch/bin:$PATH" QUORVANZ_TEST_TAG="$tag" "$program"
     sleep 1
     xdotool key ctrl+q
+    # Ctrl+Q ends it within a second here; a busy machine with a sanitizer build gets 30 s.
+    for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "FAIL ($name): the program did not end within 30 s of Ctrl+Q"
+        exit 1
+    fi
     local status=0
     wait "$program_pid" || status=$?
     program_pid=""
