@@ -44,7 +44,7 @@ void setSeenFactors()
 
 void SetSpeed(int sliderPosition)
 {
-    Beta = sliderPosition / 100.0;
+    Beta = BetaOfSliderPosition(sliderPosition);
     StretchFactor = std::sqrt((1.0 + Beta) / (1.0 - Beta));
     // Its own formula, not 1 / StretchFactor, so both factors carry the same rounding.
     ShrinkFactor = std::sqrt((1.0 - Beta) / (1.0 + Beta));

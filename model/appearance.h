@@ -44,7 +44,20 @@ enum class ViewCase {
     Receding,    // RealRear > ObserverX: all of the object has passed the observer
 };
 
-// Beta = sliderPosition / 100 (30 to 90), then both factors from the stored Beta, and the seen
+// The speed slider's unit: its position is v/c in hundredths.
+constexpr double BetaOfSliderPosition(int sliderPosition)
+{
+    return sliderPosition / 100.0;
+}
+
+// The position slider's unit: its position is ten times the front end's x.
+inline constexpr double PositionStepsPerPixel = 10.0;
+constexpr double FrontOfSliderPosition(int sliderPosition)
+{
+    return sliderPosition / PositionStepsPerPixel;
+}
+
+// Beta = BetaOfSliderPosition (30 to 90 gives 0.30 to 0.90), then both factors from the stored Beta, and the seen
 // factors of the shown world. Touches no position.
 void SetSpeed(int sliderPosition);
 

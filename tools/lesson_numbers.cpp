@@ -11,10 +11,8 @@
 //   lorentz             the Lorentz contraction
 //   at                  the front end's place in px (general form)
 //   stretch, shrink     the factors, to two decimals
-// and, for the model switch, the seen length of the whole object by its rule (a point at
-// distance d from the observer is seen at 625 ∓ f·g·d; g = 1/γ with contraction, 1 without;
-// f = 1/(1 − β) approaching, 1/(1 + β) receding with light travel time, 1 without):
-//   nocontraction, nolighttime   WHERE is "start" (approaching) or "end" (receding)
+// and, for the model switch, the seen length in the other two worlds, as the model shows them:
+//   nocontraction, nolighttime
 //   lesson_numbers de|en < TEMPLATE > TEXT
 #include "model/appearance.h"
 #include "model/moments.h"
@@ -46,13 +44,13 @@ double frontAt(const std::string &where)
     return std::stod(where);
 }
 
-// The seen length in percent by the model switch's rule, for the whole object on one side.
-double switchedPercent(bool contraction, bool lightTime, bool approaching)
+// The seen length as the model switch shows it in another world, at the place set.
+std::string inWorld(model::World world)
 {
-    const double beta = model::Beta;
-    const double g = contraction ? std::sqrt(1 - beta * beta) : 1.0;
-    const double f = !lightTime ? 1.0 : approaching ? 1 / (1 - beta) : 1 / (1 + beta);
-    return 100 * f * g;
+    model::SetWorld(world);
+    const std::string text = model::ReadoutTexts().apparentLength;
+    model::SetWorld(model::World::Relativistic);
+    return text;
 }
 
 std::string value(const std::string &placeholder)
@@ -85,13 +83,10 @@ std::string value(const std::string &placeholder)
         return platform::FormatFixed(model::StretchFactor, 6, 2);
     if (quantity == "shrink")
         return platform::FormatFixed(model::ShrinkFactor, 6, 2);
-    const bool approaching = model::ClassifyViewCase() == model::ViewCase::Approaching;
-    if (model::ClassifyViewCase() == model::ViewCase::Straddling)
-        throw std::runtime_error("the model switch's length needs start or end: " + placeholder);
     if (quantity == "nocontraction")
-        return model::FormatPercent(switchedPercent(false, true, approaching));
+        return inWorld(model::World::NoContraction);
     if (quantity == "nolighttime")
-        return model::FormatPercent(switchedPercent(true, false, approaching));
+        return inWorld(model::World::InstantLight);
     throw std::runtime_error("unknown quantity: " + placeholder);
 }
 

@@ -12,6 +12,8 @@
 // brings the simulation to the front first, so no key ever acts on a hidden control.
 #include "ui/Unit1.h"
 
+#include "model/appearance.h"
+
 #include "platform/focusmark.h"
 #include "platform/keyrepeat.h"
 #include "platform/numbers.h"
@@ -170,8 +172,10 @@ void TForm1::setUpKeyboard()
 void TForm1::describeSliders()
 {
     ScrollBar1->setAccessibleDescription(
-        tr("Vorderende bei x = %1 px").arg(general(ScrollBar1->value() / 10.0)));
-    ScrollBar2->setAccessibleDescription(tr("v/c = %1").arg(general(ScrollBar2->value() / 100.0)));
+        tr("Vorderende bei x = %1 px")
+            .arg(general(model::FrontOfSliderPosition(ScrollBar1->value()))));
+    ScrollBar2->setAccessibleDescription(
+        tr("v/c = %1").arg(general(model::BetaOfSliderPosition(ScrollBar2->value()))));
 }
 
 // The program's keys. Returns whether the key was one of them.

@@ -176,7 +176,7 @@ void TForm1::showPositionOnSlider()
     if (ScrollBar1->isSliderDown())
         return;
     const QSignalBlocker quiet(ScrollBar1);
-    ScrollBar1->setValue(Round(model::RealFront * 10.0));
+    ScrollBar1->setValue(Round(model::RealFront * model::PositionStepsPerPixel));
 }
 
 // "Weiter" while the run is paused, "Pause" otherwise: never both, never neither.
@@ -363,7 +363,7 @@ void TForm1::ScrollBar2Change()
 // run the loop goes on from there, because its counter holds the same front position.
 void TForm1::ScrollBar1Change()
 {
-    run::StepCounter = ScrollBar1->value() / 10.0;
+    run::StepCounter = model::FrontOfSliderPosition(ScrollBar1->value());
     SetSpeedFromSlider();
     model::UpdateApparentPosition(run::StepCounter);
     run::StepCounter = run::Advance(run::StepCounter);
