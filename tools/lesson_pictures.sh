@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures of the lesson material, made by the program's own snapshot (Ctrl+S) under Xvfb,
 # so that they show what the program shows: the rocket approaching at v/c 0,6 at
-# its start, and at v/c 0,8 at the three key moments (keys 1, 2, 3); German, pixel for pixel.
+# its start, at v/c 0,8 at the three key moments (keys 1, 2, 3), and at v/c 0,8 at the start in
+# the two other worlds of the model switch (key M); German, pixel for pixel.
 # The rocket and the speed slider are chosen by mouse, the rest by keys.
 #   tools/lesson_pictures.sh [PROGRAM] [OUTPUT_DIR]
 # Needs xvfb and xdotool (tools/packages-test.txt).
@@ -50,3 +51,9 @@ keys 2
 snapshot lesson-equal-parts-0.8.png
 keys 3
 snapshot lesson-rear-at-observer-0.8.png
+keys r # back to the start
+keys m
+snapshot lesson-no-contraction-0.8.png
+keys m
+snapshot lesson-no-light-time-0.8.png
+keys m
