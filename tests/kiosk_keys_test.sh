@@ -28,8 +28,9 @@ shot simulation
 expect_design simulation $((8 + 375 + 60)) $bar_row 000000 "I shows the simulation"
 # Two pixels left of "Start" (Panel2 at 8,432; Start at 670,72, 75 x 25).
 expect_design simulation $((8 + 670 - 2)) $((432 + 72 + 12)) $amber "the focus mark on Start"
-# From Start: Info, Lichtwege, Pause, Ende, Reset, the pace, the model, the object, the position.
-press Tab Tab Tab Tab Tab Tab Tab Tab Tab
+# From Start: Info, Lichtwege, Pause, Ende, Reset, the pace, the model, the object, Moment,
+# Bild speichern, Tasten, the position.
+press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 shot position
 # Two pixels above the position slider (at 392,24 in Panel2, 585 x 12).
 expect_design position $((8 + 392 + 100)) $((432 + 24 - 2)) $amber "the focus mark on the position"
@@ -39,13 +40,13 @@ if cmp -s <(real_view position) <(real_view moved); then
     echo "FAIL: Right on the position slider did not move the object"
     exit 1
 fi
-# Shift+Tab, again and again: back to the object, then round to the model switch.
+# Shift+Tab, again and again: back to "Tasten", then to "Bild speichern".
 press shift+Tab
 shot back1
-# Two pixels left of "Balken" (the checked object, at 104,40 in Panel2, 73 x 17).
-expect_design back1 $((8 + 104 - 2)) $((432 + 40 + 8)) $amber "Shift+Tab to the object"
+# Two pixels left of "Tasten" (at 270,152 in Panel2, 115 x 25).
+expect_design back1 $((8 + 270 - 2)) $((432 + 152 + 12)) $amber "Shift+Tab to Tasten"
 press shift+Tab
 shot back2
-# Two pixels above the model switch (at 16,384 in Panel1, 230 x 22).
-expect_design back2 $((8 + 16 + 50)) $((8 + 384 - 2)) $amber "Shift+Tab again, to the model"
+# Two pixels left of "Bild speichern" (at 270,112 in Panel2, 115 x 25).
+expect_design back2 $((8 + 270 - 2)) $((432 + 112 + 12)) $amber "Shift+Tab again, to Bild speichern"
 echo "keys on a kiosk without a window manager: passed (screenshots in $shots)"

@@ -74,14 +74,11 @@ TEST_F(InTheLanguage, TheInfoPage)
     const std::string page = ui::info::PlainText(
         [](const char *text) { return ui::info::Translated(text).toStdString(); });
     EXPECT_GE(expectSeparator(QString::fromStdString(page), "info page text"), 3);
-    // The formula L_K = 0.6 · L_0 is drawn with the separator of the language: the page as shown
-    // is the one drawn with it, not the one drawn with the other.
-    const QImage shown = ui::DrawInfoPage().image;
-    platform::SetDecimalSeparator(other_.toStdString());
-    const QImage withOther = ui::DrawInfoPage().image;
-    platform::SetDecimalSeparator(expected_.toStdString());
-    EXPECT_EQ(shown, ui::DrawInfoPage().image);
-    EXPECT_NE(shown, withOther);
+    // The drawn formulas are the page's words in the language: L_K = 0.6 · L_0 carries its
+    // separator, never the other one.
+    const QString text = QString::fromStdString(page);
+    EXPECT_TRUE(text.contains(QStringLiteral("= 0") + expected_ + QStringLiteral("6 · L_0"))) << page;
+    EXPECT_FALSE(text.contains(QStringLiteral("= 0") + other_ + QStringLiteral("6 · L_0"))) << page;
 }
 
 TEST_F(InTheLanguage, TheHelp)

@@ -195,8 +195,9 @@ private:
             return "F11";
         case 2: {
             const bool was = form_.isFullScreen();
+            const bool help = form_.keyHelpShown(); // Escape closes the key help first
             QTest::keyClick(form_.windowHandle(), Qt::Key_Escape);
-            EXPECT_FALSE(form_.isFullScreen()) << "Escape left full screen on";
+            EXPECT_EQ(form_.isFullScreen(), was && help) << "Escape and full screen";
             return was ? "Escape out of full screen" : "Escape";
         }
         default: {
@@ -461,8 +462,11 @@ private:
                 const QWidget *front = g.split ? form_.Image6 : form_.Image2;
                 if (!form_.Shape4->isHidden())
                     ASSERT_EQ(rear->x(), form_.Shape4->x()) << "rear guide off the seen image";
+                // Exactly on the pixel; below k = 1 a half of one design pixel keeps one screen
+                // pixel (the zoom's rule), so it may reach one pixel past its guide.
+                const int slack = form_.zoom() < 1 ? 1 : 0;
                 if (!form_.Shape5->isHidden())
-                    ASSERT_EQ(front->geometry().right() + 1, form_.Shape5->x())
+                    ASSERT_LE(std::abs(front->geometry().right() + 1 - form_.Shape5->x()), slack)
                         << "front guide off the seen image";
             }
         } else {
@@ -546,7 +550,8 @@ private:
     // left out: Qt repaints a slider's hover and press states lazily, which is no stale model.)
     void checkScreen()
     {
-        if (!form_.isVisible())
+        // An open popup (the model switch's list) holds the window's updates until it closes.
+        if (!form_.isVisible() || QApplication::activePopupWidget())
             return;
         QTest::qWait(3 * 17);
         const QRect area = form_.Panel4->isVisible()

@@ -126,8 +126,6 @@ void TForm1::layoutPanels()
     controls.moveTop(diagram ? table.top() + ui::diagram::Height + ui::diagram::Gap : table.top());
     designRects_.insert(Panel2, controls);
     designHeight_ = ui::DesignHeight + (diagram ? ui::diagram::Height + ui::diagram::Gap : 0);
-    setMinimumSize(ui::ToScreen(ui::MinZoom, ui::DesignWidth),
-                   ui::ToScreen(ui::MinZoom, designHeight_));
     Panel5->setVisible(diagram);
     applyZoom(/*relayout=*/true);
     viewsLaidOut_ = false; // the rows may move to the seen place, the guides come or go

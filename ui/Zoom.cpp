@@ -13,7 +13,9 @@ namespace ui {
 double FitZoom(int width, int height, int designHeight)
 {
     const double k = std::min(double(width) / DesignWidth, double(height) / designHeight);
-    return std::clamp(k, MinZoom, MaxZoom);
+    // The window is never smaller than the design area without the diagram at MinZoom; the
+    // taller area with the diagram may go below MinZoom so that it still fits such a window.
+    return std::clamp(k, MinZoom * DesignHeight / designHeight, MaxZoom);
 }
 
 double ChooseZoom(double wanted, int width, int height, int designHeight)

@@ -16,7 +16,8 @@ inline constexpr double FitWindow = 0; // the zoom wanted: k follows the window
 // its width stays DesignWidth.
 
 // The largest k at which the design area fits a client area of width × height, kept within
-// [MinZoom, MaxZoom].
+// [MinZoom, MaxZoom] (with the diagram's taller area, down to where it is as tall as the area
+// without it at MinZoom, the window's smallest height).
 double FitZoom(int width, int height, int designHeight = DesignHeight);
 
 // The k shown for the zoom wanted (FitWindow, or a fixed factor): a fixed factor where it fits,
