@@ -318,10 +318,12 @@ int main(int argc, char *argv[])
     {
         fullScreen();
         std::vector<RunFigures> shown, hidden;
+        double shownZoom = 0;
         for (int r = 0; r < 2 * repetitions; ++r) {
             form.Button8->setChecked(true);
             form.Button8Click();
             settle(200);
+            shownZoom = form.zoom();
             shown.push_back(timeRun(form, log));
             form.Button8->setChecked(false);
             form.Button8Click();
@@ -344,7 +346,7 @@ int main(int argc, char *argv[])
         std::printf("%-9s diagram shown, k %.3f, alternating runs at pace 70: run %.3f s "
                     "(worst %.2f%% off), phases %.3f %.3f %.3f (worst %.1f%% off the mean), "
                     "cpu %.1f%% shown, %.1f%% hidden (%.2f)\n",
-                    qPrintable(platformName), form.zoom(), med(shown, &RunFigures::seconds),
+                    qPrintable(platformName), shownZoom, med(shown, &RunFigures::seconds),
                     100 * worstOff, med(shown, &RunFigures::approach),
                     med(shown, &RunFigures::passing), med(shown, &RunFigures::receding),
                     100 * worstPhase, 100 * med(shown, &RunFigures::cpu),

@@ -121,7 +121,14 @@ void LightPathDiagram::setLineWidth(double designPixels)
     update();
 }
 
-void LightPathDiagram::paintEvent(QPaintEvent *)
+QRect LightPathDiagram::movingArea() const
+{
+    const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
+    const ScreenSpan y = ToScreen(k_, origin_.y(), origin_.y(), d::PlotBottom + 1);
+    return QRect(x.start, y.start, x.length, y.length);
+}
+
+void LightPathDiagram::paintEvent(QPaintEvent *event)
 {
     // Design pixel → screen pixel of this widget, by the display's rounding for whole pixels and
     // by the plain factor between them.
@@ -241,7 +248,10 @@ void LightPathDiagram::paintEvent(QPaintEvent *)
               : translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_0: %1")).arg(measured),
           mRear, mFront, d::MeasuredTop + d::MeasuredHeight - 1, Measured);
 
-    // The legend: what each line is, and which row is which.
+    // The legend: what each line is, and which row is which. A step of a run repaints only the
+    // moving area above it.
+    if (event->rect().bottom() < Y(d::LegendTop))
+        return;
     p.setFont(small);
     double x = X(8);
     const double y1 = Y(d::LegendTop + 11), y2 = Y(d::LegendTop + 27);

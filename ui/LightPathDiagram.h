@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 namespace ui {
@@ -19,6 +20,10 @@ public:
     // of the panel lies at Round(k · (origin.x + x)) − Round(k · origin.x) on screen, exactly as
     // in the rows above.
     void setZoom(double k, QPoint designOrigin);
+
+    // The part that follows the state (everything above the read-outs and the legend), in this
+    // widget's pixels: what a step of a run repaints.
+    QRect movingArea() const;
 
     // Line width of the light lines and world lines, in design pixels (at least one screen
     // pixel is drawn whatever the zoom).

@@ -254,7 +254,8 @@ void TForm1::ShowState(bool deferToFrame)
     LayoutViews();
     UpdateReadouts(deferToFrame);
     if (diagramShown())
-        PaintBox1->update(); // painted with the next frame, from the model as it is then
+        // painted with the next frame, from the model as it is then
+        PaintBox1->update(PaintBox1->movingArea());
     if (!deferToFrame)
         describeDiagram();
 }
