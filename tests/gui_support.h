@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <QTimer>
@@ -93,4 +97,36 @@ inline std::pair<int, int> SeenSegmentOnScreen(TForm1 &form)
         return {-1, -1};
     const int offset = form.PaintBox1->mapTo(&form, QPoint()).x();
     return {int(first / ratio) + offset, int(last / ratio) + offset};
+}
+
+// A window that has the keyboard, at the fastest pace, for tests that type at it.
+class ActiveWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->ScrollBar3->setValue(10);
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(form->windowHandle(), k, mods);
+    }
+};
+
+// Where the style draws a part (the thumb, an arrow, the track) of a horizontal scroll bar now.
+inline QRect ScrollBarPart(QScrollBar *bar, QStyle::SubControl which)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, which, bar);
 }

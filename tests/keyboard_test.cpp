@@ -13,19 +13,8 @@
 
 namespace {
 
-class KeyboardTest : public WindowTest {
+class KeyboardTest : public ActiveWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        form->ScrollBar3->setValue(10);
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), k, mods);
-    }
     QWidget *focus() const { return QApplication::focusWidget(); }
     bool infoShown() const { return form->Panel4->isVisible(); }
 

@@ -336,20 +336,7 @@ private:
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     void click(QWidget *w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
-    static QRect thumbOf(QScrollBar *bar)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.upsideDown = bar->invertedAppearance();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                            QStyle::SC_ScrollBarSlider, bar);
-    }
+    static QRect thumbOf(QScrollBar *bar) { return ScrollBarPart(bar, QStyle::SC_ScrollBarSlider); }
 
     // Arrow steps, page steps, Shift with an arrow (the position's fine step) and drags of the
     // thumb.

@@ -19,21 +19,7 @@ protected:
         WindowTest::SetUp();
         showSimulation();
     }
-    // Where the style draws a part of `bar` now.
-    static QRect part(QScrollBar *bar, QStyle::SubControl which)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.state |= QStyle::State_Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.upsideDown = bar->invertedAppearance();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, which, bar);
-    }
+    static QRect part(QScrollBar *bar, QStyle::SubControl which) { return ScrollBarPart(bar, which); }
 };
 
 struct Click {

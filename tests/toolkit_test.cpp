@@ -25,19 +25,8 @@
 
 namespace {
 
-class ToolkitTest : public WindowTest {
+class ToolkitTest : public ActiveWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        form->ScrollBar3->setValue(10);
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), k, mods);
-    }
     QString text(const std::string &s) const { return QString::fromStdString(s); }
 
     // The fields show the read-outs of the model's state as it is.

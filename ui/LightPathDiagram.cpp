@@ -115,12 +115,6 @@ void LightPathDiagram::setZoom(double k, QPoint designOrigin)
     update();
 }
 
-void LightPathDiagram::setLineWidth(double designPixels)
-{
-    lineWidth_ = designPixels;
-    update();
-}
-
 QRect LightPathDiagram::movingArea() const
 {
     const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
@@ -143,7 +137,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         const ScreenSpan sy = ToScreen(k, origin_.y(), origin_.y() + y, h);
         return QRect(sx.start, sy.start, sx.length, sy.length);
     };
-    const double line = std::max(1.0, k * lineWidth_);
+    const double line = std::max(1.0, k); // one design pixel, at least one screen pixel
 
     const d::Scene s = d::ComputeScene();
     const model::ReadoutTextSet texts = model::ReadoutTexts();

@@ -25,17 +25,12 @@ public:
     // widget's pixels: what a step of a run repaints.
     QRect movingArea() const;
 
-    // Line width of the light lines and world lines, in design pixels (at least one screen
-    // pixel is drawn whatever the zoom).
-    void setLineWidth(double designPixels);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     double k_ = 1;
     QPoint origin_;
-    double lineWidth_ = 1;
 };
 
 } // namespace ui
