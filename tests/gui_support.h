@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QScreen>
 #include <QTest>
 
 #include <QTimer>
@@ -79,10 +80,15 @@ private:
 
 // The seen-length segment that the light-path diagram paints along its top, as the span of
 // window x pixels [first, last] in its colour; {-1, -1} where none is painted.
-inline std::pair<int, int> SeenSegmentOnScreen(TForm1 &form)
+// With fromScreen, as the screen shows it now (the window's last painted frame) rather than
+// painted afresh.
+inline std::pair<int, int> SeenSegmentOnScreen(TForm1 &form, bool fromScreen = false)
 {
+    const QRect area(form.PaintBox1->mapTo(&form, QPoint()), form.PaintBox1->size());
     const QImage image =
-        form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        (fromScreen ? form.screen()->grabWindow(form.winId()).toImage().copy(area)
+                    : form.PaintBox1->grab().toImage())
+            .convertToFormat(QImage::Format_RGB32);
     const double k = form.zoom();
     const int origin = ui::ToScreen(k, 432), y = ui::ToScreen(k, 432 + ui::diagram::SeenRowY) - origin;
     int first = -1, last = -1;

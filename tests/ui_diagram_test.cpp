@@ -264,3 +264,21 @@ TEST_F(WindowTest, ModelSwitchByKeyInAPause)
     // Receding in a classical world with light at c: L_0 / (1 + β) = 100 % / 1,8.
     EXPECT_EQ(form->Edit1->text(), "55,6 %");
 }
+
+// A key moment moves the diagram on screen with the rows: its seen segment, as the screen shows
+// it, spans the seen row at the exact moment (key 2: equal seen parts).
+TEST_F(WindowTest, DiagramFollowsAKeyMoment)
+{
+    showSimulation();
+    QTest::keyClick(form->windowHandle(), Qt::Key_O); // the diagram, at the seen place
+    QTest::qWait(40);
+    const auto atStart = SeenSegmentOnScreen(*form, true);
+    QTest::keyClick(form->windowHandle(), Qt::Key_2);
+    QTest::qWait(60);
+    const QRect rear = inWindow(form->Image5, *form), front = inWindow(form->Image6, *form);
+    const auto [first, last] = SeenSegmentOnScreen(*form, true);
+    EXPECT_NE(std::pair(first, last), atStart);
+    EXPECT_EQ(first, rear.x());
+    EXPECT_EQ(last, inWindow(form->Shape5, *form).right());
+    EXPECT_EQ(inWindow(form->Shape5, *form).x(), front.right() + 1);
+}

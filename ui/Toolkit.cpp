@@ -146,6 +146,5 @@ void TForm1::goToMoment(model::Moment moment)
     run::StepCounter = front;
     showPositionOnSlider(); // the nearest step, without moving the object again
     describeSliders();
-    LayoutViews();
-    UpdateReadouts();
+    ShowState(); // the rows, the read-outs and the diagram of the exact moment
 }
