@@ -319,10 +319,39 @@ int main(int argc, char *argv[])
         std::printf("%-9s info page drawn in %.1f ms at k = 1, %.1f ms at k = %.3f\n",
                     qPrintable(platformName), drawMs(1), drawMs(form.zoom()), form.zoom());
     }
-    // The light-path diagram in full screen: alternating runs at pace 70 with it shown and
-    // hidden, and the time to paint it once at that size.
+    // The light-path diagram in full screen: the time to paint it, and alternating runs at pace
+    // 70 with it shown and hidden.
     {
         fullScreen();
+        form.Button8->setChecked(true);
+        form.Button8Click();
+        settle(200);
+        // Painted once whole and as a step paints it (its moving area), with the object
+        // passing the observer: the time on the clock and the processor time, which counts the
+        // painter's helper threads too.
+        const int position = form.ScrollBar1->value();
+        form.ScrollBar1->setValue(6800);
+        settle(100);
+        QImage target(form.PaintBox1->size() * form.devicePixelRatioF(), QImage::Format_RGB32);
+        target.setDevicePixelRatio(form.devicePixelRatioF());
+        auto paintMs = [&](const QRegion &area) {
+            constexpr int Paints = 200;
+            target.fill(Qt::black);
+            const double cpu0 = cpuSeconds();
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < Paints; ++i)
+                form.PaintBox1->render(&target, QPoint(), area);
+            return std::pair(t.nsecsElapsed() / 1e6 / Paints, (cpuSeconds() - cpu0) * 1e3 / Paints);
+        };
+        const auto [wholeMs, wholeCpuMs] = paintMs(QRegion(form.PaintBox1->rect()));
+        const auto [stepMs, stepCpuMs] = paintMs(QRegion(form.PaintBox1->movingArea()));
+        std::printf("%-9s diagram painted in %.2f ms (cpu %.2f ms) at %dx%d, its moving area in "
+                    "%.2f ms (cpu %.2f ms)\n",
+                    qPrintable(platformName), wholeMs, wholeCpuMs, form.PaintBox1->width(),
+                    form.PaintBox1->height(), stepMs, stepCpuMs);
+        form.ScrollBar1->setValue(position);
+        std::fflush(stdout);
         std::vector<RunFigures> shown, hidden;
         double shownZoom = 0;
         for (int r = 0; r < 2 * repetitions; ++r) {
@@ -358,23 +387,6 @@ int main(int argc, char *argv[])
                     100 * worstPhase, 100 * med(shown, &RunFigures::cpu),
                     100 * med(hidden, &RunFigures::cpu),
                     med(shown, &RunFigures::cpu) / med(hidden, &RunFigures::cpu));
-        form.Button8->setChecked(true);
-        form.Button8Click();
-        settle(200);
-        QImage target(form.PaintBox1->size() * form.devicePixelRatioF(), QImage::Format_RGB32);
-        target.setDevicePixelRatio(form.devicePixelRatioF());
-        std::vector<double> ms;
-        for (int i = 0; i < 20; ++i) {
-            target.fill(Qt::black);
-            QElapsedTimer t;
-            t.start();
-            form.PaintBox1->render(&target);
-            ms.push_back(t.nsecsElapsed() / 1e6);
-        }
-        std::printf("%-9s diagram painted in %.2f ms at %dx%d\n", qPrintable(platformName),
-                    median(ms), form.PaintBox1->width(), form.PaintBox1->height());
-        form.Button8->setChecked(false);
-        form.Button8Click();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
