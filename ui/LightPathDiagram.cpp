@@ -101,6 +101,19 @@ void drawSubscripted(QPainter &p, QPointF at, const QString &text)
     p.setFont(base);
 }
 
+// x × a / 255 in each of a pixel's four channels, rounded as Qt's raster engine does it when it
+// blends (two channels at a time, each product below 2^16).
+QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
 } // namespace
 
 LightPathDiagram::LightPathDiagram(QWidget *parent) : QWidget(parent)
@@ -120,6 +133,47 @@ QRect LightPathDiagram::movingArea() const
     const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
     const ScreenSpan y = ToScreen(k_, origin_.y(), origin_.y(), d::PlotBottom + 1);
     return QRect(x.start, y.start, x.length, y.length);
+}
+
+// The world strip: its translucent colour over the plot. Filled straight onto the widget, Qt
+// blends a translucent colour over this many rows in its helper threads, which cost more
+// processor time than all the rest of the diagram. So the strip's coverage is filled opaque into
+// a layer (which Qt does in place), each pixel then becomes colour × coverage, and the layer is
+// laid over the plot: the same two 8-bit steps as the translucent fill (colour × coverage +
+// below × (1 − its alpha)), so the same pixels.
+void LightPathDiagram::fillWorldStrip(QPainter &p, const QPainterPath &strip, const QRect &plot)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (stripLayer_.size() != size || stripLayer_.devicePixelRatio() != ratio) {
+        stripLayer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        stripLayer_.setDevicePixelRatio(ratio);
+    }
+    const QRectF bounds = strip.boundingRect() & QRectF(plot);
+    const QRect area = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1)
+                       & stripLayer_.rect();
+    if (area.isEmpty())
+        return;
+    auto row = [&](int y) { return reinterpret_cast<QRgb *>(stripLayer_.scanLine(y)) + area.left(); };
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(row(y), area.width(), QRgb(0));
+    {
+        QPainter coverage(&stripLayer_); // white over nothing: each channel holds the coverage
+        coverage.setRenderHint(QPainter::Antialiasing);
+        coverage.setClipRect(plot);
+        coverage.fillPath(strip, Qt::white);
+    }
+    const QRgb color = qPremultiply(WorldStrip.rgba());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *pixel = row(y);
+        for (int x = 0; x < area.width(); ++x)
+            if (pixel[x])
+                pixel[x] = byteMul(color, qAlpha(pixel[x]));
+    }
+    p.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), stripLayer_,
+                area);
 }
 
 void LightPathDiagram::paintEvent(QPaintEvent *event)
@@ -164,7 +218,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     strip.lineTo(P(s.frontWorldLine.to));
     strip.lineTo(P(s.rearWorldLine.to));
     strip.closeSubpath();
-    p.fillPath(strip, WorldStrip);
+    fillWorldStrip(p, strip, plot);
     p.setPen(QPen(WorldLine, line));
     p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
     p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));

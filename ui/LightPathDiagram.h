@@ -4,9 +4,13 @@
 // paint reads the model, so it shows whatever the rows above show at the same frame.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+
+class QPainter;
+class QPainterPath;
 
 namespace ui {
 
@@ -29,8 +33,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fillWorldStrip(QPainter &p, const QPainterPath &strip, const QRect &plot);
+
     double k_ = 1;
     QPoint origin_;
+    QImage stripLayer_; // the world strip's coverage, then its colour; in device pixels
 };
 
 } // namespace ui
