@@ -135,20 +135,28 @@ QRect LightPathDiagram::movingArea() const
     return QRect(x.start, y.start, x.length, y.length);
 }
 
-// The world strip: its translucent colour over the plot. Filled straight onto the widget, Qt
-// blends a translucent colour over this many rows in its helper threads, which cost more
-// processor time than all the rest of the diagram. So the strip's coverage is filled opaque into
-// a layer (which Qt does in place), each pixel then becomes colour × coverage, and the layer is
-// laid over the plot: the same two 8-bit steps as the translucent fill (colour × coverage +
-// below × (1 − its alpha)), so the same pixels.
-void LightPathDiagram::fillWorldStrip(QPainter &p, const QPainterPath &strip, const QRect &plot)
+// The world strip between the rear's and the front's world line: its translucent colour over the
+// plot. Filled straight onto the widget, Qt blends a translucent colour over this many rows in
+// its helper threads, which cost more processor time than all the rest of the diagram. So the
+// strip's coverage is filled opaque into a layer (which Qt does in place), each pixel then
+// becomes colour × coverage, and the layer is laid over the plot: the same two 8-bit steps as the
+// translucent fill (colour × coverage + below × (1 − its alpha)), so the same pixels. Only the
+// columns the strip may touch are worked on in each row; the layer is left clear again.
+void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QRect &plot)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize size = (QSizeF(this->size()) * ratio).toSize();
     if (stripLayer_.size() != size || stripLayer_.devicePixelRatio() != ratio) {
         stripLayer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         stripLayer_.setDevicePixelRatio(ratio);
+        stripLayer_.fill(0);
     }
+    QPainterPath strip;
+    strip.moveTo(rear.p1());
+    strip.lineTo(front.p1());
+    strip.lineTo(front.p2());
+    strip.lineTo(rear.p2());
+    strip.closeSubpath();
     const QRectF bounds = strip.boundingRect() & QRectF(plot);
     const QRect area = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio)
                            .toAlignedRect()
@@ -156,9 +164,28 @@ void LightPathDiagram::fillWorldStrip(QPainter &p, const QPainterPath &strip, co
                        & stripLayer_.rect();
     if (area.isEmpty())
         return;
-    auto row = [&](int y) { return reinterpret_cast<QRgb *>(stripLayer_.scanLine(y)) + area.left(); };
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::fill_n(row(y), area.width(), QRgb(0));
+
+    // In each row of device pixels, the columns [first, last) between the rear edge's leftmost
+    // and the front edge's rightmost point over the row's height, and a pixel more each side.
+    auto xAt = [](QLineF edge, double y) {
+        return edge.x1() + (edge.x2() - edge.x1()) * (y - edge.y1()) / (edge.y2() - edge.y1());
+    };
+    const double top = std::min(rear.y1(), rear.y2()), bottom = std::max(rear.y1(), rear.y2());
+    struct Columns {
+        int first, last;
+    };
+    std::vector<Columns> columns(area.height());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const double y0 = std::clamp(y / ratio, top, bottom);
+        const double y1 = std::clamp((y + 1) / ratio, top, bottom);
+        const double left = std::min(xAt(rear, y0), xAt(rear, y1)) * ratio;
+        const double right = std::max(xAt(front, y0), xAt(front, y1)) * ratio;
+        const int first = std::max(area.left(), static_cast<int>(std::floor(left)) - 1);
+        const int last = std::min(area.right() + 1, static_cast<int>(std::ceil(right)) + 1);
+        columns[y - area.top()] = {first, std::max(first, last)};
+    }
+    auto row = [&](int y) { return reinterpret_cast<QRgb *>(stripLayer_.scanLine(y)); };
+
     {
         QPainter coverage(&stripLayer_); // white over nothing: each channel holds the coverage
         coverage.setRenderHint(QPainter::Antialiasing);
@@ -168,12 +195,16 @@ void LightPathDiagram::fillWorldStrip(QPainter &p, const QPainterPath &strip, co
     const QRgb color = qPremultiply(WorldStrip.rgba());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb *pixel = row(y);
-        for (int x = 0; x < area.width(); ++x)
+        for (int x = columns[y - area.top()].first; x < columns[y - area.top()].last; ++x)
             if (pixel[x])
                 pixel[x] = byteMul(color, qAlpha(pixel[x]));
     }
     p.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), stripLayer_,
                 area);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const Columns &c = columns[y - area.top()];
+        std::fill(row(y) + c.first, row(y) + c.last, QRgb(0));
+    }
 }
 
 void LightPathDiagram::paintEvent(QPaintEvent *event)
@@ -212,13 +243,8 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.save();
     p.setClipRect(plot);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath strip;
-    strip.moveTo(P(s.rearWorldLine.from));
-    strip.lineTo(P(s.frontWorldLine.from));
-    strip.lineTo(P(s.frontWorldLine.to));
-    strip.lineTo(P(s.rearWorldLine.to));
-    strip.closeSubpath();
-    fillWorldStrip(p, strip, plot);
+    fillWorldStrip(p, QLineF(P(s.rearWorldLine.from), P(s.rearWorldLine.to)),
+                   QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)), plot);
     p.setPen(QPen(WorldLine, line));
     p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
     p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 
 class QPainter;
-class QPainterPath;
 
 namespace ui {
 
@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void fillWorldStrip(QPainter &p, const QPainterPath &strip, const QRect &plot);
+    void fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QRect &plot);
 
     double k_ = 1;
     QPoint origin_;
