@@ -38,6 +38,7 @@ const QColor WorldStrip(0xff, 0xff, 0xff, 48);
 const QColor Measured(0xb8, 0xf5, 0xb8);
 const QColor Text(0xff, 0xff, 0xff);
 const QColor NowLine(0xc8, 0xc8, 0xc8);
+constexpr int BoldPixels = 3; // the light lines' and the observer's least width when bold
 
 QString translated(const char *text)
 {
@@ -125,6 +126,14 @@ void LightPathDiagram::setZoom(double k, QPoint designOrigin)
 {
     k_ = k;
     origin_ = designOrigin;
+    update();
+}
+
+void LightPathDiagram::setBoldLines(bool on)
+{
+    if (on == boldLines_)
+        return;
+    boldLines_ = on;
     update();
 }
 
@@ -223,6 +232,12 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         return QRect(sx.start, sy.start, sx.length, sy.length);
     };
     const double line = std::max(1.0, k); // one design pixel, at least one screen pixel
+    // The light lines and the observer's world line, bold on a projector.
+    const double lightLine = boldLines_ ? std::max<double>(BoldPixels, line) : line;
+    auto lightColumn = [this](QRect column) {
+        const int missing = boldLines_ ? BoldPixels - column.width() : 0;
+        return missing > 0 ? column.adjusted(-missing / 2, 0, missing - missing / 2, 0) : column;
+    };
 
     const d::Scene s = d::ComputeScene();
     const model::ReadoutTextSet texts = model::ReadoutTexts();
@@ -248,7 +263,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.setPen(QPen(WorldLine, line));
     p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
     p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));
-    p.setPen(QPen(Light, line));
+    p.setPen(QPen(Light, lightLine));
     p.drawLine(P(s.lightLeft.from), P(s.lightLeft.to));
     p.drawLine(P(s.lightRight.from), P(s.lightRight.to));
     p.restore();
@@ -258,7 +273,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.drawText(QPointF(X(4), Y(d::NowY - 3)),
                translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt")));
     const int observer = static_cast<int>(model::ObserverX);
-    p.fillRect(R(observer, 0, 1, d::PlotBottom), Observer);
+    p.fillRect(lightColumn(R(observer, 0, 1, d::PlotBottom)), Observer);
 
     // The time axis along the right edge: ct ago in px, every TickCt.
     for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
@@ -276,6 +291,9 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
             continue;
         const int bottom = onPlot ? platform::Round(event.y) : d::PlotBottom;
         p.fillRect(R(x, 0, 1, bottom), Light);
+        // Bold only below the seen length's tick, which keeps the seen length's exact ends.
+        if (boldLines_ && bottom > d::SeenRowY + 6)
+            p.fillRect(lightColumn(R(x, d::SeenRowY + 6, 1, bottom - d::SeenRowY - 6)), Light);
         if (onPlot) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
