@@ -14,9 +14,12 @@
 #include "ui/Zoom.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -79,28 +82,74 @@ QFont subscriptFont(const QFont &base)
     return sub;
 }
 
-double subscriptedWidth(const QFont &base, const QString &text)
-{
-    const QFontMetricsF normal(base), small(subscriptFont(base));
+// A text shaped once: its glyphs as drawText places them from the start of its baseline, and its
+// advance. Drawing the glyphs again costs a fraction of shaping the text anew.
+struct LaidOut {
+    struct Part {
+        QGlyphRun glyphs;
+        QPointF at; // from the start of the baseline to the layout's top left
+    };
+    std::vector<Part> parts;
     double width = 0;
+
+    void add(const QFont &font, const QString &text, QPointF baseline)
+    {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QPointF at = baseline - QPointF(0, line.ascent());
+        for (const QGlyphRun &run : layout.glyphRuns())
+            parts.push_back({run, at});
+        width += line.horizontalAdvance();
+    }
+    void draw(QPainter &p, QPointF baseline) const
+    {
+        for (const Part &part : parts)
+            p.drawGlyphRun(baseline + part.at, part.glyphs);
+    }
+};
+
+// Text with "_X" written as a subscript X (L_0, L_K), in `base` with its subscripts smaller and
+// lowered.
+LaidOut layOutSubscripted(const QFont &base, const QString &text)
+{
+    const QFont sub = subscriptFont(base);
+    const double drop = base.pixelSize() * 0.25;
+    LaidOut laidOut;
     for (const Run &run : subscriptRuns(text))
-        width += (run.subscript ? small : normal).horizontalAdvance(run.text);
-    return width;
+        laidOut.add(run.subscript ? sub : base, run.text,
+                    QPointF(laidOut.width, run.subscript ? drop : 0));
+    return laidOut;
 }
 
-// Draws such text with its baseline at `at`, in the painter's font and pen.
-void drawSubscripted(QPainter &p, QPointF at, const QString &text)
-{
-    const QFont base = p.font(), sub = subscriptFont(base);
-    const double drop = base.pixelSize() * 0.25;
-    double x = at.x();
-    for (const Run &run : subscriptRuns(text)) {
-        p.setFont(run.subscript ? sub : base);
-        p.drawText(QPointF(x, at.y() + (run.subscript ? drop : 0)), run.text);
-        x += QFontMetricsF(p.font()).horizontalAdvance(run.text);
+} // namespace
+
+// The texts that stay while the state changes ("jetzt", the time axis's numbers), shaped once in
+// the font of the zoom they were shaped at; a new zoom's font shapes them anew, a new language's
+// words are new texts.
+struct LightPathDiagram::FixedTexts {
+    QFont font;
+    QHash<QString, LaidOut> texts;
+
+    const LaidOut &get(const QFont &f, const QString &text)
+    {
+        if (f != font) {
+            font = f;
+            texts.clear();
+        }
+        auto found = texts.find(text);
+        if (found == texts.end()) {
+            LaidOut laidOut;
+            laidOut.add(font, text, QPointF());
+            found = texts.insert(text, laidOut);
+        }
+        return *found;
     }
-    p.setFont(base);
-}
+};
+
+namespace
+{
 
 // x × a / 255 in each of a pixel's four channels, rounded as Qt's raster engine does it when it
 // blends (two channels at a time, each product below 2^16).
@@ -117,10 +166,13 @@ QRgb byteMul(QRgb x, uint a)
 
 } // namespace
 
-LightPathDiagram::LightPathDiagram(QWidget *parent) : QWidget(parent)
+LightPathDiagram::LightPathDiagram(QWidget *parent)
+    : QWidget(parent), fixedTexts_(std::make_unique<FixedTexts>())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents); // the panel's controls take the clicks
 }
+
+LightPathDiagram::~LightPathDiagram() = default;
 
 void LightPathDiagram::setZoom(double k, QPoint designOrigin)
 {
@@ -270,8 +322,8 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
 
     // The observer's world line continuing the observer line of the rows.
     p.setPen(Text);
-    p.drawText(QPointF(X(4), Y(d::NowY - 3)),
-               translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt")));
+    const QString now = translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt"));
+    fixedTexts_->get(small, now).draw(p, QPointF(X(4), Y(d::NowY - 3)));
     const int observer = static_cast<int>(model::ObserverX);
     p.fillRect(lightColumn(R(observer, 0, 1, d::PlotBottom)), Observer);
 
@@ -279,8 +331,8 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
         const int y = platform::Round(d::YOfCtAgo(ct));
         p.fillRect(R(d::Width - 8, y, 8, 1), NowLine);
-        const QString label = QString::number(ct);
-        p.drawText(QPointF(X(d::Width - 11) - fm.horizontalAdvance(label), Y(y + 4)), label);
+        const LaidOut &label = fixedTexts_->get(small, QString::number(ct));
+        label.draw(p, QPointF(X(d::Width - 11) - qRound(label.width), Y(y + 4))); // whole pixels
     }
 
     // The emission events with their guides up to the rows, and the seen length between them.
@@ -321,13 +373,14 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     // Labels beside their segments: right of the segment where there is room, else left of it.
     p.setFont(bold);
     auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c) {
-        const double w = subscriptedWidth(bold, text);
+        const LaidOut laidOut = layOutSubscripted(bold, text);
+        const double w = laidOut.width;
         double x = X(std::max(right, 0) + 6);
         if (x + w > X(d::Width - 40))
             x = X(std::min(left, d::Width) - 6) - w;
         x = std::max(x, X(40));
         p.setPen(c);
-        drawSubscripted(p, QPointF(x, Y(baseline)), text);
+        laidOut.draw(p, QPointF(x, Y(baseline)));
     };
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1"))
               .arg(fromStd(texts.apparentLength)),
@@ -365,13 +418,14 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     swatch(Light, 7), words(translated(QT_TRANSLATE_NOOP(
                           "LightPathDiagram", "Aussendeereignis: dort sieht er das Ende")));
     p.setPen(Text);
-    drawSubscripted(
-        p, QPointF(X(8), y2),
+    layOutSubscripted(
+        small,
         translated(QT_TRANSLATE_NOOP(
                        "LightPathDiagram",
                        "Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen "
                        "(beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct"))
-            .arg(d::TimeScale));
+            .arg(d::TimeScale))
+        .draw(p, QPointF(X(8), y2));
 }
 
 } // namespace ui

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
 
 namespace ui {
@@ -19,6 +21,7 @@ class LightPathDiagram : public QWidget {
 
 public:
     explicit LightPathDiagram(QWidget *parent = nullptr);
+    ~LightPathDiagram() override;
 
     // Zoom k, and where the panel's top left corner lies in the design area: a design pixel x
     // of the panel lies at Round(k · (origin.x + x)) − Round(k · origin.x) on screen, exactly as
@@ -44,6 +47,8 @@ private:
     double k_ = 1;
     QPoint origin_;
     bool boldLines_ = false;
+    struct FixedTexts;
+    std::unique_ptr<FixedTexts> fixedTexts_;
     QImage stripLayer_; // the world strip's coverage, then its colour; in device pixels
 };
 
