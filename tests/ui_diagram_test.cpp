@@ -7,6 +7,7 @@
 
 #include "model/lightpaths.h"
 #include "platform/numbers.h"
+#include "ui/Language.h"
 #include "ui/ViewGeometry.h"
 
 #include <QAccessible>
@@ -342,4 +343,43 @@ TEST_F(WindowTest, BoldLinesAreAtLeastThreePixelsWide)
             }
         }
     }
+}
+
+// The diagram keeps its fixed texts shaped in the font of the zoom and in the language it last
+// painted, and a layer for its world strip: after each change of zoom, language, world and line
+// width it paints what a diagram made anew paints.
+TEST_F(WindowTest, DiagramAfterAChangePaintsAsANewOne)
+{
+    showSimulation();
+    form->resize(1920, 1080);
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    form->ScrollBar1->setValue(6800);
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"first paint", [] {}},
+        {"k = 1", [&] { form->setZoom(1.0); }},
+        {"English", [] { ASSERT_TRUE(ui::UseLanguage(ui::Language::English)); }},
+        {"no contraction", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_M); }},
+        {"light at once", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_M); }},
+        {"bold", [&] { form->PaintBox1->setBoldLines(true); }},
+        {"full screen's k", [&] { form->setZoom(ui::FitWindow); }},
+        {"German", [] { ui::UseLanguage(ui::Language::German); }},
+        {"relativistic", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_M); }},
+        {"not bold", [&] { form->PaintBox1->setBoldLines(false); }},
+    };
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        const QImage painted =
+            form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QWidget panel; // grey as Panel5
+        panel.setAutoFillBackground(true);
+        panel.setPalette(form->Panel5->palette());
+        auto *fresh = new ui::LightPathDiagram(&panel);
+        panel.resize(form->PaintBox1->size());
+        fresh->resize(form->PaintBox1->size());
+        fresh->setZoom(form->zoom(), QPoint(8, 432)); // Panel5's place in the design area
+        fresh->setBoldLines(form->PaintBox1->boldLines());
+        EXPECT_TRUE(painted == fresh->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    ui::UseLanguage(ui::Language::German);
 }
