@@ -387,6 +387,10 @@ int main(int argc, char *argv[])
                     100 * worstPhase, 100 * med(shown, &RunFigures::cpu),
                     100 * med(hidden, &RunFigures::cpu),
                     med(shown, &RunFigures::cpu) / med(hidden, &RunFigures::cpu));
+        std::printf("%-9s per run: %.0f paint events of %.1f Mpx shown, %.0f of %.1f Mpx hidden\n",
+                    qPrintable(platformName), med(shown, &RunFigures::paints),
+                    med(shown, &RunFigures::megapixels), med(hidden, &RunFigures::paints),
+                    med(hidden, &RunFigures::megapixels));
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

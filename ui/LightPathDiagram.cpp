@@ -125,13 +125,14 @@ LaidOut layOutSubscripted(const QFont &base, const QString &text)
 
 } // namespace
 
-// The texts that stay while the state changes ("jetzt", the time axis's numbers), shaped once in
-// the font of the zoom they were shaped at; a new zoom's font shapes them anew, a new language's
-// words are new texts.
-struct LightPathDiagram::FixedTexts {
+// Texts shaped in one font (the zoom's), with their subscripts: "jetzt" and the time axis's
+// numbers, which stay, and the labels, whose numbers stay through most of a run. A new zoom's
+// font shapes them anew; a new language's words are new texts.
+struct LightPathDiagram::ShapedTexts {
     QFont font;
     QHash<QString, LaidOut> texts;
 
+    // Valid until the next call.
     const LaidOut &get(const QFont &f, const QString &text)
     {
         if (f != font) {
@@ -140,9 +141,9 @@ struct LightPathDiagram::FixedTexts {
         }
         auto found = texts.find(text);
         if (found == texts.end()) {
-            LaidOut laidOut;
-            laidOut.add(font, text, QPointF());
-            found = texts.insert(text, laidOut);
+            if (texts.size() >= 64) // numbers that passed
+                texts.clear();
+            found = texts.insert(text, layOutSubscripted(font, text));
         }
         return *found;
     }
@@ -167,7 +168,8 @@ QRgb byteMul(QRgb x, uint a)
 } // namespace
 
 LightPathDiagram::LightPathDiagram(QWidget *parent)
-    : QWidget(parent), fixedTexts_(std::make_unique<FixedTexts>())
+    : QWidget(parent), plainTexts_(std::make_unique<ShapedTexts>()),
+      boldTexts_(std::make_unique<ShapedTexts>())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents); // the panel's controls take the clicks
 }
@@ -260,8 +262,22 @@ void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, co
             if (pixel[x])
                 pixel[x] = byteMul(color, qAlpha(pixel[x]));
     }
-    p.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), stripLayer_,
-                area);
+    // Laid over in bands of rows, each as wide as its rows' columns: most of the bounding box is
+    // clear.
+    constexpr int BandRows = 16;
+    for (int top = area.top(); top <= area.bottom(); top += BandRows) {
+        const int bottom = std::min(top + BandRows, area.bottom() + 1);
+        int first = area.right() + 1, last = area.left();
+        for (int y = top; y < bottom; ++y) {
+            first = std::min(first, columns[y - area.top()].first);
+            last = std::max(last, columns[y - area.top()].last);
+        }
+        if (last <= first)
+            continue;
+        const QRect band(first, top, last - first, bottom - top);
+        p.drawImage(QRectF(QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio),
+                    stripLayer_, band);
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Columns &c = columns[y - area.top()];
         std::fill(row(y) + c.first, row(y) + c.last, QRgb(0));
@@ -323,7 +339,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     // The observer's world line continuing the observer line of the rows.
     p.setPen(Text);
     const QString now = translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt"));
-    fixedTexts_->get(small, now).draw(p, QPointF(X(4), Y(d::NowY - 3)));
+    plainTexts_->get(small, now).draw(p, QPointF(X(4), Y(d::NowY - 3)));
     const int observer = static_cast<int>(model::ObserverX);
     p.fillRect(lightColumn(R(observer, 0, 1, d::PlotBottom)), Observer);
 
@@ -331,7 +347,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
         const int y = platform::Round(d::YOfCtAgo(ct));
         p.fillRect(R(d::Width - 8, y, 8, 1), NowLine);
-        const LaidOut &label = fixedTexts_->get(small, QString::number(ct));
+        const LaidOut &label = plainTexts_->get(small, QString::number(ct));
         label.draw(p, QPointF(X(d::Width - 11) - qRound(label.width), Y(y + 4))); // whole pixels
     }
 
@@ -373,7 +389,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     // Labels beside their segments: right of the segment where there is room, else left of it.
     p.setFont(bold);
     auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c) {
-        const LaidOut laidOut = layOutSubscripted(bold, text);
+        const LaidOut &laidOut = boldTexts_->get(bold, text);
         const double w = laidOut.width;
         double x = X(std::max(right, 0) + 6);
         if (x + w > X(d::Width - 40))

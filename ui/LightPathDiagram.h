@@ -47,8 +47,8 @@ private:
     double k_ = 1;
     QPoint origin_;
     bool boldLines_ = false;
-    struct FixedTexts;
-    std::unique_ptr<FixedTexts> fixedTexts_;
+    struct ShapedTexts;
+    std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;
     QImage stripLayer_; // the world strip's coverage, then its colour; in device pixels
 };
 
