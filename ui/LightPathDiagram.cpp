@@ -172,6 +172,8 @@ LightPathDiagram::LightPathDiagram(QWidget *parent)
       boldTexts_(std::make_unique<ShapedTexts>())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents); // the panel's controls take the clicks
+    // It paints the panel's colour under itself: a step repaints only the diagram, not the panel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 LightPathDiagram::~LightPathDiagram() = default;
@@ -311,6 +313,8 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const model::ReadoutTextSet texts = model::ReadoutTexts();
 
     QPainter p(this);
+    const QWidget *panel = parentWidget() ? parentWidget() : this;
+    p.fillRect(event->rect(), panel->palette().brush(panel->backgroundRole()));
     QFont small(QString::fromLatin1(FontFamily));
     small.setPixelSize(FontPixels(k, DefaultFontPixels));
     QFont bold = small;
