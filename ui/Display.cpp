@@ -101,6 +101,7 @@ void TForm1::applyZoom(bool relayout)
     for (const auto &[control, entry] : layoutControls_)
         place(control, designRects_.value(control));
     PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
+    layoutProjector();
     if (newZoom && isVisible())
         drawInfoPage();
     if (focusMark_)
