@@ -45,6 +45,8 @@ Optionen:
                       ohne die Option füllt die Darstellung das Fenster
   --fullscreen        im Vollbild starten (für den Beamer)
   --diagram           mit dem Diagramm der Lichtwege starten
+  --large, --no-large große Schrift für den Beamer ein, aus;
+                      ohne die Option nur im Vollbild
 
 Tasten, auf der Simulation und auf der Informationsseite:
   S                   Start
@@ -57,6 +59,7 @@ Tasten, auf der Simulation und auf der Informationsseite:
   Strg+Q              Ende
   F11                 Vollbild ein und aus
   Escape              Vollbild verlassen
+  B                   große Schrift für den Beamer ein und aus
   Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
   Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement
   Leertaste, Eingabe  den gewählten Knopf drücken
@@ -89,6 +92,8 @@ Options:
                       without the option the display fills the window
   --fullscreen        start in full screen (for the projector)
   --diagram           start with the diagram of the light paths
+  --large, --no-large large text for the projector on, off;
+                      without the option in full screen only
 
 Keys, on the simulation and on the info page:
   S                   Start
@@ -101,6 +106,7 @@ Keys, on the simulation and on the info page:
   Ctrl+Q              Quit
   F11                 full screen on and off
   Escape              leave full screen
+  B                   large text for the projector on and off
   Ctrl+0              display fills the window / pixel for pixel (1:1)
   Tab, Shift+Tab      to the next, the previous control
   Space, Return       press the focused button
@@ -666,6 +672,13 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>gemessen L_0: %1</source>
         <translation>measured L_0: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Projector</name>
+    <message>
+        <source>v/c = %1&amp;nbsp;&amp;nbsp;&amp;nbsp; L&lt;sub&gt;K&lt;/sub&gt; = %2</source>
+        <translation>v/c = %1&amp;nbsp;&amp;nbsp;&amp;nbsp; L&lt;sub&gt;K&lt;/sub&gt; = %2</translation>
     </message>
 </context>
 <context>
