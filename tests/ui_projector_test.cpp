@@ -160,6 +160,28 @@ TEST_P(ProjectorTest, NothingOverlapsAtAnyPlaceInAnyWorld)
     }
 }
 
+// The caption gives v/c and the length measured now, L_K, as the control panel and the diagram
+// do; the world without contraction has no L_K, and the caption does not claim one.
+TEST_P(ProjectorTest, TheCaptionNamesLKOnlyWhereTheWorldContracts)
+{
+    const struct {
+        int world;
+        const char *caption;
+    } rows[] = {
+        {0, "v/c = 0,8&nbsp;&nbsp;&nbsp; L<sub>K</sub> = 60,0 %"},
+        {1, "v/c = 0,8"},
+        {2, "v/c = 0,8&nbsp;&nbsp;&nbsp; L<sub>K</sub> = 60,0 %"},
+    };
+    for (const auto &row : rows) {
+        form->ComboBox1->setCurrentIndex(row.world);
+        EXPECT_EQ(form->Label11->text().toStdString(), row.caption) << row.world;
+    }
+    form->ScrollBar2->setValue(60);
+    form->ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form->Label11->text().toStdString(),
+              "v/c = 0,6&nbsp;&nbsp;&nbsp; L<sub>K</sub> = 80,0 %");
+}
+
 TEST_P(ProjectorTest, OffTheFixedLayoutIsBack)
 {
     form->setProjectorMode(false);

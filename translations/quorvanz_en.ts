@@ -147,16 +147,24 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>v_out = %1 c</translation>
     </message>
     <message>
-        <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang (L_K).</source>
-        <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; measured now, the object is %6 long (L_K).</translation>
-    </message>
-    <message>
         <source>gesehen ohne Längenkontraktion</source>
         <translation>seen without length contraction</translation>
     </message>
     <message>
         <source>gesehen ohne Lichtlaufzeit</source>
         <translation>seen without light travel time</translation>
+    </message>
+    <message>
+        <source>gemessen ist das Objekt jetzt %1 lang (L_K).</source>
+        <translation>measured now, the object is %1 long (L_K).</translation>
+    </message>
+    <message>
+        <source>gemessen ist das Objekt ohne Kontraktion so lang wie in Ruhe (L_0).</source>
+        <translation>measured, without contraction the object is as long as at rest (L_0).</translation>
+    </message>
+    <message>
+        <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; %6</source>
+        <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; %6</translation>
     </message>
 </context>
 <context>
@@ -679,6 +687,10 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>v/c = %1&amp;nbsp;&amp;nbsp;&amp;nbsp; L&lt;sub&gt;K&lt;/sub&gt; = %2</source>
         <translation>v/c = %1&amp;nbsp;&amp;nbsp;&amp;nbsp; L&lt;sub&gt;K&lt;/sub&gt; = %2</translation>
+    </message>
+    <message>
+        <source>v/c = %1</source>
+        <translation>v/c = %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 // (ui/ProjectorLayout.h); off, every control is back at its place in the layout table.
 #include "ui/Unit1.h"
 
+#include "model/appearance.h"
 #include "ui/FormBuilder.h"
 #include "ui/LightPathDiagram.h"
 #include "ui/ProjectorLayout.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +23,12 @@ namespace {
 QString translated(const char *text)
 {
     return QCoreApplication::translate("Projector", text);
+}
+
+// A width of screenPixels in design pixels at zoom k, rounded up: the room a text needs.
+int designWidth(double k, int screenPixels)
+{
+    return int(std::ceil(screenPixels / k - 1e-9));
 }
 
 } // namespace
@@ -64,8 +72,8 @@ void TForm1::applyProjectorMode()
         edit->setAlignment((on ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     if (!on) {
         // Back to the layout table's places and fonts.
+        const std::vector<QWidget *> controls = projectorControls();
         for (const auto &[control, entry] : layoutControls_) {
-            const auto controls = projectorControls();
             if (std::find(controls.begin(), controls.end(), control) == controls.end())
                 continue;
             designRects_.insert(control, QRect(entry->left, entry->top, entry->width,
@@ -74,12 +82,6 @@ void TForm1::applyProjectorMode()
         }
     }
     applyZoom(/*relayout=*/true);
-}
-
-// A text's width in design pixels at the large font shown at zoom k (rounded up).
-static int designWidth(double k, int screenPixels)
-{
-    return int(std::ceil(screenPixels / k - 1e-9));
 }
 
 // Places the large texts for their current words, at the current zoom; a read-out's box follows
@@ -99,9 +101,14 @@ void TForm1::layoutProjector()
             control->setFont(font);
         }
     }
+    // v/c, and the length the object measures now, L_K, in the worlds that contract it; the world
+    // without contraction has no L_K to show (its seen row's label says so).
     Label11->setText(
-        translated(QT_TRANSLATE_NOOP("Projector", "v/c = %1&nbsp;&nbsp;&nbsp; L<sub>K</sub> = %2"))
-            .arg(Edit7->text(), Edit8->text()));
+        model::WorldContracts()
+            ? translated(QT_TRANSLATE_NOOP("Projector",
+                                           "v/c = %1&nbsp;&nbsp;&nbsp; L<sub>K</sub> = %2"))
+                  .arg(Edit7->text(), Edit8->text())
+            : translated(QT_TRANSLATE_NOOP("Projector", "v/c = %1")).arg(Edit7->text()));
 
     auto text = [this](const QLineEdit *edit) {
         return designWidth(zoom_, edit->fontMetrics().horizontalAdvance(edit->text()));
