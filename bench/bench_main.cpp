@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of a run against its schedule, on the platform Qt was started with:
-//   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions, default 3; one at pace 300]
+//   QT_QPA_PLATFORM=xcb|offscreen bench_quorvanz [repetitions, default 3] [diagram]
 // Twice in one process: with the window at the design size (k = 1), then in full screen, where
-// the design area is zoomed to fill the screen. For pace 10, 70 and 300 it times whole runs from
-// "Start" to the end mark and prints, as the median of the repetitions: the run's length against
-// its nominal length (pace × 45 ms); the speed of the real view in the approaching, passing and
-// receding phases as a fraction of the run's mean speed, from the times the window painted it;
-// the processor time of the run as a fraction of one core; and the paint events of all controls
-// during the run with the pixels they painted (in millions). Then the run at pace 70 again
-// with two busy processes beside it, and the processor time during 2 s of pause; the full
-// screen's processor times against those at k = 1, also from alternating runs at pace 70; and at
-// last the time to draw the info page at both zooms, the time from start to the first painted
-// frame of the window and the peak resident memory. bench/run.sh runs it under Xvfb and
+// the design area is zoomed to fill the screen. For pace 10, 70 and 300 (once) it times whole
+// runs from "Start" to the end mark and prints, as the median of the repetitions: the run's
+// length against its nominal length (pace × 45 ms); the speed of the real view in the
+// approaching, passing and receding phases as a fraction of the run's mean speed, from the times
+// the window painted it; the processor time of the run as a fraction of one core; and the paint
+// events of all controls during the run with the pixels they painted (in millions). Then the run
+// at pace 70 again with two busy processes beside it, and the processor time during 2 s of
+// pause; the full screen's processor times against those at k = 1, also from alternating runs at
+// pace 70; the time to draw the info page at both zooms; the light-path diagram's processor time
+// in full screen, shown against hidden, and the time to paint it once; and at last the time from
+// start to the first painted frame of the window and the peak resident memory. With "diagram" it
+// prints only the diagram's figures (for profiling). bench/run.sh runs it under Xvfb and
 // offscreen.
 #include "model/appearance.h"
 #include "run/RunState.h"
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -250,6 +253,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::UseLanguage(ui::SystemLanguage()); // as the program starts, without --lang
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const bool diagramOnly = argc > 2 && std::strcmp(argv[2], "diagram") == 0;
 
     TForm1 form;
     PaintLog log(form);
@@ -263,7 +267,6 @@ int main(int argc, char *argv[])
     const double startupMs = firstPaintNs / 1e6;
     form.Button7Click(); // the simulation, not the info screen
     settle(300);
-    const DisplayFigures one = measure(form, log, repetitions);
 
     // Full screen, as on a projector; with no window manager the window takes the screen itself.
     auto fullScreen = [&form] {
@@ -276,47 +279,79 @@ int main(int argc, char *argv[])
         form.setGeometry(designSize);
         settle(500);
     };
-    fullScreen();
-    const DisplayFigures full = measure(form, log, repetitions);
-
-    // The two displays' processor time once more, in alternating runs at pace 70, so that the
-    // machine's drift between the two tables above falls on both alike.
-    form.ScrollBar3->setValue(70);
-    std::vector<double> cpuOne, cpuFull;
-    for (int r = 0; r < 2 * repetitions; ++r) {
-        pixelForPixel();
-        cpuOne.push_back(timeRun(form, log).cpu);
-        fullScreen();
-        cpuFull.push_back(timeRun(form, log).cpu);
-    }
-
     const QString platformName = QApplication::platformName();
-    std::printf("%-9s full screen against k = 1, processor time: pace 10 %.2f, 70 %.2f, 300 %.2f, "
-                "busy %.2f, pause %.2f\n",
-                qPrintable(platformName), full.cpu[0] / one.cpu[0], full.cpu[1] / one.cpu[1],
-                full.cpu[2] / one.cpu[2], full.cpu[3] / one.cpu[3],
-                one.pauseCpu > 0 ? full.pauseCpu / one.pauseCpu : 0.0);
-    std::printf("%-9s alternating runs at pace 70: cpu %.1f%% at k = 1, %.1f%% in full screen "
-                "(%.2f)\n",
-                qPrintable(platformName), 100 * median(cpuOne), 100 * median(cpuFull),
-                median(cpuFull) / median(cpuOne));
-    // Drawing the info page, which the window does at start-up and at each new zoom.
-    auto drawMs = [](double k) {
-        std::vector<double> ms;
-        for (int i = 0; i < 5; ++i) {
-            QElapsedTimer t;
-            t.start();
-            ui::DrawInfoPage(k);
-            ms.push_back(t.nsecsElapsed() / 1e6);
+    if (!diagramOnly) {
+        const DisplayFigures one = measure(form, log, repetitions);
+        fullScreen();
+        const DisplayFigures full = measure(form, log, repetitions);
+
+        // The two displays' processor time once more, in alternating runs at pace 70, so that the
+        // machine's drift between the two tables above falls on both alike.
+        form.ScrollBar3->setValue(70);
+        std::vector<double> cpuOne, cpuFull;
+        for (int r = 0; r < 2 * repetitions; ++r) {
+            pixelForPixel();
+            cpuOne.push_back(timeRun(form, log).cpu);
+            fullScreen();
+            cpuFull.push_back(timeRun(form, log).cpu);
         }
-        return median(ms);
-    };
-    std::printf("%-9s info page drawn in %.1f ms at k = 1, %.1f ms at k = %.3f\n",
-                qPrintable(platformName), drawMs(1), drawMs(form.zoom()), form.zoom());
-    // The light-path diagram in full screen: alternating runs at pace 70 with it shown and
-    // hidden, and the time to paint it once at that size.
+
+        std::printf("%-9s full screen against k = 1, processor time: pace 10 %.2f, 70 %.2f, "
+                    "300 %.2f, busy %.2f, pause %.2f\n",
+                    qPrintable(platformName), full.cpu[0] / one.cpu[0], full.cpu[1] / one.cpu[1],
+                    full.cpu[2] / one.cpu[2], full.cpu[3] / one.cpu[3],
+                    one.pauseCpu > 0 ? full.pauseCpu / one.pauseCpu : 0.0);
+        std::printf("%-9s alternating runs at pace 70: cpu %.1f%% at k = 1, %.1f%% in full screen "
+                    "(%.2f)\n",
+                    qPrintable(platformName), 100 * median(cpuOne), 100 * median(cpuFull),
+                    median(cpuFull) / median(cpuOne));
+        // Drawing the info page, which the window does at start-up and at each new zoom.
+        auto drawMs = [](double k) {
+            std::vector<double> ms;
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer t;
+                t.start();
+                ui::DrawInfoPage(k);
+                ms.push_back(t.nsecsElapsed() / 1e6);
+            }
+            return median(ms);
+        };
+        std::printf("%-9s info page drawn in %.1f ms at k = 1, %.1f ms at k = %.3f\n",
+                    qPrintable(platformName), drawMs(1), drawMs(form.zoom()), form.zoom());
+    }
+    // The light-path diagram in full screen: the time to paint it, and alternating runs at pace
+    // 70 with it shown and hidden.
     {
         fullScreen();
+        form.Button8->setChecked(true);
+        form.Button8Click();
+        settle(200);
+        // Painted once whole and as a step paints it (its moving area), with the object
+        // passing the observer: the time on the clock and the processor time, which counts the
+        // painter's helper threads too.
+        const int position = form.ScrollBar1->value();
+        form.ScrollBar1->setValue(6800);
+        settle(100);
+        QImage target(form.PaintBox1->size() * form.devicePixelRatioF(), QImage::Format_RGB32);
+        target.setDevicePixelRatio(form.devicePixelRatioF());
+        auto paintMs = [&](const QRegion &area) {
+            constexpr int Paints = 200;
+            target.fill(Qt::black);
+            const double cpu0 = cpuSeconds();
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < Paints; ++i)
+                form.PaintBox1->render(&target, QPoint(), area);
+            return std::pair(t.nsecsElapsed() / 1e6 / Paints, (cpuSeconds() - cpu0) * 1e3 / Paints);
+        };
+        const auto [wholeMs, wholeCpuMs] = paintMs(QRegion(form.PaintBox1->rect()));
+        const auto [stepMs, stepCpuMs] = paintMs(QRegion(form.PaintBox1->movingArea()));
+        std::printf("%-9s diagram painted in %.2f ms (cpu %.2f ms) at %dx%d, its moving area in "
+                    "%.2f ms (cpu %.2f ms)\n",
+                    qPrintable(platformName), wholeMs, wholeCpuMs, form.PaintBox1->width(),
+                    form.PaintBox1->height(), stepMs, stepCpuMs);
+        form.ScrollBar1->setValue(position);
+        std::fflush(stdout);
         std::vector<RunFigures> shown, hidden;
         double shownZoom = 0;
         for (int r = 0; r < 2 * repetitions; ++r) {
@@ -352,23 +387,6 @@ int main(int argc, char *argv[])
                     100 * worstPhase, 100 * med(shown, &RunFigures::cpu),
                     100 * med(hidden, &RunFigures::cpu),
                     med(shown, &RunFigures::cpu) / med(hidden, &RunFigures::cpu));
-        form.Button8->setChecked(true);
-        form.Button8Click();
-        settle(200);
-        QImage target(form.PaintBox1->size() * form.devicePixelRatioF(), QImage::Format_RGB32);
-        target.setDevicePixelRatio(form.devicePixelRatioF());
-        std::vector<double> ms;
-        for (int i = 0; i < 20; ++i) {
-            target.fill(Qt::black);
-            QElapsedTimer t;
-            t.start();
-            form.PaintBox1->render(&target);
-            ms.push_back(t.nsecsElapsed() / 1e6);
-        }
-        std::printf("%-9s diagram painted in %.2f ms at %dx%d\n", qPrintable(platformName),
-                    median(ms), form.PaintBox1->width(), form.PaintBox1->height());
-        form.Button8->setChecked(false);
-        form.Button8Click();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

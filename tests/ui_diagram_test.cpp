@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 
+#include <cmath>
 #include <map>
 
 namespace
@@ -281,4 +282,64 @@ TEST_F(WindowTest, DiagramFollowsAKeyMoment)
     EXPECT_EQ(first, rear.x());
     EXPECT_EQ(last, inWindow(form->Shape5, *form).right());
     EXPECT_EQ(inWindow(form->Shape5, *form).x(), front.right() + 1);
+}
+
+// Bold lines for a projector: the observer's world line, the past light cone and the guides down
+// to the emission events at least 3 screen pixels wide, at k = 1 and in full screen; off, as wide
+// as one design pixel. Measured in the painted window, where nothing else crosses them.
+TEST_F(WindowTest, BoldLinesAreAtLeastThreePixelsWide)
+{
+    showSimulation();
+    form->resize(1920, 1080);
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    ASSERT_TRUE(form->Panel5->isVisible());
+    const QColor grey(0x66, 0x66, 0x66), light(0x00, 0xe5, 0xff), observer(0xff, 0xff, 0x00);
+    // Pixels of exactly `colour` in design row y near design column x (window pixels).
+    auto run = [&](const QImage &image, int x, int y, const QColor &colour) {
+        const QRect near = form->onScreen(QRect(x - 8, y, 17, 1));
+        int count = 0;
+        for (int sx = near.left(); sx <= near.right(); ++sx)
+            count += QColor(image.pixel(sx, near.top())) == colour;
+        return count;
+    };
+    // The thickness across a smooth line that falls 1 px in 3 (the light cone), from how far the
+    // pixels of design column x between rows top and bottom turn from the grey to the light.
+    auto across = [&](const QImage &image, int x, int top, int bottom) {
+        const QRect column = form->onScreen(QRect(x, top, 1, bottom - top));
+        double vertical = 0;
+        for (int sy = column.top(); sy <= column.bottom(); ++sy)
+            vertical += double(qBlue(image.pixel(column.left(), sy)) - grey.blue())
+                        / (light.blue() - grey.blue());
+        return vertical * 3 / std::sqrt(10.0);
+    };
+    const int panelX = 8, panelY = 432; // Panel5 in the design area
+    for (double zoom : {1.0, ui::FitWindow}) {
+        form->setZoom(zoom);
+        const double k = form->zoom();
+        SCOPED_TRACE(k);
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(bold ? "bold" : "as designed");
+            form->PaintBox1->setBoldLines(bold);
+            // The object far right: the observer's world line and the left light line alone.
+            form->ScrollBar1->setValue(9500);
+            QImage image = grabWindow();
+            const int onePixel = form->onScreen(QRect(panelX + 625, 0, 1, 1)).width();
+            const int observerWidth = run(image, panelX + 625, panelY + 200, observer);
+            const double lightWidth = across(image, panelX + 300, panelY + 110, panelY + 175);
+            // The object approaching: the front's emission event at x = 250, 375 px of ct ago,
+            // its guide alone in its row above it (over the world strip).
+            form->ScrollBar1->setValue(5000);
+            image = grabWindow();
+            const int guideWidth = run(image, panelX + 250, panelY + 100, light);
+            if (bold) {
+                EXPECT_GE(observerWidth, 3);
+                EXPECT_GE(lightWidth, 2.9); // the smoothed edges' sum falls a little short
+                EXPECT_GE(guideWidth, 3);
+            } else {
+                EXPECT_EQ(observerWidth, onePixel);
+                EXPECT_NEAR(lightWidth, std::max(1.0, k), 0.15);
+                EXPECT_EQ(guideWidth, onePixel);
+            }
+        }
+    }
 }

@@ -38,6 +38,7 @@ const QColor WorldStrip(0xff, 0xff, 0xff, 48);
 const QColor Measured(0xb8, 0xf5, 0xb8);
 const QColor Text(0xff, 0xff, 0xff);
 const QColor NowLine(0xc8, 0xc8, 0xc8);
+constexpr int BoldPixels = 3; // the light lines' and the observer's least width when bold
 
 QString translated(const char *text)
 {
@@ -101,6 +102,19 @@ void drawSubscripted(QPainter &p, QPointF at, const QString &text)
     p.setFont(base);
 }
 
+// x × a / 255 in each of a pixel's four channels, rounded as Qt's raster engine does it when it
+// blends (two channels at a time, each product below 2^16).
+QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
 } // namespace
 
 LightPathDiagram::LightPathDiagram(QWidget *parent) : QWidget(parent)
@@ -115,11 +129,91 @@ void LightPathDiagram::setZoom(double k, QPoint designOrigin)
     update();
 }
 
+void LightPathDiagram::setBoldLines(bool on)
+{
+    if (on == boldLines_)
+        return;
+    boldLines_ = on;
+    update();
+}
+
 QRect LightPathDiagram::movingArea() const
 {
     const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
     const ScreenSpan y = ToScreen(k_, origin_.y(), origin_.y(), d::PlotBottom + 1);
     return QRect(x.start, y.start, x.length, y.length);
+}
+
+// The world strip between the rear's and the front's world line: its translucent colour over the
+// plot. Filled straight onto the widget, Qt blends a translucent colour over this many rows in
+// its helper threads, which cost more processor time than all the rest of the diagram. So the
+// strip's coverage is filled opaque into a layer (which Qt does in place), each pixel then
+// becomes colour × coverage, and the layer is laid over the plot: the same two 8-bit steps as the
+// translucent fill (colour × coverage + below × (1 − its alpha)), so the same pixels. Only the
+// columns the strip may touch are worked on in each row; the layer is left clear again.
+void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QRect &plot)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (stripLayer_.size() != size || stripLayer_.devicePixelRatio() != ratio) {
+        stripLayer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        stripLayer_.setDevicePixelRatio(ratio);
+        stripLayer_.fill(0);
+    }
+    QPainterPath strip;
+    strip.moveTo(rear.p1());
+    strip.lineTo(front.p1());
+    strip.lineTo(front.p2());
+    strip.lineTo(rear.p2());
+    strip.closeSubpath();
+    const QRectF bounds = strip.boundingRect() & QRectF(plot);
+    const QRect area = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1)
+                       & stripLayer_.rect();
+    if (area.isEmpty())
+        return;
+
+    // In each row of device pixels, the columns [first, last) between the rear edge's leftmost
+    // and the front edge's rightmost point over the row's height, and a pixel more each side.
+    auto xAt = [](QLineF edge, double y) {
+        return edge.x1() + (edge.x2() - edge.x1()) * (y - edge.y1()) / (edge.y2() - edge.y1());
+    };
+    const double top = std::min(rear.y1(), rear.y2()), bottom = std::max(rear.y1(), rear.y2());
+    struct Columns {
+        int first, last;
+    };
+    std::vector<Columns> columns(area.height());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const double y0 = std::clamp(y / ratio, top, bottom);
+        const double y1 = std::clamp((y + 1) / ratio, top, bottom);
+        const double left = std::min(xAt(rear, y0), xAt(rear, y1)) * ratio;
+        const double right = std::max(xAt(front, y0), xAt(front, y1)) * ratio;
+        const int first = std::max(area.left(), static_cast<int>(std::floor(left)) - 1);
+        const int last = std::min(area.right() + 1, static_cast<int>(std::ceil(right)) + 1);
+        columns[y - area.top()] = {first, std::max(first, last)};
+    }
+    auto row = [&](int y) { return reinterpret_cast<QRgb *>(stripLayer_.scanLine(y)); };
+
+    {
+        QPainter coverage(&stripLayer_); // white over nothing: each channel holds the coverage
+        coverage.setRenderHint(QPainter::Antialiasing);
+        coverage.setClipRect(plot);
+        coverage.fillPath(strip, Qt::white);
+    }
+    const QRgb color = qPremultiply(WorldStrip.rgba());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *pixel = row(y);
+        for (int x = columns[y - area.top()].first; x < columns[y - area.top()].last; ++x)
+            if (pixel[x])
+                pixel[x] = byteMul(color, qAlpha(pixel[x]));
+    }
+    p.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), stripLayer_,
+                area);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const Columns &c = columns[y - area.top()];
+        std::fill(row(y) + c.first, row(y) + c.last, QRgb(0));
+    }
 }
 
 void LightPathDiagram::paintEvent(QPaintEvent *event)
@@ -138,6 +232,12 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         return QRect(sx.start, sy.start, sx.length, sy.length);
     };
     const double line = std::max(1.0, k); // one design pixel, at least one screen pixel
+    // The light lines and the observer's world line, bold on a projector.
+    const double lightLine = boldLines_ ? std::max<double>(BoldPixels, line) : line;
+    auto lightColumn = [this](QRect column) {
+        const int missing = boldLines_ ? BoldPixels - column.width() : 0;
+        return missing > 0 ? column.adjusted(-missing / 2, 0, missing - missing / 2, 0) : column;
+    };
 
     const d::Scene s = d::ComputeScene();
     const model::ReadoutTextSet texts = model::ReadoutTexts();
@@ -158,17 +258,12 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.save();
     p.setClipRect(plot);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath strip;
-    strip.moveTo(P(s.rearWorldLine.from));
-    strip.lineTo(P(s.frontWorldLine.from));
-    strip.lineTo(P(s.frontWorldLine.to));
-    strip.lineTo(P(s.rearWorldLine.to));
-    strip.closeSubpath();
-    p.fillPath(strip, WorldStrip);
+    fillWorldStrip(p, QLineF(P(s.rearWorldLine.from), P(s.rearWorldLine.to)),
+                   QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)), plot);
     p.setPen(QPen(WorldLine, line));
     p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
     p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));
-    p.setPen(QPen(Light, line));
+    p.setPen(QPen(Light, lightLine));
     p.drawLine(P(s.lightLeft.from), P(s.lightLeft.to));
     p.drawLine(P(s.lightRight.from), P(s.lightRight.to));
     p.restore();
@@ -178,7 +273,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.drawText(QPointF(X(4), Y(d::NowY - 3)),
                translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt")));
     const int observer = static_cast<int>(model::ObserverX);
-    p.fillRect(R(observer, 0, 1, d::PlotBottom), Observer);
+    p.fillRect(lightColumn(R(observer, 0, 1, d::PlotBottom)), Observer);
 
     // The time axis along the right edge: ct ago in px, every TickCt.
     for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
@@ -196,6 +291,9 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
             continue;
         const int bottom = onPlot ? platform::Round(event.y) : d::PlotBottom;
         p.fillRect(R(x, 0, 1, bottom), Light);
+        // Bold only below the seen length's tick, which keeps the seen length's exact ends.
+        if (boldLines_ && bottom > d::SeenRowY + 6)
+            p.fillRect(lightColumn(R(x, d::SeenRowY + 6, 1, bottom - d::SeenRowY - 6)), Light);
         if (onPlot) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);

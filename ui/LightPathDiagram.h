@@ -4,9 +4,13 @@
 // paint reads the model, so it shows whatever the rows above show at the same frame.
 #pragma once
 
+#include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+
+class QPainter;
 
 namespace ui {
 
@@ -21,6 +25,12 @@ public:
     // in the rows above.
     void setZoom(double k, QPoint designOrigin);
 
+    // For a projector: the observer's world line and the light lines (the past light cone and
+    // the guides down to the emission events) at least 3 screen pixels wide, the rest as it is.
+    // Off (the default), every line as wide as its design pixel.
+    void setBoldLines(bool on);
+    bool boldLines() const { return boldLines_; }
+
     // The part that follows the state (everything above the read-outs and the legend), in this
     // widget's pixels: what a step of a run repaints.
     QRect movingArea() const;
@@ -29,8 +39,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QRect &plot);
+
     double k_ = 1;
     QPoint origin_;
+    bool boldLines_ = false;
+    QImage stripLayer_; // the world strip's coverage, then its colour; in device pixels
 };
 
 } // namespace ui
