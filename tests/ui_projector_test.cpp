@@ -136,6 +136,26 @@ TEST_P(ProjectorTest, TheObserverLineIsAtLeastThreePixelsWideOnItsColumn)
     EXPECT_GE(yellow, 3);
 }
 
+// With the diagram, its lines go bold with the mode: a row of the plot under "now" crosses the
+// observer's world line 3 px wide in yellow, and 1 px wide without the mode.
+TEST_P(ProjectorTest, TheDiagramsObserverLineIsBoldWithTheMode)
+{
+    if (!diagram())
+        GTEST_SKIP() << "no diagram";
+    auto yellowRun = [this] {
+        QApplication::processEvents();
+        const QImage image = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int y = image.height() / 2; // deep in the past, under every label
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x)
+            run += image.pixel(x, y) == qRgb(0xff, 0xff, 0x00);
+        return run;
+    };
+    EXPECT_GE(yellowRun(), 3);
+    form->setProjectorMode(false);
+    EXPECT_EQ(yellowRun(), 1);
+}
+
 TEST_P(ProjectorTest, NothingOverlapsAtAnyPlaceInAnyWorld)
 {
     for (const int speed : {30, 90}) {

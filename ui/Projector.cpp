@@ -81,6 +81,7 @@ void TForm1::applyProjectorMode()
             ui::ZoomControl(control, *entry, zoom_ > 0 ? zoom_ : 1);
         }
     }
+    PaintBox1->setBoldLines(on); // the observer's world line and the light lines, too
     applyZoom(/*relayout=*/true);
 }
 
