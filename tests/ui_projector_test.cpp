@@ -9,6 +9,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <iostream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,9 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Diagram, ProjectorTest, ::testing::Bool(),
 
 TEST_P(ProjectorTest, CapitalsAreAtLeast28PixelsHigh)
 {
-    for (QWidget *w : largeTexts())
-        EXPECT_GE(capitalHeight(w->font()), 28) << w->objectName().toStdString() << " "
-                                                  << capitalHeight(w->font());
+    int smallest = 1000;
+    for (QWidget *w : largeTexts()) {
+        EXPECT_GE(capitalHeight(w->font()), 28) << w->objectName().toStdString();
+        smallest = std::min(smallest, capitalHeight(w->font()));
+    }
+    std::cout << "capitals at least " << smallest << " px high at k = " << form->zoom() << "\n";
     form->setProjectorMode(false);
     QApplication::processEvents();
     EXPECT_LT(capitalHeight(form->Edit1->font()), 28); // the fixed layout's text is smaller
@@ -180,6 +186,18 @@ TEST_P(ProjectorTest, NothingOverlapsAtAnyPlaceInAnyWorld)
     }
 }
 
+// The snapshot's message stands in the caption's row and covers it whole, so no stroke of the
+// large caption shows beside or below it.
+TEST_P(ProjectorTest, TheSnapshotMessageCoversTheCaptionWhole)
+{
+    const QRect caption = inWindow(*form, form->Label11);
+    EXPECT_TRUE(inWindow(*form, form->Label6).contains(caption));
+    for (const char *other : {"Edit6", "Label7", "Edit2"})
+        EXPECT_FALSE(inWindow(*form, form->Label6)
+                         .intersects(inWindow(*form, form->findChild<QWidget *>(other))))
+            << other;
+}
+
 // The caption gives v/c and the length measured now, L_K, as the control panel and the diagram
 // do; the world without contraction has no L_K, and the caption does not claim one.
 TEST_P(ProjectorTest, TheCaptionNamesLKOnlyWhereTheWorldContracts)
@@ -202,27 +220,50 @@ TEST_P(ProjectorTest, TheCaptionNamesLKOnlyWhereTheWorldContracts)
               "v/c = 0,6&nbsp;&nbsp;&nbsp; L<sub>K</sub> = 80,0 %");
 }
 
+// Switched off after a while on, every control is as in a window that never had the mode: the
+// same place, font, alignment and wrapping.
 TEST_P(ProjectorTest, OffTheFixedLayoutIsBack)
 {
-    form->setProjectorMode(false);
-    QApplication::processEvents();
-    std::vector<std::pair<QRect, QFont>> off;
-    const QList<QWidget *> controls = form->findChildren<QWidget *>();
-    for (const QWidget *w : controls)
-        off.push_back({w->geometry(), w->font()});
-    form->setProjectorMode(true);
     form->ScrollBar1->setValue(7000);
+    form->ComboBox1->setCurrentIndex(1);
     QApplication::processEvents();
     form->setProjectorMode(false);
+    form->ComboBox1->setCurrentIndex(0);
     form->ScrollBar1->setValue(form->ScrollBar1->minimum());
     QApplication::processEvents();
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        if (controls[i] == form->Image1 || controls[i] == form->Image2
-            || controls[i] == form->Image5 || controls[i] == form->Image6
-            || controls[i] == form->Shape4 || controls[i] == form->Shape5)
-            continue; // the pictures and the guides over them follow the object
-        EXPECT_EQ(controls[i]->geometry(), off[i].first) << controls[i]->objectName().toStdString();
-        EXPECT_EQ(controls[i]->font(), off[i].second) << controls[i]->objectName().toStdString();
+
+    TForm1 never;
+    never.setProjectorMode(false); // chosen off: not even full screen brings it
+    never.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&never));
+    never.resize(1920, 1080);
+    QTest::mouseClick(never.Button7, Qt::LeftButton);
+    if (diagram())
+        QTest::mouseClick(never.Button8, Qt::LeftButton);
+    never.RadioButton2->click();
+    never.ScrollBar1->setValue(never.ScrollBar1->minimum());
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(never.zoom(), form->zoom());
+
+    for (const QWidget *w : form->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name == QLatin1String("FocusMark"))
+            continue; // a part of a control (the combo box's list); the focus, which differs
+        const QWidget *same = never.findChild<QWidget *>(name);
+        ASSERT_TRUE(same) << name.toStdString();
+        if (w->isHidden() && same->isHidden())
+            continue; // a split half or a guide not shown: placed when it is
+        EXPECT_EQ(w->geometry(), same->geometry()) << name.toStdString();
+        EXPECT_EQ(w->font(), same->font()) << name.toStdString();
+        EXPECT_EQ(w->isHidden(), same->isHidden()) << name.toStdString();
+        if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+            EXPECT_EQ(edit->alignment(), qobject_cast<const QLineEdit *>(same)->alignment())
+                << name.toStdString();
+        if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            const auto *other = qobject_cast<const QLabel *>(same);
+            EXPECT_EQ(label->alignment(), other->alignment()) << name.toStdString();
+            EXPECT_EQ(label->wordWrap(), other->wordWrap()) << name.toStdString();
+        }
     }
     EXPECT_TRUE(form->Label11->isHidden());
 }

@@ -159,12 +159,12 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>measured now, the object is %1 long (L_K).</translation>
     </message>
     <message>
-        <source>gemessen ist das Objekt ohne Kontraktion so lang wie in Ruhe (L_0).</source>
-        <translation>measured, without contraction the object is as long as at rest (L_0).</translation>
-    </message>
-    <message>
         <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; %6</source>
         <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; %6</translation>
+    </message>
+    <message>
+        <source>ohne Kontraktion misst das Objekt seine Ruhelänge, %1 (L_0).</source>
+        <translation>without contraction the object measures its rest length, %1 (L_0).</translation>
     </message>
 </context>
 <context>

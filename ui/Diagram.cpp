@@ -92,8 +92,9 @@ void TForm1::describeDiagram()
         model::WorldContracts()
             ? translated(QT_TRANSLATE_NOOP("Diagram", "gemessen ist das Objekt jetzt %1 lang (L_K)."))
                   .arg(QString::fromStdString(texts.lorentz))
-            : translated(QT_TRANSLATE_NOOP("Diagram", "gemessen ist das Objekt ohne Kontraktion so "
-                                                      "lang wie in Ruhe (L_0)."));
+            : translated(QT_TRANSLATE_NOOP("Diagram", "ohne Kontraktion misst das Objekt seine "
+                                                      "Ruhelänge, %1 (L_0)."))
+                  .arg(QString::fromStdString(model::FormatPercent(100)));
     PaintBox1->setAccessibleDescription(
         translated(
             QT_TRANSLATE_NOOP(

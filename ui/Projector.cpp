@@ -54,7 +54,8 @@ void TForm1::changeEvent(QEvent *event)
 
 std::vector<QWidget *> TForm1::projectorControls() const
 {
-    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11, ComboBox1, Shape3};
+    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11,
+            ComboBox1, Shape3, Label6};
 }
 
 void TForm1::applyProjectorMode()
@@ -93,9 +94,8 @@ void TForm1::layoutProjector()
         return;
     const int designFont = ui::projector::FontPixels(designHeight_);
     const int pixels = ui::FontPixels(zoom_, designFont);
-    for (QWidget *control : projectorControls()) {
-        if (control == Shape3 || control == ComboBox1)
-            continue;
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11}) {
         QFont font = control->font();
         if (font.pixelSize() != pixels) {
             font.setPixelSize(pixels);
@@ -114,12 +114,17 @@ void TForm1::layoutProjector()
     auto text = [this](const QLineEdit *edit) {
         return designWidth(zoom_, edit->fontMetrics().horizontalAdvance(edit->text()));
     };
+    // " 100 %" begins with a blank: its box stands half a blank to the left, so that the
+    // number itself is centred over the observer line.
+    const int blank = designWidth(zoom_, Edit6->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    const int leadingBlanks = int(Edit6->text().size() - Edit6->text().trimmed().size());
     ui::projector::TextWidths widths;
     widths.realLength = text(Edit6), widths.realLeft = text(Edit2), widths.realRight = text(Edit3);
     widths.seenLeft = text(Edit4), widths.seenRight = text(Edit5), widths.seenLength = text(Edit1);
     widths.caption = designWidth(zoom_, Label11->sizeHint().width());
     widths.rowLabelReal = designWidth(zoom_, Label7->sizeHint().width());
-    const ui::projector::Layout l = ui::projector::Arrange(designFont, widths);
+    ui::projector::Layout l = ui::projector::Arrange(designFont, widths);
+    l.realLength.left -= leadingBlanks * blank / 2;
 
     auto put = [this](QWidget *control, const ui::projector::Box &box) {
         place(control, QRect(box.left, box.top, box.width, box.height));
@@ -128,6 +133,13 @@ void TForm1::layoutProjector()
     put(Edit4, l.seenLeft), put(Edit5, l.seenRight), put(Edit1, l.seenLength);
     put(Label11, l.caption), put(Label7, l.rowLabelReal), put(Label8, l.rowLabelSeen);
     put(ComboBox1, l.modelSwitch), put(Shape3, l.observer);
+    // The snapshot's message (Label6, over the window) stands in the caption's row and covers the
+    // caption whole while it is shown.
+    QRect message = designRects_.value(Label6);
+    message.moveTopLeft(designRects_.value(Panel1).topLeft() + QPoint(l.caption.left, l.caption.top));
+    message.setHeight(l.caption.height);
+    message.setWidth(std::max(message.width(), l.caption.width));
+    place(Label6, message);
     // The observer line: its design pixel's column on screen, widened about its middle.
     QRect line = Shape3->geometry();
     const ui::projector::Span wide = ui::projector::Widened(

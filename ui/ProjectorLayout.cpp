@@ -13,7 +13,7 @@ namespace {
 // 42 px of text on a screen 1080 px high that the design area fills: Liberation Sans draws its
 // capital letters 29 px high at that size.
 constexpr double ShareOfHeight = 42.0 / 1080;
-constexpr int PanelWidth = 1000, PanelHeight = 417;
+constexpr int PanelWidth = 1000, PanelHeight = 417; // the simulation panel, as in the layout table
 constexpr int Edge = 16;   // from the panel's left and right edge
 constexpr int LineGap = 6; // between the observer line and a read-out beside it
 constexpr int Gap = 12;    // between a text and the next box in its row
@@ -24,7 +24,7 @@ int margin(int fontPixels)
     return std::max(2, fontPixels / 6);
 }
 
-// A box around a text of that width, w wide, at the given top.
+// A box around a text of that width, with a margin either side, at the given place.
 Box around(int left, int top, int textWidth, int fontPixels)
 {
     return {left, top, textWidth + 2 * margin(fontPixels), LineHeight(fontPixels)};
