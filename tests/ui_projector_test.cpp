@@ -148,14 +148,14 @@ TEST_P(ProjectorTest, TheDiagramsObserverLineIsBoldWithTheMode)
 {
     if (!diagram())
         GTEST_SKIP() << "no diagram";
-    auto yellowRun = [this] {
+    auto yellowRun = [this]() -> double {
         QApplication::processEvents();
         const QImage image = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int y = image.height() / 2; // deep in the past, under every label
         int run = 0;
         for (int x = 0; x < image.width(); ++x)
             run += image.pixel(x, y) == qRgb(0xff, 0xff, 0x00);
-        return run;
+        return run / image.devicePixelRatio(); // in the window's pixels
     };
     EXPECT_GE(yellowRun(), 3);
     form->setProjectorMode(false);
