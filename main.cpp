@@ -96,6 +96,7 @@ int main(int argc, char *argv[])
     platform::UseDetectableAutoRepeat();
     TForm1 Form1;
     Form1.setZoom(options.zoom);
+    Form1.setProjectorMode(options.large);
     if (options.diagram)
         Form1.Button8->setChecked(true); // pressed now, shown with the simulation
     // The window opens maximised (or in full screen). Where nothing maximises it (no window

@@ -123,10 +123,31 @@ TEST(CommandLine, Language)
     EXPECT_EQ(ui::ParseCommandLine({}).language, "");
 }
 
+// The projector mode: chosen on or off, the last choice counting; unchosen it follows full screen.
+TEST(CommandLine, ProjectorMode)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<bool> large;
+    } rows[] = {
+        {{}, std::nullopt},
+        {{"--fullscreen"}, std::nullopt},
+        {{"--large"}, true},
+        {{"--no-large", "--fullscreen"}, false},
+        {{"--large", "--no-large"}, false},
+        {{"--no-large", "--large"}, true},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ui::ParseCommandLine(row.arguments).large, row.large) << row.arguments.size();
+    for (const char *wrong : {"--large=yes", "--larger", "--no-large=1"})
+        EXPECT_FALSE(ui::ParseCommandLine({wrong}).error.empty()) << wrong;
+}
+
 TEST(CommandLine, HelpListsEveryKey)
 {
     const std::string help = ui::HelpText();
-    for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "--diagram", "S ", "P ",
+    for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "--diagram", "--large",
+                            "--no-large", "B ", "S ", "P ",
                             "R ", "I ", "L ", "O ", "M ", "Strg+Q", "F11", "Escape", "Strg+0", "Tab",
                             "Leertaste", "Eingabe", "Pfeiltasten", "Umschalt+Pfeile", "0,1 px",
                             "10 px", "Bild auf", "Pos1", "1 ", "2 ", "3 ", "Strg+S", "Strg+C", "F1"})

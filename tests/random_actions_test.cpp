@@ -294,17 +294,18 @@ private:
 
     // A key held down on the focused control through a burst of auto-repeats, as the window
     // gets them from the display: marked as repeats, or as further presses. Among them the
-    // program's keys S, P, R and I, Escape, and the arrows with Shift (the position's fine step).
+    // program's keys S, P, R and I, Escape, B (the projector mode), and the arrows with Shift
+    // (the position's fine step).
     std::string holdKeyOnFocus()
     {
         static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
                                        Qt::Key_Return, Qt::Key_S, Qt::Key_P, Qt::Key_R,
                                        Qt::Key_I, Qt::Key_Escape, Qt::Key_L, Qt::Key_O, Qt::Key_M,
-                                       Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_F1};
+                                       Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_F1, Qt::Key_B};
         QWidget *focus = QApplication::focusWidget();
         if (focus == form_.ScrollBar3)
             return pace(); // a held arrow would make the next run slow
-        const Qt::Key key = keys[std::uniform_int_distribution(0, 16)(random_)];
+        const Qt::Key key = keys[std::uniform_int_distribution(0, 17)(random_)];
         const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right;
         const Qt::KeyboardModifiers mods =
             arrow && std::uniform_int_distribution(0, 1)(random_) ? Qt::ShiftModifier
@@ -427,7 +428,14 @@ private:
         if (g.split) {
             ASSERT_EQ(form_.Image5->geometry(), inPanel(625 - g.leftWidth, 224, g.leftWidth, 90));
             ASSERT_EQ(form_.Image6->geometry(), inPanel(625, 224, g.rightWidth, 90));
-            ASSERT_EQ(form_.Image6->x(), form_.Shape3->x()) << "a gap at the observer line";
+            // The halves meet on the observer line; in the projector mode the line is widened
+            // about that seam.
+            const QRect line = form_.Shape3->geometry();
+            if (form_.projectorMode())
+                ASSERT_TRUE(line.left() <= form_.Image6->x() && form_.Image6->x() <= line.right())
+                    << "the seam off the wide observer line";
+            else
+                ASSERT_EQ(form_.Image6->x(), line.x()) << "a gap at the observer line";
         }
         ASSERT_TRUE(form_.rect().contains(form_.Panel2->geometry())) << "buttons off the window";
         // The diagram: shown while "Lichtwege" is pressed on the simulation, under the
@@ -468,14 +476,15 @@ private:
         ASSERT_EQ(form_.Label8->text().startsWith("gesehen ohne"),
                   model::ShownWorld != model::World::Relativistic);
         for (QWidget *label : {static_cast<QWidget *>(form_.Label7),
-                               static_cast<QWidget *>(form_.Label8)})
+                               static_cast<QWidget *>(form_.Label8),
+                               static_cast<QWidget *>(form_.Label11)})
             for (QWidget *other : {static_cast<QWidget *>(form_.Image1), static_cast<QWidget *>(form_.Image2),
                                    static_cast<QWidget *>(form_.Image5), static_cast<QWidget *>(form_.Image6),
                                    static_cast<QWidget *>(form_.Edit1), static_cast<QWidget *>(form_.Edit2),
                                    static_cast<QWidget *>(form_.Edit3), static_cast<QWidget *>(form_.Edit4),
                                    static_cast<QWidget *>(form_.Edit5), static_cast<QWidget *>(form_.Edit6),
                                    static_cast<QWidget *>(form_.ComboBox1)})
-                if (!other->isHidden() && other->width() > 0)
+                if (!label->isHidden() && !other->isHidden() && other->width() > 0)
                     ASSERT_FALSE(label->geometry().intersects(other->geometry()))
                         << label->objectName().toStdString() << " over "
                         << other->objectName().toStdString();

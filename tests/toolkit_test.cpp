@@ -381,6 +381,12 @@ TEST_F(ToolkitTest, KeyHelpOpensAndCloses)
         EXPECT_EQ(QApplication::focusWidget(), form->ScrollBar2);
         EXPECT_DOUBLE_EQ(model::RealFront, 500.0); // no key acted on the simulation
     }
+    // With the diagram shown it covers the diagram too: the whole design area within its margins.
+    key(Qt::Key_L);
+    key(Qt::Key_F1);
+    EXPECT_EQ(form->Panel6->geometry(), form->onScreen(QRect(8, 8, 1000, 968 - 16)));
+    key(Qt::Key_F1);
+    key(Qt::Key_L);
     // Any other program key closes it and acts.
     key(Qt::Key_F1);
     key(Qt::Key_3);

@@ -51,6 +51,7 @@ const ControlRow controls[] = {
     {"Shape3", "Panel1", {625, 56, 1, 313}, true, nullptr},
     {"Label7", "Panel1", {16, 92, 220, 16}, true, "Ruhelänge L<sub>0</sub>"},
     {"Label8", "Panel1", {16, 204, 400, 16}, true, "gesehen"},
+    {"Label11", "Panel1", {16, 4, 400, 32}, false, nullptr}, // the projector mode's caption
     {"ComboBox1", "Panel1", {16, 384, 230, 22}, true, nullptr},
     {"Edit1", "Panel1", {597, 384, 57, 17}, true, "300,0 %"},
     {"Edit2", "Panel1", {540, 44, 57, 17}, true, "100,0 %"},

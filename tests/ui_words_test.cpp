@@ -106,4 +106,22 @@ TEST_P(WordsInEachLanguage, ControlsUseTheThreeTerms)
         QString::fromUtf8(GetParam().measured), Qt::CaseInsensitive));
 }
 
+// The diagram's description says what the object measures in the world shown: L_K, contracted,
+// where the world contracts, and its rest length L_0 in the world without contraction (where it
+// once claimed L_K as well).
+TEST_P(WordsInEachLanguage, TheDiagramNamesTheLengthMeasuredInTheWorldShown)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    const QString contracted = form->Edit8->text(); // "60,0 %" at v/c 0,8
+    for (const int world : {0, 1, 2}) {
+        form->ComboBox1->setCurrentIndex(world);
+        const QString words = form->PaintBox1->accessibleDescription();
+        const bool contracts = world != 1;
+        EXPECT_EQ(words.contains(QStringLiteral("(L_K)")), contracts) << words.toStdString();
+        EXPECT_EQ(words.contains(contracted), contracts) << words.toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("(L_0)")), !contracts) << words.toStdString();
+    }
+}
+
 } // namespace

@@ -3,8 +3,10 @@
 # Starts the program under Xvfb, clicks "Simulation" to show the simulation panel, chooses the
 # rocket, drags the position slider so the observer line cuts it, and saves a screenshot: the
 # design area pixel for pixel (k = 1) as docs/screenshot.png, and the whole screen of a
-# 1920x1080 projector in full screen as docs/screenshot-fullscreen.png; then the same full screen
-# with the light-path diagram and "Ort wie gesehen" (key O) as docs/screenshot-diagram.png.
+# 1920x1080 projector in full screen (with the projector mode's large text) as
+# docs/screenshot-fullscreen.png, without it (--no-large) as docs/screenshot-fullscreen-fixed.png;
+# then full screen with the light-path diagram and "Ort wie gesehen" (key O) as
+# docs/screenshot-diagram.png.
 #   tools/screenshot.sh [PROGRAM] [OUTPUT_DIR]
 # Needs xvfb, xdotool and imagemagick (all in tools/packages-test.txt).
 set -euo pipefail
@@ -43,4 +45,5 @@ take() { # SCREEN OUTPUT [PROGRAM OPTIONS]
 
 take 1016x657 screenshot.png --zoom 1
 take 1920x1080 screenshot-fullscreen.png --fullscreen
+take 1920x1080 screenshot-fullscreen-fixed.png --fullscreen --no-large
 take 1920x1080 screenshot-diagram.png --fullscreen --diagram

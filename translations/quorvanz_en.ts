@@ -45,6 +45,8 @@ Optionen:
                       ohne die Option füllt die Darstellung das Fenster
   --fullscreen        im Vollbild starten (für den Beamer)
   --diagram           mit dem Diagramm der Lichtwege starten
+  --large, --no-large große Schrift für den Beamer ein, aus;
+                      ohne die Option nur im Vollbild
 
 Tasten, auf der Simulation und auf der Informationsseite:
   S                   Start
@@ -57,6 +59,7 @@ Tasten, auf der Simulation und auf der Informationsseite:
   Strg+Q              Ende
   F11                 Vollbild ein und aus
   Escape              Vollbild verlassen
+  B                   große Schrift für den Beamer ein und aus
   Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
   Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement
   Leertaste, Eingabe  den gewählten Knopf drücken
@@ -89,6 +92,8 @@ Options:
                       without the option the display fills the window
   --fullscreen        start in full screen (for the projector)
   --diagram           start with the diagram of the light paths
+  --large, --no-large large text for the projector on, off;
+                      without the option in full screen only
 
 Keys, on the simulation and on the info page:
   S                   Start
@@ -101,6 +106,7 @@ Keys, on the simulation and on the info page:
   Ctrl+Q              Quit
   F11                 full screen on and off
   Escape              leave full screen
+  B                   large text for the projector on and off
   Ctrl+0              display fills the window / pixel for pixel (1:1)
   Tab, Shift+Tab      to the next, the previous control
   Space, Return       press the focused button
@@ -141,16 +147,24 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>v_out = %1 c</translation>
     </message>
     <message>
-        <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang (L_K).</source>
-        <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; measured now, the object is %6 long (L_K).</translation>
-    </message>
-    <message>
         <source>gesehen ohne Längenkontraktion</source>
         <translation>seen without length contraction</translation>
     </message>
     <message>
         <source>gesehen ohne Lichtlaufzeit</source>
         <translation>seen without light travel time</translation>
+    </message>
+    <message>
+        <source>gemessen ist das Objekt jetzt %1 lang (L_K).</source>
+        <translation>measured now, the object is %1 long (L_K).</translation>
+    </message>
+    <message>
+        <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; %6</source>
+        <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; %6</translation>
+    </message>
+    <message>
+        <source>ohne Kontraktion misst das Objekt seine Ruhelänge, %1 (L_0).</source>
+        <translation>without contraction the object measures its rest length, %1 (L_0).</translation>
     </message>
 </context>
 <context>
@@ -352,7 +366,7 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     </message>
     <message>
         <source>Die obere Reihe „Ruhelänge L_0“ zeigt nur, welcher Teil des Objekts den Beobachter (gelbe Linie) schon passiert hat; gemessen wäre das Objekt L_K lang, nicht L_0. Die untere Reihe „gesehen“ zeigt, was der Beobachter sieht. Die Objekte haben nur eine Länge. Weggelassen sind die Drehung, die nur ein Beobachter neben der Bahn sähe, und die Dopplerverschiebung: Der Faktor D = √((1 + β)/(1 − β)), der die Länge bei Annäherung streckt, erhöht die Frequenz des Lichts.</source>
-        <translation>The upper row “Rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, the object would be L_K long, not L_0. The lower row “seen” shows what the observer sees. The objects have a length only, no height or width. Left out are the rotation that only an observer beside the path would see, and the Doppler shift: the factor D = √((1 + β)/(1 − β)) that stretches the approaching length raises the frequency of the light.</translation>
+        <translation>The upper row “rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, the object would be L_K long, not L_0. The lower row “seen” shows what the observer sees. The objects have a length only, no height or width. Left out are the rotation that only an observer beside the path would see, and the Doppler shift: the factor D = √((1 + β)/(1 − β)) that stretches the approaching length raises the frequency of the light.</translation>
     </message>
     <message>
         <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
@@ -666,6 +680,17 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>gemessen L_0: %1</source>
         <translation>measured L_0: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Projector</name>
+    <message>
+        <source>v/c = %1&amp;nbsp;&amp;nbsp;&amp;nbsp; L&lt;sub&gt;K&lt;/sub&gt; = %2</source>
+        <translation>v/c = %1&amp;nbsp;&amp;nbsp;&amp;nbsp; L&lt;sub&gt;K&lt;/sub&gt; = %2</translation>
+    </message>
+    <message>
+        <source>v/c = %1</source>
+        <translation>v/c = %1</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             result.fullScreen = true;
         } else if (argument == "--diagram") {
             result.diagram = true;
+        } else if (argument == "--large" || argument == "--no-large") {
+            result.large = argument == "--large";
         } else if (withValue(arguments, i, "--zoom", value, missing)) {
             if (missing) {
                 result.error =
@@ -180,6 +182,8 @@ const char *HelpText()
         "                      ohne die Option füllt die Darstellung das Fenster\n"
         "  --fullscreen        im Vollbild starten (für den Beamer)\n"
         "  --diagram           mit dem Diagramm der Lichtwege starten\n"
+        "  --large, --no-large große Schrift für den Beamer ein, aus;\n"
+        "                      ohne die Option nur im Vollbild\n"
         "\n"
         "Tasten, auf der Simulation und auf der Informationsseite:\n"
         "  S                   Start\n"
@@ -192,6 +196,7 @@ const char *HelpText()
         "  Strg+Q              Ende\n"
         "  F11                 Vollbild ein und aus\n"
         "  Escape              Vollbild verlassen\n"
+        "  B                   große Schrift für den Beamer ein und aus\n"
         "  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)\n"
         "  Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement\n"
         "  Leertaste, Eingabe  den gewählten Knopf drücken\n"

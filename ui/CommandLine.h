@@ -4,6 +4,7 @@
 // without a display). Options of Qt's own (one dash, such as -style) are left to Qt.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct CommandLine {
     double zoom = 0;      // from --zoom, 0.5 to 4; 0: the zoom follows the window
     bool fullScreen = false;
     bool diagram = false; // --diagram: the light-path diagram shown from the start
+    // --large, --no-large (the last given counts): the projector mode on or off from the start;
+    // neither: on in full screen.
+    std::optional<bool> large;
     std::string error;    // one line saying what is wrong (German source text, with `detail`)
     std::string detail;   // the argument it is about, as ShownArgument shows it
 };

@@ -50,6 +50,7 @@ void TForm1::ComboBox1Change()
     const int index = std::clamp(ComboBox1->currentIndex(), 0, 2);
     model::SetWorld(worlds[index]);
     describeWorld();
+    layoutProjector(); // the large caption names L_K only in a world that contracts
     viewsLaidOut_ = false;
     ShowState();
 }
@@ -86,6 +87,14 @@ void TForm1::describeDiagram()
     const model::ReadoutTextSet texts = model::ReadoutTexts();
     const model::Emission rear = model::EmissionOf(model::RealRear);
     const model::Emission front = model::EmissionOf(model::RealFront);
+    // Measured, the object is L_K long, or its rest length in the world without contraction.
+    const QString measured =
+        model::WorldContracts()
+            ? translated(QT_TRANSLATE_NOOP("Diagram", "gemessen ist das Objekt jetzt %1 lang (L_K)."))
+                  .arg(QString::fromStdString(texts.lorentz))
+            : translated(QT_TRANSLATE_NOOP("Diagram", "ohne Kontraktion misst das Objekt seine "
+                                                      "Ruhelänge, %1 (L_0)."))
+                  .arg(QString::fromStdString(model::FormatPercent(100)));
     PaintBox1->setAccessibleDescription(
         translated(
             QT_TRANSLATE_NOOP(
@@ -93,9 +102,7 @@ void TForm1::describeDiagram()
                 "Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) "
                 "bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr "
                 "Abstand "
-                "ist die gesehene Länge, %5 der Ruhelänge; gemessen ist das Objekt jetzt %6 lang "
-                "(L_K)."))
+                "ist die gesehene Länge, %5 der Ruhelänge; %6"))
             .arg(fixed(rear.ctAgo, 0), fixed(rear.x, 0), fixed(front.ctAgo, 0), fixed(front.x, 0),
-                 QString::fromStdString(texts.apparentLength),
-                 QString::fromStdString(texts.lorentz)));
+                 QString::fromStdString(texts.apparentLength), measured));
 }

@@ -101,6 +101,7 @@ void TForm1::applyZoom(bool relayout)
     for (const auto &[control, entry] : layoutControls_)
         place(control, designRects_.value(control));
     PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
+    layoutProjector();
     if (newZoom && isVisible())
         drawInfoPage();
     if (focusMark_)
@@ -126,6 +127,10 @@ void TForm1::layoutPanels()
     controls.moveTop(diagram ? table.top() + ui::diagram::Height + ui::diagram::Gap : table.top());
     designRects_.insert(Panel2, controls);
     designHeight_ = ui::DesignHeight + (diagram ? ui::diagram::Height + ui::diagram::Gap : 0);
+    // The key help covers the whole design area within its margins, the diagram too.
+    QRect help = designRects_.value(Panel6);
+    help.setHeight(designHeight_ - 2 * help.top());
+    designRects_.insert(Panel6, help);
     Panel5->setVisible(diagram);
     applyZoom(/*relayout=*/true);
     viewsLaidOut_ = false; // the rows may move to the seen place, the guides come or go

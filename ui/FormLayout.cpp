@@ -104,6 +104,10 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     // What each row shows, above it, where no picture ever reaches.
     label("Label7", "Panel1", 16, 92, 220, QT_TRANSLATE_NOOP("FormLayout", "Ruhelänge L_0")),
     label("Label8", "Panel1", 16, 204, 400, QT_TRANSLATE_NOOP("FormLayout", "gesehen")),
+    // In the projector mode only: v/c and L_K in large text (ui/Projector.cpp places it).
+    {.name = "Label11", .kind = Kind::Label, .parent = "Panel1", .left = 16, .top = 4,
+     .width = 400, .height = 32, .font = FontStyle::Size10, .color = White, .hasColor = true,
+     .visible = false},
     // The model switch: which world the seen row shows.
     {.name = "ComboBox1", .kind = Kind::ComboBox, .parent = "Panel1", .left = 16, .top = 384,
      .width = 230, .height = 22,

@@ -234,6 +234,9 @@ bool TForm1::programKey(const QKeyEvent &key)
             Button7->click();
         ComboBox1->setCurrentIndex((ComboBox1->currentIndex() + 1) % ComboBox1->count());
         return true;
+    case Qt::Key_B:
+        toggleProjectorMode();
+        return true;
     case Qt::Key_O:
         // The check box lives on the diagram: it is shown first.
         if (!Button8->isChecked())

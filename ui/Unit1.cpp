@@ -102,7 +102,7 @@ void TForm1::buildFromLayout()
     bind(Label7, "Label7"), bind(Label8, "Label8"), bind(ComboBox1, "ComboBox1");
     bind(Button9, "Button9"), bind(Button10, "Button10"), bind(Button11, "Button11");
     bind(Label6, "Label6"), bind(Panel6, "Panel6"), bind(Label9, "Label9");
-    bind(Label10, "Label10");
+    bind(Label10, "Label10"), bind(Label11, "Label11");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
@@ -312,6 +312,7 @@ void TForm1::writeReadouts()
     write(Edit5, readouts_.apparentRight, shownReadouts_.apparentRight);
     write(Edit8, readouts_.lorentz, shownReadouts_.lorentz);
     shownReadouts_ = readouts_;
+    layoutProjector(); // the large read-outs' boxes follow their texts
 }
 
 // ---- object choice and info screen ------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,7 @@ public:
     QLabel *Label7;             // over the upper row: "Ruhelänge L_0"
     QLabel *Label8;             // over the lower row: "gesehen", with the world when not ours
     QComboBox *ComboBox1;       // the model switch: which world the seen row shows
+    QLabel *Label11;            // projector mode only: "v/c = 0,8   L_K = 60,0 %" in large text
     // Control panel.
     QWidget *Panel2;            // the control panel
     QWidget *Panel3;            // the speed group
@@ -139,6 +141,11 @@ public:
     int designHeight() const { return designHeight_; } // with the diagram while it is shown
     void toggleZoom();       // Ctrl+0: between following the window and k = 1
     void toggleFullScreen(); // F11
+    // The projector mode (Projector.cpp): large read-outs, row labels and caption, a wide
+    // observer line. Unchosen (nullopt) it follows full screen; B chooses the other mode.
+    void setProjectorMode(std::optional<bool> wanted);
+    void toggleProjectorMode();
+    bool projectorMode() const { return projector_; }
     // Puts a control at its place in its parent, given in design pixels.
     void place(QWidget *control, const QRect &design);
     // Where a rectangle of the design area (design pixels from its top left) lies in the window.
@@ -180,6 +187,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -209,6 +217,9 @@ private:
     void zoomControls();
     void drawInfoPage();
     void layoutPanels();
+    void applyProjectorMode();
+    void layoutProjector();
+    std::vector<QWidget *> projectorControls() const;
     void layoutGuides(const ui::ViewGeometry &g);
     void describeDiagram();
     void describeWorld();
@@ -230,6 +241,8 @@ private:
     double zoom_ = 0;       // 0 until first laid out
     int designHeight_ = ui::DesignHeight; // taller by the diagram while it is shown
     QPoint origin_;         // the design area's top left corner in the window
+    std::optional<bool> projectorWanted_; // chosen by B or the command line; else full screen
+    bool projector_ = false;              // the projector mode is shown
     QSize infoPagePixels_;  // the size the info page was last drawn at, in device pixels
     QTimer *messageTimer_ = nullptr;  // hides Label6's message
     QPointer<QWidget> focusBeforeHelp_; // where the focus goes back to when the key help closes

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector mode: the simulation panel's read-outs, its row labels and a caption with v/c and
+// L_K in large text, to be read from the back of a classroom, and the observer line (and the
+// diagram's light lines) at least three screen pixels wide. It is on in full screen unless chosen
+// otherwise (the key B, --large, --no-large). The large texts move into the panel's free space
+// (ui/ProjectorLayout.h); off, every control is back at its place in the layout table.
+#include "ui/Unit1.h"
+
+#include "model/appearance.h"
+#include "ui/FormBuilder.h"
+#include "ui/LightPathDiagram.h"
+#include "ui/ProjectorLayout.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Projector", text);
+}
+
+// A width of screenPixels in design pixels at zoom k, rounded up: the room a text needs.
+int designWidth(double k, int screenPixels)
+{
+    return int(std::ceil(screenPixels / k - 1e-9));
+}
+
+} // namespace
+
+void TForm1::setProjectorMode(std::optional<bool> wanted)
+{
+    projectorWanted_ = wanted;
+    applyProjectorMode();
+}
+
+// B: the other mode, kept from now on whatever the window does.
+void TForm1::toggleProjectorMode()
+{
+    setProjectorMode(!projector_);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        applyProjectorMode(); // full screen brings the mode unless one was chosen
+}
+
+std::vector<QWidget *> TForm1::projectorControls() const
+{
+    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11,
+            ComboBox1, Shape3, Label6};
+}
+
+void TForm1::applyProjectorMode()
+{
+    const bool on = projectorWanted_.value_or(isFullScreen());
+    if (on == projector_)
+        return;
+    projector_ = on;
+    Label11->setVisible(on);
+    // The seen row's label may name the world: in large text it wraps to the band's second row.
+    Label8->setWordWrap(on);
+    Label8->setAlignment(on ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+    // A large read-out's text stands in the middle of its box, which grows with it.
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+        edit->setAlignment((on ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (!on) {
+        // Back to the layout table's places and fonts.
+        const std::vector<QWidget *> controls = projectorControls();
+        for (const auto &[control, entry] : layoutControls_) {
+            if (std::find(controls.begin(), controls.end(), control) == controls.end())
+                continue;
+            designRects_.insert(control, QRect(entry->left, entry->top, entry->width,
+                                               entry->height));
+            ui::ZoomControl(control, *entry, zoom_ > 0 ? zoom_ : 1);
+        }
+    }
+    PaintBox1->setBoldLines(on); // the observer's world line and the light lines, too
+    applyZoom(/*relayout=*/true);
+}
+
+// Places the large texts for their current words, at the current zoom; a read-out's box follows
+// its text, so this runs again whenever a read-out changes.
+void TForm1::layoutProjector()
+{
+    if (!projector_ || zoom_ <= 0)
+        return;
+    const int designFont = ui::projector::FontPixels(designHeight_);
+    const int pixels = ui::FontPixels(zoom_, designFont);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11}) {
+        QFont font = control->font();
+        if (font.pixelSize() != pixels) {
+            font.setPixelSize(pixels);
+            control->setFont(font);
+        }
+    }
+    // v/c, and the length the object measures now, L_K, in the worlds that contract it; the world
+    // without contraction has no L_K to show (its seen row's label says so).
+    Label11->setText(
+        model::WorldContracts()
+            ? translated(QT_TRANSLATE_NOOP("Projector",
+                                           "v/c = %1&nbsp;&nbsp;&nbsp; L<sub>K</sub> = %2"))
+                  .arg(Edit7->text(), Edit8->text())
+            : translated(QT_TRANSLATE_NOOP("Projector", "v/c = %1")).arg(Edit7->text()));
+
+    auto text = [this](const QLineEdit *edit) {
+        return designWidth(zoom_, edit->fontMetrics().horizontalAdvance(edit->text()));
+    };
+    // " 100 %" begins with a blank: its box stands half a blank to the left, so that the
+    // number itself is centred over the observer line.
+    const int blank = designWidth(zoom_, Edit6->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    const int leadingBlanks = int(Edit6->text().size() - Edit6->text().trimmed().size());
+    ui::projector::TextWidths widths;
+    widths.realLength = text(Edit6), widths.realLeft = text(Edit2), widths.realRight = text(Edit3);
+    widths.seenLeft = text(Edit4), widths.seenRight = text(Edit5), widths.seenLength = text(Edit1);
+    widths.caption = designWidth(zoom_, Label11->sizeHint().width());
+    widths.rowLabelReal = designWidth(zoom_, Label7->sizeHint().width());
+    ui::projector::Layout l = ui::projector::Arrange(designFont, widths);
+    l.realLength.left -= leadingBlanks * blank / 2;
+
+    auto put = [this](QWidget *control, const ui::projector::Box &box) {
+        place(control, QRect(box.left, box.top, box.width, box.height));
+    };
+    put(Edit6, l.realLength), put(Edit2, l.realLeft), put(Edit3, l.realRight);
+    put(Edit4, l.seenLeft), put(Edit5, l.seenRight), put(Edit1, l.seenLength);
+    put(Label11, l.caption), put(Label7, l.rowLabelReal), put(Label8, l.rowLabelSeen);
+    put(ComboBox1, l.modelSwitch), put(Shape3, l.observer);
+    // The snapshot's message (Label6, over the window) stands in the caption's row and covers the
+    // caption whole while it is shown.
+    QRect message = designRects_.value(Label6);
+    message.moveTopLeft(designRects_.value(Panel1).topLeft() + QPoint(l.caption.left, l.caption.top));
+    message.setHeight(l.caption.height);
+    message.setWidth(std::max(message.width(), l.caption.width));
+    place(Label6, message);
+    // The observer line: its design pixel's column on screen, widened about its middle.
+    QRect line = Shape3->geometry();
+    const ui::projector::Span wide = ui::projector::Widened(
+        {line.left(), line.width()}, ui::projector::ObserverLinePixels);
+    line.setLeft(wide.start);
+    line.setWidth(wide.length);
+    if (Shape3->geometry() != line)
+        Shape3->setGeometry(line);
+}
