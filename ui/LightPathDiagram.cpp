@@ -267,16 +267,16 @@ void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, co
     // Laid over in bands of rows, each as wide as its rows' columns: most of the bounding box is
     // clear.
     constexpr int BandRows = 16;
-    for (int top = area.top(); top <= area.bottom(); top += BandRows) {
-        const int bottom = std::min(top + BandRows, area.bottom() + 1);
+    for (int bandTop = area.top(); bandTop <= area.bottom(); bandTop += BandRows) {
+        const int bandEnd = std::min(bandTop + BandRows, area.bottom() + 1);
         int first = area.right() + 1, last = area.left();
-        for (int y = top; y < bottom; ++y) {
+        for (int y = bandTop; y < bandEnd; ++y) {
             first = std::min(first, columns[y - area.top()].first);
             last = std::max(last, columns[y - area.top()].last);
         }
         if (last <= first)
             continue;
-        const QRect band(first, top, last - first, bottom - top);
+        const QRect band(first, bandTop, last - first, bandEnd - bandTop);
         p.drawImage(QRectF(QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio),
                     stripLayer_, band);
     }
