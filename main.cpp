@@ -61,6 +61,20 @@ bool displayNamed()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The area a window takes where no window manager sizes it: the screen's available area (the
+// whole screen in full screen), no larger than the screen's device pixels allow: at a scale
+// factor of 2, a screen 657 px tall holds a window of 328 px, not the 329 that Qt gives as its
+// rounded height.
+QRect windowArea(QScreen *screen, bool fullScreen)
+{
+    const QSize pixels = platform::ScreenPixels(screen);
+    const qreal ratio = screen->devicePixelRatio();
+    QRect area = fullScreen ? screen->geometry() : screen->availableGeometry();
+    area.setSize(area.size().boundedTo(
+        QSize(int(pixels.width() / ratio), int(pixels.height() / ratio))));
+    return area;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,6 +108,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
     ui::UseLanguage(language);
     platform::UseDetectableAutoRepeat();
+    // Where no window manager sizes the window, its size is known before it is built: the
+    // first frame's info page is drawn meanwhile.
+    const bool windowManager = platform::WindowManagerRunning();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!windowManager && screen)
+        TForm1::PrepareInfoPage(windowArea(screen, options.fullScreen).size(), options.zoom,
+                                screen->devicePixelRatio());
     TForm1 Form1;
     Form1.setZoom(options.zoom);
     Form1.setProjectorMode(options.large);
@@ -104,16 +125,8 @@ int main(int argc, char *argv[])
     // control is on the screen; the zoom then fits the design area into it. Restored from
     // maximised, it is the design size (as much of it as the screen has room for), centred.
     const QRect available = Form1.screen()->availableGeometry();
-    const bool windowManager = platform::WindowManagerRunning();
     if (!windowManager) {
-        // No larger than the screen's device pixels allow: at a scale factor of 2, a screen 657
-        // px tall holds a window of 328 px, not the 329 that Qt gives as its rounded height.
-        const QSize pixels = platform::ScreenPixels(Form1.screen());
-        const qreal ratio = Form1.devicePixelRatioF();
-        QRect area = options.fullScreen ? Form1.screen()->geometry() : available;
-        area.setSize(area.size().boundedTo(
-            QSize(int(pixels.width() / ratio), int(pixels.height() / ratio))));
-        Form1.setGeometry(area);
+        Form1.setGeometry(windowArea(Form1.screen(), options.fullScreen));
     } else {
         QRect normal(QPoint(), Form1.size().boundedTo(available.size()));
         normal.moveCenter(available.center());

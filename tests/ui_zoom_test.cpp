@@ -254,3 +254,27 @@ TEST_F(WindowTest, DisplayKeys)
 }
 
 } // namespace
+
+// The first frame's info page, drawn beside the building of the window for the size it will
+// have: taken where the window is shown at that size, exactly as drawn there; drawn afresh where
+// the window comes up at another size.
+TEST(PreparedInfoPage, TakenAtItsSizeAndDrawnAfreshAtAnother)
+{
+    const struct {
+        QSize prepared, shown;
+    } rows[] = {{{1920, 1080}, {1920, 1080}}, {{1024, 768}, {1920, 1080}}};
+    for (const auto &row : rows) {
+        run::ResetState();
+        model::ResetState();
+        TForm1::PrepareInfoPage(row.prepared, ui::FitWindow, 1);
+        TForm1 form;
+        form.resize(row.shown);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const qreal ratio = form.devicePixelRatioF();
+        const QSize pixels = form.Image3->size() * ratio;
+        const QImage &page = form.Image3->bitmap();
+        ASSERT_EQ(page.size(), pixels) << row.prepared.width();
+        EXPECT_EQ(page, ui::DrawInfoPage(form.zoom() * ratio, pixels).image) << row.prepared.width();
+    }
+}

@@ -16,6 +16,10 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstring>
+#include <future>
+
 void TForm1::setZoom(double wanted)
 {
     wantedZoom_ = wanted;
@@ -137,6 +141,48 @@ void TForm1::layoutPanels()
     ShowState();
 }
 
+namespace {
+
+// The info page of the first frame, drawn beside the building of the window where its size is
+// known before (PrepareInfoPage), with the scale and size it was drawn for.
+struct PreparedInfoPage {
+    std::future<ui::InfoPageDrawing> drawing;
+    qreal scale = 0;
+    QSize pixels;
+};
+PreparedInfoPage prepared;
+
+// Where a control of the layout table lies in the design area: its place plus its parents'.
+QRect inDesignArea(const char *name)
+{
+    QRect r;
+    for (const char *n = name; n;) {
+        const auto table = ui::FormLayout();
+        const auto entry = std::find_if(table.begin(), table.end(), [n](const ui::ControlEntry &e) {
+            return std::strcmp(e.name, n) == 0;
+        });
+        Q_ASSERT(entry != table.end());
+        r = r.isNull() ? QRect(entry->left, entry->top, entry->width, entry->height)
+                       : r.translated(entry->left, entry->top);
+        n = entry->parent;
+    }
+    return r;
+}
+
+} // namespace
+
+void TForm1::PrepareInfoPage(QSize window, double wantedZoom, qreal ratio)
+{
+    const double k = ui::ChooseZoom(wantedZoom, window.width(), window.height());
+    const QRect page = inDesignArea("Image3");
+    const ui::ScreenSpan x = ui::ToScreen(k, 0, page.left(), page.width());
+    const ui::ScreenSpan y = ui::ToScreen(k, 0, page.top(), page.height());
+    prepared.scale = k * ratio;
+    prepared.pixels = QSize(qRound(x.length * ratio), qRound(y.length * ratio));
+    prepared.drawing = std::async(std::launch::async, ui::DrawInfoPage, prepared.scale,
+                                  prepared.pixels);
+}
+
 // The info page, drawn at the size it has on screen in device pixels: its letters are the
 // font's own at that size, never a stretched bitmap.
 void TForm1::drawInfoPage()
@@ -146,5 +192,13 @@ void TForm1::drawInfoPage()
     if (pixels == infoPagePixels_)
         return;
     infoPagePixels_ = pixels;
+    if (prepared.drawing.valid()) {
+        // Drawn already for this size, or for another one (then it is not used).
+        ui::InfoPageDrawing drawing = prepared.drawing.get();
+        if (prepared.pixels == pixels && prepared.scale == zoom_ * ratio) {
+            Image3->setBitmap(drawing.image);
+            return;
+        }
+    }
     Image3->setBitmap(ui::DrawInfoPage(zoom_ * ratio, pixels).image);
 }

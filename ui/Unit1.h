@@ -151,6 +151,11 @@ public:
     // Where a rectangle of the design area (design pixels from its top left) lies in the window.
     QRect onScreen(const QRect &design) const;
 
+    // Starts drawing the first frame's info page for a window of that size, before the window
+    // is built, beside it on another processor core; the window takes it when it is shown at
+    // that size (and draws its own otherwise).
+    static void PrepareInfoPage(QSize window, double wantedZoom, qreal devicePixelRatio);
+
     // Where the design area lies in the window: what a snapshot shows.
     QRect designAreaOnScreen() const;
 
