@@ -142,12 +142,13 @@ TEST_P(ProjectorTest, TheObserverLineIsAtLeastThreePixelsWideOnItsColumn)
     EXPECT_GE(yellow, 3);
 }
 
-// With the diagram, its lines go bold with the mode: a row of the plot under "now" crosses the
-// observer's world line 3 px wide in yellow, and 1 px wide without the mode.
+// The diagram's lines go bold with the mode, also where the diagram is shown only after the mode
+// came on: a row of the plot under "now" crosses the observer's world line 3 px wide in yellow,
+// and 1 px wide without the mode.
 TEST_P(ProjectorTest, TheDiagramsObserverLineIsBoldWithTheMode)
 {
     if (!diagram())
-        GTEST_SKIP() << "no diagram";
+        QTest::mouseClick(form->Button8, Qt::LeftButton); // "Lichtwege" now, in the mode
     auto yellowRun = [this]() -> double {
         QApplication::processEvents();
         const QImage image = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
