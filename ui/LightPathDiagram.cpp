@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "ui/DiagramLayout.h"
 #include "ui/FormLayout.h"
+#include "ui/ProjectorLayout.h"
 #include "ui/Zoom.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,6 @@ const QColor WorldStrip(0xff, 0xff, 0xff, 48);
 const QColor Measured(0xb8, 0xf5, 0xb8);
 const QColor Text(0xff, 0xff, 0xff);
 const QColor NowLine(0xc8, 0xc8, 0xc8);
-constexpr int BoldPixels = 3; // the light lines' and the observer's least width when bold
 
 QString translated(const char *text)
 {
@@ -303,10 +303,14 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     };
     const double line = std::max(1.0, k); // one design pixel, at least one screen pixel
     // The light lines and the observer's world line, bold on a projector.
-    const double lightLine = boldLines_ ? std::max<double>(BoldPixels, line) : line;
-    auto lightColumn = [this](QRect column) {
-        const int missing = boldLines_ ? BoldPixels - column.width() : 0;
-        return missing > 0 ? column.adjusted(-missing / 2, 0, missing - missing / 2, 0) : column;
+    // As wide as the observer line of the rows, widened by the same rule.
+    const int boldPixels = projector::ObserverLinePixels;
+    const double lightLine = boldLines_ ? std::max<double>(boldPixels, line) : line;
+    auto lightColumn = [this, boldPixels](QRect column) {
+        if (!boldLines_)
+            return column;
+        const projector::Span wide = projector::Widened({column.left(), column.width()}, boldPixels);
+        return QRect(wide.start, column.top(), wide.length, column.height());
     };
 
     const d::Scene s = d::ComputeScene();

@@ -63,8 +63,8 @@ struct Band {
 Band UpperBand();
 Band LowerBand();
 
-// The observer line's width on screen in projector mode: at least this many pixels, so it is
-// seen from the back of a classroom.
+// The observer line's width on screen in projector mode, and the light-path diagram's bold
+// lines': at least this many pixels, so they are seen from the back of a classroom.
 inline constexpr int ObserverLinePixels = 3;
 
 // A span of `length` screen pixels starting at `start`, widened about its middle to at least
