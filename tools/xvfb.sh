@@ -11,18 +11,10 @@
 
 program_pid=""
 xvfb_pid=""
+xvfb_log=""
 
 start_program_under_xvfb() {
-    # Xvfb picks a free display itself and writes its number into the file given.
-    local display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1016x657}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
-    [[ -s $display_file ]] || { echo "FAIL: Xvfb did not start" >&2; return 1; }
-    export DISPLAY=:$(head -n 1 "$display_file")
-    rm -f "$display_file"
-
+    start_xvfb || return 1
     # German number texts, as a class in Germany sees them. The program shows on this X server,
     # whatever platform the caller's environment names (the soak script's random test runs
     # offscreen).
@@ -33,11 +25,57 @@ start_program_under_xvfb() {
         window=$(xdotool search --onlyvisible --name '^Sichtbarkeit der Quorvanz$' 2>/dev/null |
             head -n 1 || true)
         [[ -n $window ]] && return 0
+        kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
-    echo "FAIL: the program's window did not appear" >&2
+    local status=running
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        status=0
+        wait "$program_pid" || status=$?
+        program_pid=""
+    fi
+    echo "FAIL: the program's window did not appear (program: $status; X server $DISPLAY:" \
+        "$(display_answers && echo answers || echo "does not answer"))" >&2
+    sed 's/^/  Xvfb: /' "$xvfb_log" >&2
     return 1
 }
+
+# Starts Xvfb on a display it picks itself (it writes the number into the file given), waits
+# until the server answers a client, and sets DISPLAY, xvfb_pid and xvfb_log. A busy machine
+# may take a while to get there; a server that ends or never answers fails with its own log.
+# The server does not reset when its last client leaves: the probe here and the window searches
+# come and go before the program connects, and a client that connects while the server resets
+# must not be turned away.
+start_xvfb() {
+    local display_file
+    display_file=$(mktemp)
+    xvfb_log=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1016x657}x24" -nolisten tcp -noreset \
+        3>"$display_file" >"$xvfb_log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 300); do
+        [[ -s $display_file ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ ! -s $display_file ]]; then
+        rm -f "$display_file"
+        echo "FAIL: Xvfb did not start" >&2
+        sed 's/^/  Xvfb: /' "$xvfb_log" >&2
+        return 1
+    fi
+    export DISPLAY=:$(head -n 1 "$display_file")
+    rm -f "$display_file"
+    for _ in $(seq 300); do
+        display_answers && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "FAIL: Xvfb on $DISPLAY does not answer" >&2
+    sed 's/^/  Xvfb: /' "$xvfb_log" >&2
+    return 1
+}
+display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 
 # The window's point of a design point (x y of the design area, 1016 x design_height: 657, or
 # 968 with the light-path diagram shown) at the zoom the window shows: the largest k that fits
@@ -64,6 +102,7 @@ stop_program_under_xvfb() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    program_pid="" xvfb_pid=""
+    if [[ -n $xvfb_log ]]; then rm -f "$xvfb_log"; fi
+    program_pid="" xvfb_pid="" xvfb_log=""
     return 0
 }
