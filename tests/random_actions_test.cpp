@@ -582,6 +582,29 @@ private:
             FAIL() << "the screen is stale (random-stale-screen.png against "
                       "random-expected-screen.png)";
         }
+        // The diagram's moving area (above its check box and read-outs): as a repaint of it paints
+        // it on the same screen (a grab paints its smoothed lines into an image of another
+        // format).
+        if (form_.PaintBox1->isVisible() && !form_.keyHelpShown()) {
+            const QRect moving = form_.PaintBox1->movingArea();
+            const QRect diagram(form_.PaintBox1->mapTo(&form_, moving.topLeft()), moving.size());
+            auto onScreen = [&] {
+                return form_.screen()
+                    ->grabWindow(form_.winId())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32)
+                    .copy(diagram);
+            };
+            const QImage before = onScreen();
+            form_.PaintBox1->repaint(moving);
+            const QImage repainted = onScreen();
+            if (before != repainted) {
+                before.save(QStringLiteral("random-stale-diagram.png"));
+                repainted.save(QStringLiteral("random-expected-diagram.png"));
+                FAIL() << "the diagram is stale (random-stale-diagram.png against "
+                          "random-expected-diagram.png)";
+            }
+        }
     }
 
     TForm1 &form_;

@@ -383,3 +383,65 @@ TEST_F(WindowTest, DiagramAfterAChangePaintsAsANewOne)
     }
     ui::UseLanguage(ui::Language::German);
 }
+
+// After every change the screen shows the diagram as it paints afresh: each step repaints all
+// that moves with the object, and a change of speed, world, place, object, line width, zoom or
+// language repaints what it changes. At k = 1 and zoomed, with small steps and jumps of the
+// slider; each change is followed by a few frames. The screen is the window's backing store,
+// and the fresh paint a repaint of the whole diagram into it (a grab would paint into an image
+// of another format, where the smoothed lines blend otherwise).
+TEST_F(WindowTest, ScreenShowsTheDiagramAsPaintedAfreshAfterEveryStep)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    ASSERT_TRUE(form->PaintBox1->isVisible());
+
+    auto key = [&](Qt::Key k) { return [&, k] { QTest::keyClick(form->windowHandle(), k); }; };
+    auto slider = [&](int value) { return [&, value] { form->ScrollBar1->setValue(value); }; };
+    std::vector<std::pair<std::string, std::function<void()>>> changes;
+    for (int position = 5000; position <= 9500; position += 250)
+        changes.push_back({"position " + std::to_string(position), slider(position)});
+    for (int position : {7380, 7381, 7390, 7400, 6000, 9000, 5600, 7375})
+        changes.push_back({"jump to " + std::to_string(position), slider(position)});
+    changes.insert(changes.end(),
+                   {{"speed 0,3", [&] { form->ScrollBar2->setValue(30); }},
+                    {"speed 0,9", [&] { form->ScrollBar2->setValue(90); }},
+                    {"seen position", key(Qt::Key_O)},
+                    {"step seen", slider(7000)},
+                    {"no contraction", key(Qt::Key_M)},
+                    {"step", slider(7100)},
+                    {"light at once", key(Qt::Key_M)},
+                    {"step at once", slider(7200)},
+                    {"relativistic", key(Qt::Key_M)},
+                    {"rocket", [&] { QTest::mouseClick(form->RadioButton2, Qt::LeftButton); }},
+                    {"bold", key(Qt::Key_B)},
+                    {"step bold", slider(7300)},
+                    {"full screen's k", [&] { form->resize(1920, 1080); }},
+                    {"step zoomed", slider(7310)},
+                    {"English", [] { ASSERT_TRUE(ui::UseLanguage(ui::Language::English)); }},
+                    {"jump zoomed", slider(5100)},
+                    {"German", [] { ASSERT_TRUE(ui::UseLanguage(ui::Language::German)); }},
+                    {"approach zoomed", slider(6900)}});
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        QTest::qWait(3 * 17);
+        const QRect area(form->PaintBox1->mapTo(form.get(), QPoint()), form->PaintBox1->size());
+        auto screen = [&] {
+            return form->screen()
+                ->grabWindow(form->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(area);
+        };
+        const QImage shown = screen();
+        form->PaintBox1->repaint();
+        const QImage fresh = screen();
+        if (shown != fresh) {
+            shown.save(QStringLiteral("diagram-stale-screen.png"));
+            fresh.save(QStringLiteral("diagram-fresh.png"));
+        }
+        ASSERT_TRUE(shown == fresh) << "see diagram-stale-screen.png and diagram-fresh.png";
+    }
+    ui::UseLanguage(ui::Language::German);
+}
