@@ -17,9 +17,9 @@
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -149,23 +149,6 @@ struct LightPathDiagram::ShapedTexts {
     }
 };
 
-namespace
-{
-
-// x × a / 255 in each of a pixel's four channels, rounded as Qt's raster engine does it when it
-// blends (two channels at a time, each product below 2^16).
-QRgb byteMul(QRgb x, uint a)
-{
-    uint t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-} // namespace
 
 LightPathDiagram::LightPathDiagram(QWidget *parent)
     : QWidget(parent), plainTexts_(std::make_unique<ShapedTexts>()),
@@ -200,90 +183,27 @@ QRect LightPathDiagram::movingArea() const
     return QRect(x.start, y.start, x.length, y.length);
 }
 
-// The world strip between the rear's and the front's world line: its translucent colour over the
-// plot. Filled straight onto the widget, Qt blends a translucent colour over this many rows in
-// its helper threads, which cost more processor time than all the rest of the diagram. So the
-// strip's coverage is filled opaque into a layer (which Qt does in place), each pixel then
-// becomes colour × coverage, and the layer is laid over the plot: the same two 8-bit steps as the
-// translucent fill (colour × coverage + below × (1 − its alpha)), so the same pixels. Only the
-// columns the strip may touch are worked on in each row; the layer is left clear again.
-void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QRect &plot)
+// The world strip between the rear's and the front's world line, in its translucent colour over
+// the panel's: filled opaque in that blend, which is what the translucent colour gives over the
+// plain panel under it, and without smoothing its slanted edges, which the world lines drawn
+// along them cover. A smoothed or translucent fill of this many rows costs more processor time
+// than all the rest of the diagram.
+void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QBrush &panel)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize size = (QSizeF(this->size()) * ratio).toSize();
-    if (stripLayer_.size() != size || stripLayer_.devicePixelRatio() != ratio) {
-        stripLayer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        stripLayer_.setDevicePixelRatio(ratio);
-        stripLayer_.fill(0);
+    if (panel.color() != stripOver_) {
+        QImage blend(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blend.fill(panel.color());
+        QPainter(&blend).fillRect(blend.rect(), WorldStrip);
+        stripOver_ = panel.color();
+        stripColour_ = blend.pixelColor(0, 0);
     }
-    QPainterPath strip;
-    strip.moveTo(rear.p1());
-    strip.lineTo(front.p1());
-    strip.lineTo(front.p2());
-    strip.lineTo(rear.p2());
-    strip.closeSubpath();
-    const QRectF bounds = strip.boundingRect() & QRectF(plot);
-    const QRect area = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio)
-                           .toAlignedRect()
-                           .adjusted(-1, -1, 1, 1)
-                       & stripLayer_.rect();
-    if (area.isEmpty())
-        return;
-
-    // In each row of device pixels, the columns [first, last) between the rear edge's leftmost
-    // and the front edge's rightmost point over the row's height, and a pixel more each side.
-    auto xAt = [](QLineF edge, double y) {
-        return edge.x1() + (edge.x2() - edge.x1()) * (y - edge.y1()) / (edge.y2() - edge.y1());
-    };
-    const double top = std::min(rear.y1(), rear.y2()), bottom = std::max(rear.y1(), rear.y2());
-    struct Columns {
-        int first, last;
-    };
-    std::vector<Columns> columns(area.height());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const double y0 = std::clamp(y / ratio, top, bottom);
-        const double y1 = std::clamp((y + 1) / ratio, top, bottom);
-        const double left = std::min(xAt(rear, y0), xAt(rear, y1)) * ratio;
-        const double right = std::max(xAt(front, y0), xAt(front, y1)) * ratio;
-        const int first = std::max(area.left(), static_cast<int>(std::floor(left)) - 1);
-        const int last = std::min(area.right() + 1, static_cast<int>(std::ceil(right)) + 1);
-        columns[y - area.top()] = {first, std::max(first, last)};
-    }
-    auto row = [&](int y) { return reinterpret_cast<QRgb *>(stripLayer_.scanLine(y)); };
-
-    {
-        QPainter coverage(&stripLayer_); // white over nothing: each channel holds the coverage
-        coverage.setRenderHint(QPainter::Antialiasing);
-        coverage.setClipRect(plot);
-        coverage.fillPath(strip, Qt::white);
-    }
-    const QRgb color = qPremultiply(WorldStrip.rgba());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb *pixel = row(y);
-        for (int x = columns[y - area.top()].first; x < columns[y - area.top()].last; ++x)
-            if (pixel[x])
-                pixel[x] = byteMul(color, qAlpha(pixel[x]));
-    }
-    // Laid over in bands of rows, each as wide as its rows' columns: most of the bounding box is
-    // clear.
-    constexpr int BandRows = 16;
-    for (int bandTop = area.top(); bandTop <= area.bottom(); bandTop += BandRows) {
-        const int bandEnd = std::min(bandTop + BandRows, area.bottom() + 1);
-        int first = area.right() + 1, last = area.left();
-        for (int y = bandTop; y < bandEnd; ++y) {
-            first = std::min(first, columns[y - area.top()].first);
-            last = std::max(last, columns[y - area.top()].last);
-        }
-        if (last <= first)
-            continue;
-        const QRect band(first, bandTop, last - first, bandEnd - bandTop);
-        p.drawImage(QRectF(QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio),
-                    stripLayer_, band);
-    }
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const Columns &c = columns[y - area.top()];
-        std::fill(row(y) + c.first, row(y) + c.last, QRgb(0));
-    }
+    const QPointF corners[] = {rear.p1(), front.p1(), front.p2(), rear.p2()};
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(stripColour_);
+    p.drawPolygon(corners, 4);
+    p.restore();
 }
 
 void LightPathDiagram::paintEvent(QPaintEvent *event)
@@ -326,16 +246,16 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.setFont(small);
     const QFontMetrics fm(small);
 
-    // "now" first: light that arrives at once is drawn along it.
-    p.fillRect(R(0, d::NowY, d::Width, 1), NowLine);
-
-    // The plot: from "now" down into the past, clipped to the panel's width.
+    // The plot: from "now" down into the past, clipped to the panel's width. "now" over the
+    // world strip, and light that arrives at once over "now", along it.
     const QRect plot(R(0, d::NowY - 2, d::Width, d::PlotDepth + 2));
     p.save();
     p.setClipRect(plot);
-    p.setRenderHint(QPainter::Antialiasing);
     fillWorldStrip(p, QLineF(P(s.rearWorldLine.from), P(s.rearWorldLine.to)),
-                   QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)), plot);
+                   QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)),
+                   panel->palette().brush(panel->backgroundRole()));
+    p.fillRect(R(0, d::NowY, d::Width, 1), NowLine);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(WorldLine, line));
     p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
     p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));

@@ -4,7 +4,8 @@
 // paint reads the model, so it shows whatever the rows above show at the same frame.
 #pragma once
 
-#include <QImage>
+#include <QBrush>
+#include <QColor>
 #include <QLineF>
 #include <QPoint>
 #include <QRect>
@@ -42,14 +43,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QRect &plot);
+    void fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QBrush &panel);
 
     double k_ = 1;
     QPoint origin_;
     bool boldLines_ = false;
     struct ShapedTexts;
     std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;
-    QImage stripLayer_; // the world strip's coverage, then its colour; in device pixels
+    QColor stripOver_, stripColour_; // the panel's colour, and the world strip's over it
 };
 
 } // namespace ui
