@@ -445,3 +445,60 @@ TEST_F(WindowTest, ScreenShowsTheDiagramAsPaintedAfreshAfterEveryStep)
     }
     ui::UseLanguage(ui::Language::German);
 }
+
+// The world strip shows white at 48/255 over the panel's grey 0x66 (102 + 153 · 48/255 = 130.8
+// in each channel) between its world lines, from just below "now" to the plot's bottom edge;
+// "now" runs across it in its own colour. In the three worlds, at the window's first zoom and in
+// full screen.
+TEST_F(WindowTest, WorldStripIsWhiteAt48OverThePanel)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    form->ScrollBar1->setValue(5400); // approaching, the strip left of the observer
+    for (const bool zoomed : {false, true}) {
+        if (zoomed)
+            form->resize(1920, 1080);
+        for (int world = 0; world < 3; ++world) {
+            SCOPED_TRACE(::testing::Message() << (zoomed ? "zoomed" : "k as it starts") << ", world "
+                                              << world);
+            QTest::qWait(40);
+            const QImage image = grabWindow();
+            const ui::diagram::Scene s = ui::diagram::ComputeScene();
+            auto xAt = [](const ui::diagram::Line &l, double y) {
+                return l.from.x + (l.to.x - l.from.x) * (y - l.from.y) / (l.to.y - l.from.y);
+            };
+            // Where a light line, a guide or the observer's world line crosses the strip.
+            auto crossed = [&](double x, double y) {
+                const double ctAgo = (y - ui::diagram::NowY) * ui::diagram::TimeScale;
+                for (const double line : {xAt(s.lightLeft, y), xAt(s.lightRight, y)})
+                    if (model::WorldDelaysLight() && std::abs(x - line) < 8)
+                        return true;
+                for (const double column : {s.rearEvent.x, s.frontEvent.x, model::ObserverX})
+                    if (std::abs(x - column) < 6)
+                        return true;
+                return ctAgo < 0;
+            };
+            // Rows a few pixels below "now", in the middle and above the bottom edge; the column
+            // halfway between the world lines there.
+            for (const double y : {ui::diagram::NowY + 4.0,
+                                   (ui::diagram::NowY + ui::diagram::PlotBottom) / 2.0,
+                                   ui::diagram::PlotBottom - 4.0}) {
+                const double x = (xAt(s.rearWorldLine, y) + xAt(s.frontWorldLine, y)) / 2;
+                if (x < 2 || x > ui::diagram::Width - 2 || crossed(x, y))
+                    continue;
+                const QPoint at = form->onScreen(QRect(8 + int(x), 432 + int(y), 1, 1)).topLeft();
+                const QColor c = image.pixelColor(at);
+                SCOPED_TRACE(::testing::Message() << "design (" << x << ", " << y << ")");
+                for (int channel : {c.red(), c.green(), c.blue()})
+                    EXPECT_NEAR(channel, 130.8, 1.0);
+            }
+            const double x = (s.rearWorldLine.from.x + s.frontWorldLine.from.x) / 2;
+            const QPoint now =
+                form->onScreen(QRect(8 + int(x), 432 + ui::diagram::NowY, 1, 1)).topLeft();
+            // (Light that arrives at once is drawn along "now".)
+            if (model::WorldDelaysLight() && !crossed(x, ui::diagram::NowY + 10))
+                EXPECT_EQ(image.pixelColor(now), QColor(0xc8, 0xc8, 0xc8)) << "now over the strip";
+            QTest::keyClick(form->windowHandle(), Qt::Key_M);
+        }
+    }
+}
