@@ -378,15 +378,22 @@ int main(int argc, char *argv[])
             for (double phase : {r.approach, r.passing, r.receding})
                 worstPhase = std::max(worstPhase, std::abs(phase - 1));
         }
+        // Each shown run against the hidden run right after it, which met much the same load of
+        // the machine: how far the ratio moves from one pair to the next.
+        std::vector<double> pairRatios;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            pairRatios.push_back(shown[i].cpu / hidden[i].cpu);
         std::printf("%-9s diagram shown, k %.3f, alternating runs at pace 70: run %.3f s "
                     "(worst %.2f%% off), phases %.3f %.3f %.3f (worst %.1f%% off the mean), "
-                    "cpu %.1f%% shown, %.1f%% hidden (%.2f)\n",
+                    "cpu %.1f%% shown, %.1f%% hidden (%.2f; pair by pair %.2f to %.2f)\n",
                     qPrintable(platformName), shownZoom, med(shown, &RunFigures::seconds),
                     100 * worstOff, med(shown, &RunFigures::approach),
                     med(shown, &RunFigures::passing), med(shown, &RunFigures::receding),
                     100 * worstPhase, 100 * med(shown, &RunFigures::cpu),
                     100 * med(hidden, &RunFigures::cpu),
-                    med(shown, &RunFigures::cpu) / med(hidden, &RunFigures::cpu));
+                    med(shown, &RunFigures::cpu) / med(hidden, &RunFigures::cpu),
+                    *std::min_element(pairRatios.begin(), pairRatios.end()),
+                    *std::max_element(pairRatios.begin(), pairRatios.end()));
         std::printf("%-9s per run: %.0f paint events of %.1f Mpx shown, %.0f of %.1f Mpx hidden\n",
                     qPrintable(platformName), med(shown, &RunFigures::paints),
                     med(shown, &RunFigures::megapixels), med(hidden, &RunFigures::paints),
