@@ -149,7 +149,6 @@ struct LightPathDiagram::ShapedTexts {
     }
 };
 
-
 LightPathDiagram::LightPathDiagram(QWidget *parent)
     : QWidget(parent), plainTexts_(std::make_unique<ShapedTexts>()),
       boldTexts_(std::make_unique<ShapedTexts>())
@@ -238,7 +237,8 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
 
     QPainter p(this);
     const QWidget *panel = parentWidget() ? parentWidget() : this;
-    p.fillRect(event->rect(), panel->palette().brush(panel->backgroundRole()));
+    const QBrush panelColour = panel->palette().brush(panel->backgroundRole());
+    p.fillRect(event->rect(), panelColour);
     QFont small(QString::fromLatin1(FontFamily));
     small.setPixelSize(FontPixels(k, DefaultFontPixels));
     QFont bold = small;
@@ -252,8 +252,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.save();
     p.setClipRect(plot);
     fillWorldStrip(p, QLineF(P(s.rearWorldLine.from), P(s.rearWorldLine.to)),
-                   QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)),
-                   panel->palette().brush(panel->backgroundRole()));
+                   QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)), panelColour);
     p.fillRect(R(0, d::NowY, d::Width, 1), NowLine);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(WorldLine, line));
