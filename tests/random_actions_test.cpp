@@ -14,6 +14,7 @@
 
 #include "model/appearance.h"
 #include "model/readouts.h"
+#include "platform/shape.h"
 #include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
 
@@ -449,8 +450,30 @@ private:
             for (auto [guide, x] : {std::pair{form_.Shape4, g.seenRear},
                                     std::pair{form_.Shape5, g.seenFront}}) {
                 ASSERT_EQ(guide->isHidden(), x < 0 || x >= 1000);
-                if (x >= 0 && x < 1000)
-                    ASSERT_EQ(guide->geometry(), inPanel(x, 100, 1, 317));
+                if (x < 0 || x >= 1000)
+                    continue;
+                // In pieces: with the read-outs and the model switch over it, which hide it, they
+                // fill its column, and none reaches under one of those.
+                const QRect column = inPanel(x, 100, 1, 317);
+                QRegion filled;
+                std::vector<QRect> covers;
+                for (const QWidget *c : std::initializer_list<const QWidget *>{
+                         form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
+                         form_.Edit6, form_.ComboBox1})
+                    if (!c->isHidden() && c->x() <= column.left()
+                        && c->geometry().right() >= column.right()) {
+                        covers.push_back(c->geometry());
+                        filled += c->geometry() & column;
+                    }
+                for (const auto *piece : form_.Panel1->findChildren<platform::Shape *>()) {
+                    if (piece->isHidden() || piece->pen() != guide->pen()
+                        || !piece->geometry().intersects(column))
+                        continue;
+                    for (const QRect &c : covers)
+                        ASSERT_FALSE(piece->geometry().intersects(c)) << "a guide under a read-out";
+                    filled += piece->geometry();
+                }
+                ASSERT_EQ(filled, QRegion(column)) << "a gap in a guide";
             }
             if (form_.CheckBox1->isChecked()) {
                 const QWidget *rear = g.split ? form_.Image5 : form_.Image2;

@@ -7,6 +7,7 @@
 
 #include "model/lightpaths.h"
 #include "platform/numbers.h"
+#include "platform/shape.h"
 #include "ui/Language.h"
 #include "ui/ViewGeometry.h"
 
@@ -444,6 +445,67 @@ TEST_F(WindowTest, ScreenShowsTheDiagramAsPaintedAfreshAfterEveryStep)
         ASSERT_TRUE(shown == fresh) << "see diagram-stale-screen.png and diagram-fresh.png";
     }
     ui::UseLanguage(ui::Language::German);
+}
+
+// A guide leaves out the read-outs and the model switch, which lie over it and hide it: the
+// simulation panel looks exactly as it would with one unbroken guide over each seen end. At every
+// 100th slider step, with "Ort wie gesehen" off and on, at the window's first zoom, in the
+// projector mode (its read-outs follow their texts) and at full screen's k.
+TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    ASSERT_TRUE(form->PaintBox1->isVisible());
+    const QColor cyan = form->Shape4->pen();
+    int cuts = 0;
+    std::vector<std::pair<std::string, std::function<void()>>> setups = {
+        {"first zoom", [] {}},
+        {"seen position", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_O); }},
+        {"projector mode", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_B); }},
+        {"full screen's k", [&] { form->resize(1920, 1080); }},
+        {"pinned, large", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_O); }},
+        {"pinned, small", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_B); }}};
+    for (const auto &[what, setup] : setups) {
+        setup();
+        const ui::SeenPlace place =
+            form->CheckBox1->isChecked() ? ui::SeenPlace::AsSeen : ui::SeenPlace::Pinned;
+        for (int position = 5000; position <= 9500; position += 100) {
+            SCOPED_TRACE(what + ", position " + std::to_string(position));
+            form->ScrollBar1->setValue(position);
+            const QImage pieces = form->Panel1->grab().toImage();
+
+            std::vector<QWidget *> shownPieces;
+            for (QWidget *s : form->Panel1->findChildren<platform::Shape *>())
+                if (s->isVisible() && static_cast<platform::Shape *>(s)->pen() == cyan)
+                    shownPieces.push_back(s);
+            const ui::ViewGeometry g = ui::ComputeViewGeometry(place);
+            std::vector<std::unique_ptr<platform::Shape>> whole;
+            for (int x : {g.seenRear, g.seenFront}) {
+                if (x < 0 || x >= 1000)
+                    continue;
+                auto guide = std::make_unique<platform::Shape>(form->Panel1);
+                guide->setColors(cyan, cyan);
+                guide->setGeometry(form->onScreen(QRect(8 + x, 8 + 100, 1, 317))
+                                       .translated(-form->Panel1->pos()));
+                guide->stackUnder(form->Shape4);
+                guide->show();
+                whole.push_back(std::move(guide));
+            }
+            ASSERT_GE(shownPieces.size(), whole.size()) << "a guide is missing";
+            cuts += int(shownPieces.size() - whole.size());
+            for (QWidget *s : shownPieces)
+                s->hide();
+            const QImage unbroken = form->Panel1->grab().toImage();
+            for (QWidget *s : shownPieces)
+                s->show();
+            if (pieces != unbroken) {
+                pieces.save(QStringLiteral("guides-in-pieces.png"));
+                unbroken.save(QStringLiteral("guides-unbroken.png"));
+            }
+            ASSERT_TRUE(pieces == unbroken) << "see guides-in-pieces.png and guides-unbroken.png";
+        }
+    }
+    EXPECT_GT(cuts, 0) << "no guide ever passed under a read-out";
 }
 
 // The world strip shows white at 48/255 over the panel's grey 0x66 (102 + 153 · 48/255 = 130.8

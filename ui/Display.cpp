@@ -64,14 +64,20 @@ QPoint TForm1::designOriginOf(const QWidget *parent) const
 void TForm1::place(QWidget *control, const QRect &design)
 {
     designRects_.insert(control, design);
-    // Its place in the window, less where its parent lies in the window.
-    const QWidget *parent = control->parentWidget();
+    const QRect onParent = onScreenIn(control->parentWidget(), design);
+    if (control->geometry() != onParent)
+        control->setGeometry(onParent);
+}
+
+// A control's place on screen, for its place in design pixels: in the window, less where its
+// parent lies in the window.
+QRect TForm1::onScreenIn(const QWidget *parent, const QRect &design) const
+{
     const QPoint p = designOriginOf(parent);
     QRect onParent = onScreen(design.translated(p));
     if (parent != this)
         onParent.translate(-onScreen(QRect(p, QSize(0, 0))).topLeft());
-    if (control->geometry() != onParent)
-        control->setGeometry(onParent);
+    return onParent;
 }
 
 QRect TForm1::designAreaOnScreen() const
@@ -106,6 +112,8 @@ void TForm1::applyZoom(bool relayout)
         place(control, designRects_.value(control));
     PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
     layoutProjector();
+    if (viewsLaidOut_)
+        layoutGuides(shownGeometry_); // their pieces between the read-outs, on screen
     if (newZoom && isVisible())
         drawInfoPage();
     if (focusMark_)

@@ -148,4 +148,6 @@ void TForm1::layoutProjector()
     line.setWidth(wide.length);
     if (Shape3->geometry() != line)
         Shape3->setGeometry(line);
+    if (viewsLaidOut_)
+        layoutGuides(shownGeometry_); // the read-outs' boxes moved: the guides' gaps follow
 }

@@ -26,6 +26,7 @@
 #include <QIcon>
 #include <QSignalBlocker>
 #include <QWindow>
+#include <algorithm>
 
 using platform::Round;
 
@@ -227,14 +228,59 @@ void TForm1::LayoutViews()
 // and the event lies over the panel.
 void TForm1::layoutGuides(const ui::ViewGeometry &g)
 {
-    const QRect rows = designRects_.value(Shape4); // its height through both rows
-    const int panelWidth = designRects_.value(Panel1).width();
-    for (const auto &[guide, x] : {std::pair{Shape4, g.seenRear}, std::pair{Shape5, g.seenFront}}) {
-        const bool over = diagramShown() && x >= 0 && x < panelWidth;
-        if (over)
-            place(guide, QRect(x, rows.top(), 1, rows.height()));
-        guide->setVisible(over);
+    placeGuide(Shape4, rearGuidePieces_, g.seenRear);
+    placeGuide(Shape5, frontGuidePieces_, g.seenFront);
+}
+
+void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x)
+{
+    const QRect rows = designRects_.value(guide); // its height through both rows
+    const bool over = diagramShown() && x >= 0 && x < designRects_.value(Panel1).width();
+    QList<QRect> shown;
+    if (over) {
+        // Its whole column on screen, less what covers all of its width. Only the pieces are
+        // placed: a guide placed whole first would make what covers it repaint.
+        const QRect design(x, rows.top(), 1, rows.height());
+        designRects_.insert(guide, design);
+        const QRect column = onScreenIn(Panel1, design);
+        QList<QRect> free{column};
+        for (const QWidget *cover : std::initializer_list<const QWidget *>{
+                 Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1}) {
+            const QRect c = cover->geometry();
+            if (cover->isHidden() || c.left() > column.left() || c.right() < column.right())
+                continue;
+            QList<QRect> rest;
+            for (const QRect &piece : free) {
+                if (c.top() > piece.top()) // above it
+                    rest.append(QRect(piece.topLeft(),
+                                      QPoint(piece.right(), std::min(c.top() - 1, piece.bottom()))));
+                if (c.bottom() < piece.bottom()) // below it
+                    rest.append(QRect(QPoint(piece.left(), std::max(c.bottom() + 1, piece.top())),
+                                      piece.bottomRight()));
+            }
+            free = rest;
+        }
+        for (const QRect &piece : free)
+            if (!piece.isEmpty())
+                shown.append(piece);
     }
+    if (!shown.isEmpty() && guide->geometry() != shown.front())
+        guide->setGeometry(shown.front());
+    guide->setVisible(!shown.isEmpty());
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        if (std::size_t(i) > pieces.size()) {
+            auto *piece = new platform::Shape(Panel1);
+            piece->setColors(guide->pen(), guide->brush());
+            piece->stackUnder(guide);
+            pieces.push_back(piece);
+        }
+        platform::Shape *piece = pieces[i - 1];
+        if (piece->geometry() != shown[i])
+            piece->setGeometry(shown[i]);
+        piece->setVisible(true);
+    }
+    for (std::size_t i = std::max<qsizetype>(shown.size(), 1) - 1; i < pieces.size(); ++i)
+        pieces[i]->setVisible(false);
 }
 
 // The seen row stands where the light left only while the diagram shows why.

@@ -64,6 +64,7 @@ public:
     platform::Shape *Shape1;    // the white line along the panel's left edge
     platform::Shape *Shape3;    // the yellow observer line
     platform::Shape *Shape4, *Shape5; // guides up from the emission events: rear, front end
+                                      // (their top pieces; see guidePieces_)
     QLineEdit *Edit1;           // read-out: whole apparent length
     QLineEdit *Edit2, *Edit3;   // read-outs: real part left, right of the observer
     QLineEdit *Edit4, *Edit5;   // read-outs: apparent part left, right of the observer
@@ -226,9 +227,11 @@ private:
     void layoutProjector();
     std::vector<QWidget *> projectorControls() const;
     void layoutGuides(const ui::ViewGeometry &g);
+    void placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x);
     void describeDiagram();
     void describeWorld();
     QPoint designOriginOf(const QWidget *parent) const;
+    QRect onScreenIn(const QWidget *parent, const QRect &design) const;
 
     platform::FramePacer *pacer_ = nullptr;
     model::ReadoutTextSet readouts_;      // the texts for the current state
@@ -236,6 +239,10 @@ private:
     ui::ViewGeometry shownGeometry_;
     qint64 shownPicture_ = 0; // cache key of the picture the views were laid out with
     bool viewsLaidOut_ = false;
+    // A guide leaves out where a read-out or the model switch covers it: those are opaque and
+    // above it, so it would not show there, and a guide that reached under them would make
+    // them repaint each time it moves. Its first piece is Shape4 or Shape5, the others are here.
+    std::vector<platform::Shape *> rearGuidePieces_, frontGuidePieces_;
 
     platform::ZoomStyle *style_ = nullptr;
     platform::FocusMark *focusMark_ = nullptr;
