@@ -4,6 +4,7 @@
 // root signs, fractions, subscripts). The window draws it at its size on screen.
 #include "ui/InfoPageDrawing.h"
 
+#include "platform/largeimage.h"
 #include "platform/numbers.h"
 #include "ui/InfoPage.h"
 
@@ -249,7 +250,7 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     InfoPageDrawing result;
     if (pixels.isEmpty())
         pixels = QSize(qRound(PageWidth * scale), qRound(PageHeight * scale));
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image = platform::NewLargeImage(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     // Drawn through the scale, every letter and line is rendered at its size in the image.
