@@ -12,10 +12,13 @@
 // pause; the full screen's processor times against those at k = 1, also from alternating runs at
 // pace 70; the time to draw the info page at both zooms; the light-path diagram's processor time
 // in full screen, shown against hidden, and the time to paint it once; and at last the time from
-// start to the first painted frame of the window and the peak resident memory. With "diagram" it
+// start to the first painted frame of the window and the peak resident memory, and the time to
+// fill a new picture of the info page's full-screen size in ordinary memory and in 2 MiB pages
+// (after the peak memory was read, so that it adds nothing to it). With "diagram" it
 // prints only the diagram's figures (for profiling). bench/run.sh runs it under Xvfb and
 // offscreen.
 #include "model/appearance.h"
+#include "platform/largeimage.h"
 #include "run/RunState.h"
 #include "run/Schedule.h"
 #include "ui/InfoPageDrawing.h"
@@ -32,6 +35,7 @@
 #include <QTimer>
 
 #include <signal.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -385,7 +389,8 @@ int main(int argc, char *argv[])
             pairRatios.push_back(shown[i].cpu / hidden[i].cpu);
         std::printf("%-9s diagram shown, k %.3f, alternating runs at pace 70: run %.3f s "
                     "(worst %.2f%% off), phases %.3f %.3f %.3f (worst %.1f%% off the mean), "
-                    "cpu %.1f%% shown, %.1f%% hidden (%.2f; pair by pair %.2f to %.2f)\n",
+                    "cpu %.1f%% shown, %.1f%% hidden (%.2f; pair by pair %.2f to %.2f, median "
+                    "%.2f)\n",
                     qPrintable(platformName), shownZoom, med(shown, &RunFigures::seconds),
                     100 * worstOff, med(shown, &RunFigures::approach),
                     med(shown, &RunFigures::passing), med(shown, &RunFigures::receding),
@@ -393,7 +398,7 @@ int main(int argc, char *argv[])
                     100 * med(hidden, &RunFigures::cpu),
                     med(shown, &RunFigures::cpu) / med(hidden, &RunFigures::cpu),
                     *std::min_element(pairRatios.begin(), pairRatios.end()),
-                    *std::max_element(pairRatios.begin(), pairRatios.end()));
+                    *std::max_element(pairRatios.begin(), pairRatios.end()), median(pairRatios));
         std::printf("%-9s per run: %.0f paint events of %.1f Mpx shown, %.0f of %.1f Mpx hidden\n",
                     qPrintable(platformName), med(shown, &RunFigures::paints),
                     med(shown, &RunFigures::megapixels), med(hidden, &RunFigures::paints),
@@ -401,6 +406,28 @@ int main(int argc, char *argv[])
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    if (!diagramOnly) {
+        // Filling a new picture of the full-screen info page's size: in ordinary memory, each
+        // page of which is faulted in on its first touch, and in 2 MiB pages. Each picture is
+        // fresh memory, as at start-up: malloc first gives what it holds free back to the system.
+        const QSize page(1611, 937);
+        auto fillMs = [&page](bool large) {
+            std::vector<double> ms;
+            for (int i = 0; i < 9; ++i) {
+                malloc_trim(0);
+                QElapsedTimer t;
+                t.start();
+                QImage image = large ? platform::NewLargeImage(page, QImage::Format_RGB32)
+                                     : QImage(page, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                ms.push_back(t.nsecsElapsed() / 1e6);
+            }
+            return median(ms);
+        };
+        const double ordinary = fillMs(false), large = fillMs(true);
+        std::printf("%-9s a new %dx%d picture filled in %.2f ms, in 2 MiB pages in %.2f ms\n",
+                    qPrintable(platformName), page.width(), page.height(), ordinary, large);
+    }
     std::printf("%-9s first frame %.0f ms; peak RSS %.1f MiB\n", qPrintable(platformName),
                 startupMs, usage.ru_maxrss / 1024.0);
     return 0;

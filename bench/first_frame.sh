@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and quit as a user sees them, timed from outside on one Xvfb (1920x1080, no window
 # manager, as on a kiosk or a projector PC):
-#   bench/first_frame.sh [BUILD_DIR, default build/release] [REPETITIONS, default 10]
+#   bench/first_frame.sh [BUILD_DIR, default build/release] [REPETITIONS, default 10] [OTHER_BUILD]
 # launches the program and an empty Qt Widgets window of the same size (bench/bare_window.cpp)
-# one after the other, REPETITIONS times each, and prints for each the median time from the
+# one after the other, REPETITIONS times each (and the program of OTHER_BUILD, an earlier build
+# to compare with, in the same turn), and prints for each the median time from the
 # launch to the map of its window and to its first painted frame (bench/launch_probe.cpp watches
 # the screen's pixels), and the program's first frame as a multiple of the empty window's. Each
 # start of the program is then ended by Ctrl+Q, and the median time from the key to the window's
@@ -15,6 +16,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build/release}
 repetitions=${2:-10}
+other=${3:-}
 cmake --build "$build" --target quorvanz bench_bare_window launch_probe >/dev/null
 
 display_file=$(mktemp)
@@ -27,8 +29,11 @@ export LC_ALL= LC_NUMERIC= LANG=de_DE.UTF-8
 
 probe=$build/launch_probe
 shot=$(mktemp --suffix .ppm)
-program=() bare=()
+program=() bare=() earlier=()
 for r in $(seq "$repetitions"); do
+    if [[ -n $other ]]; then
+        earlier+=("$("$probe" --quit -- "$other/quorvanz" 2>/dev/null)")
+    fi
     # The window's screen is left empty between launches, so each starts on the same screen.
     program+=("$("$probe" --quit --shot "$shot" -- "$build/quorvanz" 2>/dev/null)")
     bare+=("$("$probe" -- "$build/bench_bare_window" 2>/dev/null)")
@@ -49,6 +54,11 @@ bare_frame=$(median frame "${bare[@]}")
 echo "start-up under Xvfb 1920x1080, $repetitions launches each, alternating (median ms):"
 printf '  %-14s map %6.1f   first frame %6.1f   processor time by then %4.0f\n' quorvanz \
     "$(median map "${program[@]}")" "$program_frame" "$(median cpu "${program[@]}")"
+if [[ -n $other ]]; then
+    printf '  %-14s map %6.1f   first frame %6.1f   processor time by then %4.0f\n' "earlier build" \
+        "$(median map "${earlier[@]}")" "$(median frame "${earlier[@]}")" \
+        "$(median cpu "${earlier[@]}")"
+fi
 printf '  %-14s map %6.1f   first frame %6.1f   processor time by then %4.0f\n' "empty window" \
     "$(median map "${bare[@]}")" "$bare_frame" "$(median cpu "${bare[@]}")"
 awk -v p="$program_frame" -v b="$bare_frame" \
