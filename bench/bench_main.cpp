@@ -11,12 +11,12 @@
 // at pace 70 again with two busy processes beside it, and the processor time during 2 s of
 // pause; the full screen's processor times against those at k = 1, also from alternating runs at
 // pace 70; the time to draw the info page at both zooms; the light-path diagram's processor time
-// in full screen, shown against hidden, and the time to paint it once; and at last the time from
-// start to the first painted frame of the window and the peak resident memory, and the time to
-// fill a new picture of the info page's full-screen size in ordinary memory and in 2 MiB pages
-// (after the peak memory was read, so that it adds nothing to it). With "diagram" it
-// prints only the diagram's figures (for profiling). bench/run.sh runs it under Xvfb and
-// offscreen.
+// in full screen, shown against hidden, the controls painted more often with it, and the time to
+// paint it once; and at last the time from start to the first painted frame of the window, the
+// peak resident memory, and the time to fill a new picture of the info page's full-screen size in
+// ordinary memory and in 2 MiB pages (after the peak memory was read, so that it adds nothing to
+// it). With "diagram" it prints only the diagram's figures (for profiling). bench/run.sh runs it
+// under Xvfb and offscreen.
 #include "model/appearance.h"
 #include "platform/largeimage.h"
 #include "run/RunState.h"
@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <vector>
 
 namespace {
@@ -64,6 +65,7 @@ public:
     std::vector<Frame> frames;
     bool recording = false;
     qint64 paints = 0, paintedPixels = 0; // of every control, while recording
+    std::map<QString, qint64> paintsOf; // paint events per control (by name, else by class)
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -73,6 +75,9 @@ protected:
                 firstPaintNs = sinceStart.nsecsElapsed();
             if (recording) {
                 ++paints;
+                ++paintsOf[watched->objectName().isEmpty()
+                               ? QString::fromLatin1(watched->metaObject()->className())
+                               : watched->objectName()];
                 for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
                     paintedPixels += qint64(r.width()) * r.height();
             }
@@ -284,6 +289,7 @@ int main(int argc, char *argv[])
         settle(500);
     };
     const QString platformName = QApplication::platformName();
+    double fullScreenZoom = 0; // the info page's zoom in full screen
     if (!diagramOnly) {
         const DisplayFigures one = measure(form, log, repetitions);
         fullScreen();
@@ -322,6 +328,7 @@ int main(int argc, char *argv[])
         };
         std::printf("%-9s info page drawn in %.1f ms at k = 1, %.1f ms at k = %.3f\n",
                     qPrintable(platformName), drawMs(1), drawMs(form.zoom()), form.zoom());
+        fullScreenZoom = form.zoom();
     }
     // The light-path diagram in full screen: the time to paint it, and alternating runs at pace
     // 70 with it shown and hidden.
@@ -357,17 +364,27 @@ int main(int argc, char *argv[])
         form.ScrollBar1->setValue(position);
         std::fflush(stdout);
         std::vector<RunFigures> shown, hidden;
+        std::map<QString, double> shownPaintsOf, hiddenPaintsOf; // per run, by control
+        // Each run's paint events by control, also of controls made since the last run.
+        auto countedRun = [&](std::vector<RunFigures> &runs, std::map<QString, double> &paintsOf) {
+            for (QWidget *control : form.findChildren<QWidget *>())
+                control->installEventFilter(&log);
+            log.paintsOf.clear();
+            runs.push_back(timeRun(form, log));
+            for (const auto &[name, count] : log.paintsOf)
+                paintsOf[name] += double(count) / (2 * repetitions);
+        };
         double shownZoom = 0;
         for (int r = 0; r < 2 * repetitions; ++r) {
             form.Button8->setChecked(true);
             form.Button8Click();
             settle(200);
             shownZoom = form.zoom();
-            shown.push_back(timeRun(form, log));
+            countedRun(shown, shownPaintsOf);
             form.Button8->setChecked(false);
             form.Button8Click();
             settle(200);
-            hidden.push_back(timeRun(form, log));
+            countedRun(hidden, hiddenPaintsOf);
         }
         auto med = [](const std::vector<RunFigures> &runs, double RunFigures::*field) {
             std::vector<double> v;
@@ -403,28 +420,42 @@ int main(int argc, char *argv[])
                     qPrintable(platformName), med(shown, &RunFigures::paints),
                     med(shown, &RunFigures::megapixels), med(hidden, &RunFigures::paints),
                     med(hidden, &RunFigures::megapixels));
+        // The controls painted more often (or less) with the diagram shown, by 5 a run or more.
+        std::printf("%-9s paint events per run, shown/hidden, where they differ:",
+                    qPrintable(platformName));
+        std::map<QString, double> all = shownPaintsOf;
+        all.insert(hiddenPaintsOf.begin(), hiddenPaintsOf.end());
+        for (const auto &[name, unused] : all) {
+            const double s = shownPaintsOf[name], h = hiddenPaintsOf[name];
+            if (std::abs(s - h) >= 5)
+                std::printf(" %s %.0f/%.0f", qPrintable(name), s, h);
+        }
+        std::printf("\n");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     if (!diagramOnly) {
         // Filling a new picture of the full-screen info page's size: in ordinary memory, each
-        // page of which is faulted in on its first touch, and in 2 MiB pages. Each picture is
-        // fresh memory, as at start-up: malloc first gives what it holds free back to the system.
-        const QSize page(1611, 937);
+        // page of which is faulted in on its first touch, and in 2 MiB pages, in turn. Each
+        // picture is fresh memory, as at start-up: malloc first gives what it holds free back to
+        // the system.
+        const QSize page(qRound(ui::PageWidth * fullScreenZoom),
+                         qRound(ui::PageHeight * fullScreenZoom));
         auto fillMs = [&page](bool large) {
-            std::vector<double> ms;
-            for (int i = 0; i < 9; ++i) {
-                malloc_trim(0);
-                QElapsedTimer t;
-                t.start();
-                QImage image = large ? platform::NewLargeImage(page, QImage::Format_RGB32)
-                                     : QImage(page, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                ms.push_back(t.nsecsElapsed() / 1e6);
-            }
-            return median(ms);
+            malloc_trim(0);
+            QElapsedTimer t;
+            t.start();
+            QImage image = large ? platform::NewLargeImage(page, QImage::Format_RGB32)
+                                 : QImage(page, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return t.nsecsElapsed() / 1e6;
         };
-        const double ordinary = fillMs(false), large = fillMs(true);
+        std::vector<double> ordinaryMs, largeMs;
+        for (int i = 0; i < 9; ++i) {
+            ordinaryMs.push_back(fillMs(false));
+            largeMs.push_back(fillMs(true));
+        }
+        const double ordinary = median(ordinaryMs), large = median(largeMs);
         std::printf("%-9s a new %dx%d picture filled in %.2f ms, in 2 MiB pages in %.2f ms\n",
                     qPrintable(platformName), page.width(), page.height(), ordinary, large);
     }

@@ -63,5 +63,9 @@ printf '  %-14s map %6.1f   first frame %6.1f   processor time by then %4.0f\n' 
     "$(median map "${bare[@]}")" "$bare_frame" "$(median cpu "${bare[@]}")"
 awk -v p="$program_frame" -v b="$bare_frame" \
     'BEGIN { printf "  first frame: %.2f times the empty window'"'"'s\n", p / b }'
+if [[ -n $other ]]; then
+    awk -v p="$(median frame "${earlier[@]}")" -v b="$bare_frame" \
+        'BEGIN { printf "  the earlier build'"'"'s: %.2f times\n", p / b }'
+fi
 printf '  Ctrl+Q to the window unmapped %.1f ms, to the process ended %.1f ms\n' \
     "$(median unmap "${program[@]}")" "$(median exit "${program[@]}")"

@@ -12,9 +12,9 @@
 namespace platform {
 
 // A new, uninitialised image of that size and format, as QImage(size, format) gives, in memory
-// set aside in whole 2 MiB pages when it is at least one such page large; smaller ones, and
-// any where that memory cannot be had, are ordinary images. The memory is freed with the last
-// copy of the image.
+// set aside in whole 2 MiB pages when it is at least one such page large and has 16 bits or more
+// a pixel; others (small ones, those with a colour table), and any where that memory cannot be
+// had, are ordinary images. The memory is freed with the last copy of the image.
 QImage NewLargeImage(QSize size, QImage::Format format);
 
 } // namespace platform

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Images in huge pages behave as ordinary images: the same size, format and line length,
-// the same pixels when painted on, and a copy that is written to leaves the first as it was.
+// Images in huge pages behave as ordinary images: the same size, format, line length and colour
+// table, the same pixels when painted on, and a copy that is written to leaves the first as it
+// was. Those at least one 2 MiB page large with 16 bits a pixel or more begin on a 2 MiB boundary
+// (the memory set aside for them); the others are ordinary ones.
 #include "platform/largeimage.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
+
+#include <cstdint>
 
 namespace {
 
@@ -13,6 +17,7 @@ struct ImageCase {
     const char *name;
     QSize size;
     QImage::Format format;
+    bool inHugePages;
 };
 
 class LargeImage : public ::testing::TestWithParam<ImageCase> {};
@@ -30,13 +35,18 @@ void paintSomething(QImage &image)
 
 TEST_P(LargeImage, IsAnOrdinaryImage)
 {
-    const auto [name, size, format] = GetParam();
+    const auto [name, size, format, inHugePages] = GetParam();
     QImage large = platform::NewLargeImage(size, format);
     QImage ordinary(size, format);
     ASSERT_EQ(large.size(), size);
     ASSERT_EQ(large.format(), format);
     ASSERT_EQ(large.bytesPerLine(), ordinary.bytesPerLine());
+    EXPECT_EQ(large.colorTable(), ordinary.colorTable());
+    constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large.constBits()) % HugePage == 0, inHugePages);
 
+    if (large.depth() < 8)
+        return; // no painter for one bit a pixel
     paintSomething(large);
     paintSomething(ordinary);
     EXPECT_TRUE(large == ordinary) << "painted differently";
@@ -48,12 +58,15 @@ TEST_P(LargeImage, IsAnOrdinaryImage)
 }
 
 const ImageCase cases[] = {
-    {"small_rgb32", {125, 90}, QImage::Format_RGB32},
-    {"info_page_full_hd", {1611, 937}, QImage::Format_RGB32},
-    {"screen_full_hd", {1920, 1080}, QImage::Format_ARGB32_Premultiplied},
-    {"odd_width_rgb888", {1611, 1001}, QImage::Format_RGB888},
-    {"odd_width_grey", {2049, 1025}, QImage::Format_Grayscale8},
-    {"exactly_one_huge_page", {1024, 512}, QImage::Format_RGB32},
+    {"small_rgb32", {125, 90}, QImage::Format_RGB32, false},
+    {"info_page_full_hd", {1611, 937}, QImage::Format_RGB32, true},
+    {"screen_full_hd", {1920, 1080}, QImage::Format_ARGB32_Premultiplied, true},
+    {"odd_width_rgb888", {1611, 1001}, QImage::Format_RGB888, true},
+    {"odd_width_grey16", {1611, 1001}, QImage::Format_Grayscale16, true},
+    {"exactly_one_huge_page", {1024, 512}, QImage::Format_RGB32, true},
+    {"a_byte_short_of_one", {1023, 512}, QImage::Format_RGB32, false},
+    {"grey8_no_table", {2049, 1025}, QImage::Format_Grayscale8, false},
+    {"mono_with_table", {8192, 4096}, QImage::Format_Mono, false},
 };
 INSTANTIATE_TEST_SUITE_P(Sizes, LargeImage, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -475,6 +475,16 @@ private:
                 }
                 ASSERT_EQ(filled, QRegion(column)) << "a gap in a guide";
             }
+            // No piece is left anywhere else.
+            for (const auto *piece : form_.Panel1->findChildren<platform::Shape *>())
+                if (!piece->isHidden() && piece->pen() == form_.Shape4->pen()) {
+                    bool onAGuide = false;
+                    for (int x : {g.seenRear, g.seenFront})
+                        onAGuide = onAGuide
+                                   || (x >= 0 && x < 1000
+                                       && inPanel(x, 100, 1, 317).contains(piece->geometry()));
+                    ASSERT_TRUE(onAGuide) << "a piece of a guide left behind";
+                }
             if (form_.CheckBox1->isChecked()) {
                 const QWidget *rear = g.split ? form_.Image5 : form_.Image2;
                 const QWidget *front = g.split ? form_.Image6 : form_.Image2;

@@ -108,8 +108,13 @@ void TForm1::applyZoom(bool relayout)
     origin_ = origin;
     if (newZoom)
         zoomControls();
-    for (const auto &[control, entry] : layoutControls_)
-        place(control, designRects_.value(control));
+    for (const auto &[control, entry] : layoutControls_) {
+        // A shown guide is placed in pieces below, never whole first.
+        const bool inPieces =
+            viewsLaidOut_ && (control == Shape4 || control == Shape5) && !control->isHidden();
+        if (!inPieces)
+            place(control, designRects_.value(control));
+    }
     PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
     layoutProjector();
     if (viewsLaidOut_)

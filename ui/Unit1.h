@@ -64,7 +64,7 @@ public:
     platform::Shape *Shape1;    // the white line along the panel's left edge
     platform::Shape *Shape3;    // the yellow observer line
     platform::Shape *Shape4, *Shape5; // guides up from the emission events: rear, front end
-                                      // (their top pieces; see guidePieces_)
+                                      // (their top pieces; the others: rearGuidePieces_, ...)
     QLineEdit *Edit1;           // read-out: whole apparent length
     QLineEdit *Edit2, *Edit3;   // read-outs: real part left, right of the observer
     QLineEdit *Edit4, *Edit5;   // read-outs: apparent part left, right of the observer
