@@ -24,6 +24,7 @@
 #include <QFont>
 #include <QHash>
 #include <QIcon>
+#include <QRegion>
 #include <QSignalBlocker>
 #include <QWindow>
 #include <algorithm>
@@ -243,26 +244,14 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
         const QRect design(x, rows.top(), 1, rows.height());
         designRects_.insert(guide, design);
         const QRect column = onScreenIn(Panel1, design);
-        QList<QRect> free{column};
+        QRegion free(column);
         for (const QWidget *cover : std::initializer_list<const QWidget *>{
                  Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1}) {
             const QRect c = cover->geometry();
-            if (cover->isHidden() || c.left() > column.left() || c.right() < column.right())
-                continue;
-            QList<QRect> rest;
-            for (const QRect &piece : free) {
-                if (c.top() > piece.top()) // above it
-                    rest.append(QRect(piece.topLeft(),
-                                      QPoint(piece.right(), std::min(c.top() - 1, piece.bottom()))));
-                if (c.bottom() < piece.bottom()) // below it
-                    rest.append(QRect(QPoint(piece.left(), std::max(c.bottom() + 1, piece.top())),
-                                      piece.bottomRight()));
-            }
-            free = rest;
+            if (!cover->isHidden() && c.left() <= column.left() && c.right() >= column.right())
+                free -= c;
         }
-        for (const QRect &piece : free)
-            if (!piece.isEmpty())
-                shown.append(piece);
+        shown = QList<QRect>(free.begin(), free.end()); // from the top down
     }
     if (!shown.isEmpty() && guide->geometry() != shown.front())
         guide->setGeometry(shown.front());
