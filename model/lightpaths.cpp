@@ -41,19 +41,66 @@ double SeenX(double realX)
     return EmissionOf(realX).x;
 }
 
-double DopplerFactor()
+namespace {
+
+// v/c in hundredths, the speed slider's integer: Beta is p / 100, so this is p again.
+double hundredths()
 {
-    return StretchFactor;
+    return std::round(Beta * 100.0);
 }
 
+} // namespace
+
+double WorldGamma()
+{
+    return WorldContracts() ? Gamma() : 1.0;
+}
+
+bool HasDopplerFactors()
+{
+    return WorldDelaysLight();
+}
+
+// D = sqrt((1 + β)/(1 − β)) = sqrt((100 + p)/(100 − p)); without time dilation 1/(1 − β).
+double DopplerApproaching()
+{
+    if (!HasDopplerFactors())
+        return 0.0;
+    const double p = hundredths();
+    return WorldContracts() ? std::sqrt((100.0 + p) / (100.0 - p)) : 100.0 / (100.0 - p);
+}
+
+// D = sqrt((1 − β)/(1 + β)); without time dilation 1/(1 + β).
+double DopplerReceding()
+{
+    if (!HasDopplerFactors())
+        return 0.0;
+    const double p = hundredths();
+    return WorldContracts() ? std::sqrt((100.0 - p) / (100.0 + p)) : 100.0 / (100.0 + p);
+}
+
+bool ApproachingPartShown()
+{
+    return ClassifyViewCase() != ViewCase::Receding;
+}
+
+bool RecedingPartShown()
+{
+    return ClassifyViewCase() != ViewCase::Approaching;
+}
+
+// β/(1 − β) = p/(100 − p)
 double ApparentSpeedApproaching()
 {
-    return WorldDelaysLight() ? Beta / (1.0 - Beta) : Beta;
+    const double p = hundredths();
+    return WorldDelaysLight() ? p / (100.0 - p) : p / 100.0;
 }
 
+// β/(1 + β) = p/(100 + p)
 double ApparentSpeedReceding()
 {
-    return WorldDelaysLight() ? Beta / (1.0 + Beta) : Beta;
+    const double p = hundredths();
+    return WorldDelaysLight() ? p / (100.0 + p) : p / 100.0;
 }
 
 } // namespace model

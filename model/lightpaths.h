@@ -19,9 +19,12 @@
 //   seen length              SeenX(RealFront) − SeenX(RealRear); in every phase equal to
 //                            ApparentFront − ApparentRear (appearance.h), the length the seen
 //                            row and its read-out show
-//   Doppler factor D         DopplerFactor() = StretchFactor
-//   apparent speeds          ApparentSpeedApproaching(), ApparentSpeedReceding(): of the seen
-//                            image, in units of c
+//   γ of the shown world     WorldGamma(): 1 without contraction
+//   Doppler factors D        DopplerApproaching(), DopplerReceding(): of the approaching and of
+//                            the receding part, in the shown world; none without light travel
+//                            time (HasDopplerFactors)
+//   image speeds             ApparentSpeedApproaching(), ApparentSpeedReceding(): of the seen
+//                            image, in the observer's frame by his clock, in units of c
 #pragma once
 
 namespace model {
@@ -48,11 +51,27 @@ Emission EmissionOf(double realX);
 // Where the observer sees the point drawn at realX: EmissionOf(realX).x.
 double SeenX(double realX);
 
-// D: the factor by which an approaching length is seen longer and its light's frequency raised.
-double DopplerFactor();
+// γ in the shown world: Gamma() where the object contracts, 1 in the world without contraction
+// (a classical world: no contraction and no time dilation).
+double WorldGamma();
 
-// How fast the seen image moves while it approaches, in units of c: β / (1 − β) (with light
-// arriving at once, β).
+// The Doppler factor D of a part: the frequency received over the frequency its light left with,
+// the source's own time between two emissions over the observer's time between their receptions.
+// Relativistic sqrt((1 ± β)/(1 ∓ β)); without contraction (and without time dilation)
+// 1/(1 ∓ β); the same factors stretch and compress that part's seen length. Light that arrives
+// at once has no such factor: both are then 0 and HasDopplerFactors() is false.
+bool HasDopplerFactors();
+double DopplerApproaching(); // the part left of the observer, coming towards him
+double DopplerReceding();    // the part right of him, going away
+
+// Which parts there are now: the approaching one until the rear end reaches the observer, the
+// receding one once the front end has passed him; both while he cuts the object.
+bool ApproachingPartShown();
+bool RecedingPartShown();
+
+// How fast the seen image moves while it approaches, in units of c, in the observer's frame by
+// his clock: β / (1 − β) (with light arriving at once, β). From the speed slider's integer, so
+// that a value such as 0,375 at v/c 0,6 is exact and rounds as a person would round it.
 double ApparentSpeedApproaching();
 
 // How fast the seen image moves once it has passed, in units of c: β / (1 + β) (or β).

@@ -35,7 +35,7 @@ TEST(InfoPage, EverySymbolIsDefinedWhereItFirstAppears)
     };
     for (const Definition &d : {Definition{"L_0", "Ruhelänge L_0"},
                                 Definition{"β", "β = v/c"},
-                                Definition{"L_K", "kontrahierte Länge L_K"},
+                                Definition{"L_K", "gemessene Länge L_K"},
                                 Definition{"L_links", "gesehenen Längen L_links"},
                                 Definition{"L_rechts", "gesehenen Längen L_links und L_rechts"},
                                 Definition{"γ", "γ = L_0/L_K"},
@@ -76,7 +76,12 @@ TEST(InfoPage, ExplainsEveryControlAndTheSetting)
           "„Ort wie gesehen“", "Taste O", "Taste M", "„Relativistisch“", "„Ohne Längenkontraktion“",
           "„Ohne Lichtlaufzeit“", "zum größten Teil Laufzeit des Lichts",
           "auf der der Beobachter steht", "durch seinen Standort hindurch",
-          "nur entlang der Geraden", "nie von der Seite"})
+          "nur entlang der Geraden", "nie von der Seite",
+          // The idealisation; key 2's moment; the image's speed and its frame.
+          "durchsichtig", "leuchtet an beiden Enden", "wo ihn das jetzt ankommende Licht verließ",
+          "(Taste 2)", "im selben Augenblick", "wie man es damals gemessen hätte",
+          "in seinem Bezugssystem mit seiner Uhr", "kein Objekt und kein Signal",
+          "Gedankenexperiment", "√((1 − β)/(1 + β)) beim Entfernen"})
         EXPECT_NE(page.find(words), std::string::npos) << words;
 }
 

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -138,7 +141,7 @@ TEST(LightPathSpeeds, ApparentSpeedsFromTwoMoments)
         const double x0 = 100.0;
         const double first = 0 + (Observer - x0);                       // emitted at ct = 0
         const double second = gamma + (Observer - (x0 + beta * gamma)); // emitted at ct = γ
-        EXPECT_NEAR(model::DopplerFactor(), 1.0 / (second - first), 1e-9);
+        EXPECT_NEAR(model::DopplerApproaching(), 1.0 / (second - first), 1e-9);
     }
     // The examples of the read-outs at v/c 0,8.
     model::SetSpeed(80);
@@ -240,6 +243,135 @@ TEST(Worlds, ApproachingAtPointEight)
         std::replace(text.begin(), text.end(), ',', '.');
         EXPECT_EQ(text, row.text);
     }
+    model::ResetState();
+}
+
+} // namespace
+
+namespace
+{
+
+// γ, the Doppler factor of each part and the image's speeds of the shown world, over speeds ×
+// places × worlds, from the light cone alone. A point of a part moves on its world line
+// x(t) = x0 + β·t (x0 measured now, contracted or not); the observer receives its light at two
+// moments T and T + h, the emission events found by bisection (or, with light arriving at once,
+// at T and T + h themselves). D is the source's proper time between the two emissions over h:
+// √(Δt² − Δx²) where time dilates, Δt in the classical world without contraction. γ is Δt over
+// that proper time. The image's speed is the change of the seen place over h.
+struct PartFactors {
+    double doppler, gamma, imageSpeed;
+};
+
+PartFactors factorsOfPoint(double beta, double x0, bool dilates, bool delaysLight)
+{
+    const double h = 1e-2;
+    auto event = [&](double T) {
+        if (!delaysLight)
+            return std::pair{x0 + beta * T, T};
+        const Event e = emission(beta, x0, T);
+        return std::pair{e.x, T - e.ctAgo};
+    };
+    const auto [x1, t1] = event(0);
+    const auto [x2, t2] = event(h);
+    const double dt = t2 - t1, dx = x2 - x1;
+    const double properTime = dilates ? std::sqrt(dt * dt - dx * dx) : dt;
+    return {properTime / h, dt / properTime, dx / h};
+}
+
+struct FactorRow {
+    int slider;
+    double front;
+    model::World world;
+};
+
+class FactorsOfEachWorld : public ::testing::TestWithParam<FactorRow>
+{
+protected:
+    void TearDown() override { model::ResetState(); }
+};
+
+TEST_P(FactorsOfEachWorld, MatchTheLightCone)
+{
+    const FactorRow &row = GetParam();
+    model::ResetState();
+    model::SetSpeed(row.slider);
+    model::UpdateApparentPosition(row.front);
+    model::SetWorld(row.world);
+    const double beta = row.slider / 100.0;
+    const bool contracts = row.world != model::World::NoContraction;
+    const bool delaysLight = row.world != model::World::InstantLight;
+    auto measured = [&](double realX) { return contracts ? measuredNow(beta, realX) : realX; };
+    // The middle of the part left of the observer (approaching) and of the part right of him.
+    const double rear = model::RealRear, front = model::RealFront;
+    const bool approaching = rear < Observer, receding = front > Observer;
+    EXPECT_EQ(model::ApproachingPartShown(), rear <= Observer);
+    EXPECT_EQ(model::RecedingPartShown(), receding);
+    EXPECT_EQ(model::HasDopplerFactors(), delaysLight);
+    if (approaching) {
+        const PartFactors f = factorsOfPoint(
+            beta, measured((rear + std::min(front, Observer)) / 2), contracts, delaysLight);
+        EXPECT_NEAR(model::WorldGamma(), f.gamma, 1e-6);
+        EXPECT_NEAR(model::ApparentSpeedApproaching(), f.imageSpeed, 1e-6);
+        if (delaysLight)
+            EXPECT_NEAR(model::DopplerApproaching(), f.doppler, 1e-6);
+    }
+    if (receding) {
+        const PartFactors f = factorsOfPoint(
+            beta, measured((std::max(rear, Observer) + front) / 2), contracts, delaysLight);
+        EXPECT_NEAR(model::WorldGamma(), f.gamma, 1e-6);
+        EXPECT_NEAR(model::ApparentSpeedReceding(), f.imageSpeed, 1e-6);
+        if (delaysLight)
+            EXPECT_NEAR(model::DopplerReceding(), f.doppler, 1e-6);
+    }
+    if (!delaysLight) {
+        EXPECT_EQ(model::DopplerApproaching(), 0.0);
+        EXPECT_EQ(model::DopplerReceding(), 0.0);
+    }
+}
+
+const char *worldName(model::World world)
+{
+    switch (world) {
+    case model::World::Relativistic:
+        return "relativistic";
+    case model::World::NoContraction:
+        return "no_contraction";
+    case model::World::InstantLight:
+        return "instant_light";
+    }
+    return "";
+}
+
+std::vector<FactorRow> factorRows()
+{
+    std::vector<FactorRow> rows;
+    for (int slider : {30, 45, 60, 80, 90})
+        for (double front : {500.0, 625.0, 660.0, 687.5, 737.5, 750.0, 800.0, 950.0})
+            for (model::World world : {model::World::Relativistic, model::World::NoContraction,
+                                       model::World::InstantLight})
+                rows.push_back({slider, front, world});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsPlacesWorlds, FactorsOfEachWorld, ::testing::ValuesIn(factorRows()),
+                         [](const auto &info) {
+                             return "v" + std::to_string(info.param.slider) + "_front"
+                                    + std::to_string(int(info.param.front * 10)) + "_"
+                                    + worldName(info.param.world);
+                         });
+
+// The read-outs' values as a person rounds them: computed from the slider's integer, a value
+// that is exactly a half in its last shown digit is not a hair below it. At v/c 0,60 the image
+// recedes at 0,6/1,6 = 0,375 c, shown to two decimals as 0,38.
+TEST(FactorsOfEachWorld, HalfwayValuesAreExact)
+{
+    model::ResetState();
+    model::SetSpeed(60);
+    EXPECT_EQ(model::ApparentSpeedReceding(), 0.375);
+    EXPECT_EQ(model::ApparentSpeedApproaching(), 1.5);
+    model::SetWorld(model::World::NoContraction);
+    EXPECT_EQ(model::DopplerReceding(), 0.625);
+    EXPECT_EQ(model::DopplerApproaching(), 2.5);
     model::ResetState();
 }
 

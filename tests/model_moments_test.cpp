@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <string>
 
 using namespace model;
@@ -110,5 +112,80 @@ TEST_P(MomentsAtEverySpeed, RearAtTheObserver)
     EXPECT_EQ(t.realRight, "100.0 %");
     EXPECT_NEAR(ComputeReadoutValues().apparentLength, seenRight(front) / 1.25, 1e-6);
 }
+
+} // namespace
+
+namespace {
+
+// Key 2 in each world of the model switch: the place where the seen parts are equal, found by
+// bisection on the seen places of that world (contracted or not; light at c or at once). Where
+// the light takes time, both ends' light left them at one moment of the observer's frame, so the
+// seen length is the length measured then: L_K where the world contracts, L_0 where it does not.
+struct WorldRule {
+    World world;
+    bool contracts, delaysLight;
+};
+
+class EqualPartsInEachWorld : public ::testing::TestWithParam<std::tuple<int, WorldRule>> {
+protected:
+    void TearDown() override { ResetState(); }
+};
+
+TEST_P(EqualPartsInEachWorld, SeenAsMeasuredAtOneEarlierMoment)
+{
+    const auto [speed, rule] = GetParam();
+    ResetState();
+    SetSpeed(speed);
+    PlaceAtStart();
+    SetWorld(rule.world);
+    const double beta = speed / 100.0, g = rule.contracts ? std::sqrt(1 - beta * beta) : 1.0;
+    // The point drawn at x in the rest-length row: its place now, and where and when (ct ago)
+    // its light now arriving left it.
+    auto emission = [&](double x) {
+        const double now = 625 + (x - 625) * g;
+        if (!rule.delaysLight)
+            return std::pair{now, 0.0};
+        const double te =
+            Bisect([&](double t) { return std::abs(now + beta * t - 625) + t; }, -1e5, 0);
+        return std::pair{now + beta * te, -te};
+    };
+    auto left = [&](double front) { return 625 - emission(front - 125).first; };
+    auto right = [&](double front) { return emission(front).first - 625; };
+    const double expected = Bisect([&](double f) { return left(f) - right(f); }, 625 + 1e-9, 750);
+    const double front = MomentFront(Moment::EqualParts);
+    EXPECT_NEAR(front, expected, 1e-9);
+    UpdateApparentPosition(front);
+    EXPECT_NEAR(ApparentFront - ApparentRear, left(front) + right(front), 1e-9);
+    EXPECT_NEAR(ApparentFront - 625, 625 - ApparentRear, 1e-9);
+    // The whole seen length is the length measured now in that world.
+    EXPECT_NEAR(ApparentFront - ApparentRear, 125 * g, 1e-9);
+    // Both events at the same ct ago: the simultaneous emission.
+    EXPECT_NEAR(emission(front - 125).second, emission(front).second, 1e-9);
+}
+
+const char *worldName(World world)
+{
+    switch (world) {
+    case World::Relativistic:
+        return "relativistic";
+    case World::NoContraction:
+        return "no_contraction";
+    case World::InstantLight:
+        return "instant_light";
+    }
+    return "";
+}
+
+const WorldRule worldRules[] = {{World::Relativistic, true, true},
+                                {World::NoContraction, false, true},
+                                {World::InstantLight, true, false}};
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeedsAndWorlds, EqualPartsInEachWorld,
+    ::testing::Combine(::testing::Values(30, 45, 60, 80, 90), ::testing::ValuesIn(worldRules)),
+    [](const auto &info) {
+        return "v" + std::to_string(std::get<0>(info.param)) + "_"
+               + worldName(std::get<1>(info.param).world);
+    });
 
 } // namespace

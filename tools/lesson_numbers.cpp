@@ -9,15 +9,26 @@
 //   seen, left, right   the whole seen length, the seen parts left and right of the observer
 //   realleft, realright the real parts
 //   lorentz             the Lorentz contraction
-//   at                  the front end's place in px (general form)
+//   at                  the front end's place in px in the upper row (general form)
+//   measuredat, seenat  where the front end is measured now and where it is seen, in px
+//   ctago               how long ago (c·t in px) the light now arriving left the rear end
+//   shift               how far the measured object has moved on since then, in px
 //   stretch, shrink     the factors, to two decimals
 // and, for the model switch, the seen length in the other two worlds, as the model shows them:
 //   nocontraction, nolighttime
+// and, for the model switch's worlds, the factors of the world named last ("relativistic",
+// "nocontraction", "nolighttime"), to two decimals:
+//   dapp, drec          the Doppler factors of the approaching and of the receding part
+//   gamma               γ of that world (to three decimals)
+//   vapp, vrec          the seen image's speeds, in units of c
+// A placeholder {{glossary}} is the glossary's table (ui/Glossary.h) in the language.
 //   lesson_numbers de|en < TEMPLATE > TEXT
 #include "model/appearance.h"
 #include "model/moments.h"
 #include "model/readouts.h"
+#include "model/lightpaths.h"
 #include "platform/numbers.h"
+#include "ui/Glossary.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,8 +64,41 @@ std::string inWorld(model::World world)
     return text;
 }
 
+bool English = false;
+
+// The glossary as a table of the lesson material.
+std::string glossaryTable()
+{
+    std::string out = English ? "| term | meaning |\n|---|---|\n" : "| Begriff | Bedeutung |\n|---|---|\n";
+    for (const ui::glossary::Term &t : ui::glossary::Terms())
+        out += std::string("| ") + (English ? t.english : t.german) + " | "
+               + (English ? t.englishMeaning : t.germanMeaning) + " |\n";
+    out.pop_back(); // the template's line ends the table
+    return out;
+}
+
+// The factors of a world of the model switch, at the speed set.
+std::string factorIn(const std::string &quantity, const std::string &world)
+{
+    const model::World w = world == "nocontraction" ? model::World::NoContraction
+                           : world == "nolighttime" ? model::World::InstantLight
+                           : world == "relativistic"
+                               ? model::World::Relativistic
+                               : throw std::runtime_error("unknown world: " + world);
+    model::SetWorld(w);
+    const double v = quantity == "dapp"    ? model::DopplerApproaching()
+                     : quantity == "drec"  ? model::DopplerReceding()
+                     : quantity == "vapp"  ? model::ApparentSpeedApproaching()
+                     : quantity == "vrec"  ? model::ApparentSpeedReceding()
+                                           : model::WorldGamma();
+    model::SetWorld(model::World::Relativistic);
+    return platform::FormatFixed(v, 6, quantity == "gamma" ? 3 : 2);
+}
+
 std::string value(const std::string &placeholder)
 {
+    if (placeholder == "glossary")
+        return glossaryTable();
     std::istringstream words(placeholder);
     std::string quantity, where;
     int speed = 0;
@@ -63,6 +107,9 @@ std::string value(const std::string &placeholder)
     words >> where;
     model::SetSpeed(speed);
     model::PlaceAtStart();
+    if (quantity == "dapp" || quantity == "drec" || quantity == "vapp" || quantity == "vrec"
+        || quantity == "gamma")
+        return factorIn(quantity, where.empty() ? "relativistic" : where);
     model::UpdateApparentPosition(frontAt(where));
     const model::ReadoutTextSet t = model::ReadoutTexts();
     if (quantity == "seen")
@@ -77,8 +124,20 @@ std::string value(const std::string &placeholder)
         return t.realRight;
     if (quantity == "lorentz")
         return t.lorentz;
+    // Lengths in px as a person reads them: to a tenth, without what floating point adds.
+    const auto px = [](double v) {
+        return platform::FormatGeneral(std::round(std::round(v * 1e6) / 1e5) / 10);
+    };
     if (quantity == "at")
         return platform::FormatGeneral(model::RealFront);
+    if (quantity == "measuredat")
+        return px(model::MeasuredX(model::RealFront));
+    if (quantity == "seenat")
+        return px(model::SeenX(model::RealFront));
+    if (quantity == "ctago")
+        return px(model::EmissionOf(model::RealRear).ctAgo);
+    if (quantity == "shift")
+        return px(model::Beta * model::EmissionOf(model::RealRear).ctAgo);
     if (quantity == "stretch")
         return platform::FormatFixed(model::StretchFactor, 6, 2);
     if (quantity == "shrink")
@@ -99,6 +158,7 @@ int main(int argc, char *argv[])
         std::fputs("usage: lesson_numbers de|en < TEMPLATE > TEXT\n", stderr);
         return 2;
     }
+    English = language == "en";
     platform::SetDecimalSeparator(language == "de" ? "," : ".");
     const std::string text(std::istreambuf_iterator<char>(std::cin), {});
     std::string out;

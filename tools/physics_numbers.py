@@ -104,15 +104,17 @@ def light_speed_image():
     return (low + high) / 2
 
 
-def doppler(beta):
-    """Received frequency over emitted frequency for a source coming towards the observer: two
-    flashes one unit of the source's own time apart, received how far apart?"""
-    g = gamma(beta)
-    x0 = OBSERVER_X - 300
+def doppler(beta, approaching=True, dilation=True):
+    """Received frequency over emitted frequency for a source coming towards the observer (or
+    going away from him): two flashes one unit of the source's own time apart, received how far
+    apart? Without time dilation (the classical world) a unit of the source's time is one of the
+    observer's."""
+    g = gamma(beta) if dilation else 1.0
+    x0 = OBSERVER_X - 300 if approaching else OBSERVER_X + 100
     t1, x1 = 0.0, x0
     t2, x2 = g, x0 + beta * g  # one unit of proper time is g units of the observer's time
-    received1 = t1 + (OBSERVER_X - x1)
-    received2 = t2 + (OBSERVER_X - x2)
+    received1 = t1 + abs(OBSERVER_X - x1)
+    received2 = t2 + abs(OBSERVER_X - x2)
     return 1 / (received2 - received1)
 
 
@@ -140,6 +142,20 @@ def equal_parts(beta):
             high = mid
     front = (low + high) / 2
     return front, parts(front)
+
+
+def equal_parts_events(beta, front):
+    """At equal seen parts: how long ago (c·t in px) the light now arriving left the rear and the
+    front end, and how far the measured object has moved on since, by bisection on the light
+    cone."""
+    g = gamma(beta)
+
+    def ago(real_x):
+        x_now = OBSERVER_X + (real_x - OBSERVER_X) / g
+        return abs(emission_x(x_now, beta) - x_now) / beta  # the end moved v·t since
+
+    rear_ago, front_ago = ago(front - REST_LENGTH), ago(front)
+    return rear_ago, front_ago, beta * rear_ago
 
 
 def number(value, decimals, separator):
@@ -186,7 +202,14 @@ def values(separator):
         "contraction": s(1 / gamma(b)), "contraction_pct": pct(1 / gamma(b)),
         "contraction_short": pct_short(1 / gamma(b)),
         "S": s(stretch), "S2": s(stretch * stretch), "S_inv": fraction(shrink),
-        "D": s(doppler(b)),
+        "D": s(doppler(b)), "D_rec": n(doppler(b, False), 2),
+        "D_app2": n(doppler(b), 2),
+        "classic_D_app": n(doppler(b, True, False), 2),
+        "classic_D_rec": n(doppler(b, False, False), 2),
+        "equal_ct": s(equal_parts_events(b, front)[0], 1),
+        "equal_ct_front": s(equal_parts_events(b, front)[1], 1),
+        "equal_shift": s(equal_parts_events(b, front)[2], 1),
+        "equal_shift_pct": pct_short(equal_parts_events(b, front)[2] / REST_LENGTH),
         "app_pct": pct(stretch), "rec_pct": pct(shrink),
         "app_short": pct_short(stretch), "rec_short": pct_short(shrink),
         "classic_app_pct": pct(seen_length(b, False, True, True)),
@@ -228,7 +251,8 @@ def render(name):
     return template.format(**values(NOTES[name]))
 
 
-# The info page: each number stands in one of these phrases (German source, English translation).
+# The info page: each number stands in one of these phrases (German source, English translation);
+# a key's name is no number.
 INFO_PHRASES = {
     ",": ["β = v/c = {beta}", "= {contraction} · L_0", "nur {contraction_short} der Ruhelänge",
           "Bei β = {beta} sind das {app_short} und {rec_short} von L_0",
@@ -236,14 +260,18 @@ INFO_PHRASES = {
           "Bei β = {beta} erscheint das Objekt bei Annäherung mit {app_short}, {classic_app_short} "
           "und {instant_app_short} von L_0",
           "Ruhelänge (100 %)",
-          "bei β = {beta}: {speed_app} c bei Annäherung, {speed_rec} c beim Entfernen"],
+          "bei β = {beta}: {speed_app} c bei Annäherung, {speed_rec} c beim Entfernen",
+          "bei β = {beta} vor je {equal_ct} px Lichtweg",
+          "{equal_shift} px ({equal_shift_pct} von L_0)", "(Taste 2)"],
     ".": ["β = v/c = {beta}", "= {contraction} · L_0", "only {contraction_short} of the rest length",
           "At β = {beta} this gives {app_short} and {rec_short} of L_0",
           "compressed {scale}:1: slope 1:{scale} instead of 45°",
           "At β = {beta} the approaching object appears at {app_short}, {classic_app_short} and "
           "{instant_app_short} of L_0",
           "rest length (100 %)",
-          "at β = {beta}: {speed_app} c approaching, {speed_rec} c receding"],
+          "at β = {beta}: {speed_app} c approaching, {speed_rec} c receding",
+          "at β = {beta} {equal_ct} px of light path ago for both",
+          "{equal_shift} px ({equal_shift_pct} of L_0)", "(key 2)"],
 }
 
 

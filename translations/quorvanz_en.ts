@@ -70,7 +70,8 @@ Tasten, auf der Simulation und auf der Informationsseite:
                       (das Objekt um 10 px, wie ein Klick neben den Schieber)
   Pos1, Ende          den gewählten Schieber an sein Ende setzen
   1                   Vorderende am Beobachter
-  2                   gleich lange Teile (L_K gesehen)
+  2                   gleich lange gesehene Teile: gesehene Länge = L_K
+                      (ohne Längenkontraktion = L_0)
   3                   Hinterende am Beobachter
                       (1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)
   Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)
@@ -117,7 +118,8 @@ Keys, on the simulation and on the info page:
                       (the object by 10 px, as a click beside the thumb does)
   Home, End           put the focused slider at its end
   1                   front end at the observer
-  2                   equal parts (L_K seen)
+  2                   equal seen parts: seen length = L_K
+                      (without length contraction = L_0)
   3                   rear end at the observer
                       (1 to 3 put the object exactly there; a run pauses)
   Ctrl+S              save a picture of the display in the pictures folder (PNG)
@@ -133,18 +135,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>γ = %1</source>
         <translation>γ = %1</translation>
-    </message>
-    <message>
-        <source>D = %1</source>
-        <translation>D = %1</translation>
-    </message>
-    <message>
-        <source>v_an = %1 c</source>
-        <translation>v_in = %1 c</translation>
-    </message>
-    <message>
-        <source>v_ab = %1 c</source>
-        <translation>v_out = %1 c</translation>
     </message>
     <message>
         <source>gesehen ohne Längenkontraktion</source>
@@ -165,6 +155,46 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>ohne Kontraktion misst das Objekt seine Ruhelänge, %1 (L_0).</source>
         <translation>without contraction the object measures its rest length, %1 (L_0).</translation>
+    </message>
+    <message>
+        <source>γ = 1</source>
+        <translation>γ = 1</translation>
+    </message>
+    <message>
+        <source>Ohne Längenkontraktion gibt es keine Zeitdehnung: γ = 1; relativistisch wäre γ = %1.</source>
+        <translation>Without length contraction there is no time dilation: γ = 1; relativistic, γ would be %1.</translation>
+    </message>
+    <message>
+        <source>D bei Annäherung = %1</source>
+        <translation>D approaching = %1</translation>
+    </message>
+    <message>
+        <source>D beim Entfernen = %1</source>
+        <translation>D receding = %1</translation>
+    </message>
+    <message>
+        <source>Ohne Längenkontraktion (und ohne Zeitdehnung): D = 1/(1 ∓ β).</source>
+        <translation>Without length contraction (and without time dilation): D = 1/(1 ∓ β).</translation>
+    </message>
+    <message>
+        <source>D bei Annäherung: –</source>
+        <translation>D approaching: –</translation>
+    </message>
+    <message>
+        <source>D beim Entfernen: –</source>
+        <translation>D receding: –</translation>
+    </message>
+    <message>
+        <source>Ohne Lichtlaufzeit gibt es keinen Dopplerfaktor: Jede Welle käme im Augenblick ihres Aussendens an, ihr Abstand hinge nicht davon ab, ob sich die Quelle nähert oder entfernt.</source>
+        <translation>Without light travel time there is no Doppler factor: every wave would arrive the moment it is sent out, and their spacing would not depend on whether the source approaches or recedes.</translation>
+    </message>
+    <message>
+        <source>Bild bei Annäherung: %1 c</source>
+        <translation>image approaching: %1 c</translation>
+    </message>
+    <message>
+        <source>Bild beim Entfernen: %1 c</source>
+        <translation>image receding: %1 c</translation>
     </message>
 </context>
 <context>
@@ -257,6 +287,10 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>Tasten</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>(gemessene Länge L_K)</source>
+        <translation>(measured length L_K)</translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
@@ -271,10 +305,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>bei Annäherung: L_an = L_0 · √((1 + β)/(1 − β)) = L_K/(1 − β)</source>
         <translation>approaching: L_app = L_0 · √((1 + β)/(1 − β)) = L_K/(1 − β)</translation>
-    </message>
-    <message>
-        <source>beim Entfernen: L_weg = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)</source>
-        <translation>receding: L_rec = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)</translation>
     </message>
     <message>
         <source>L_links = L_rechts  ⟹  L_links + L_rechts = L_K</source>
@@ -301,10 +331,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>app</translation>
     </message>
     <message>
-        <source>weg</source>
-        <translation>rec</translation>
-    </message>
-    <message>
         <source>links</source>
         <translation>left</translation>
     </message>
@@ -317,16 +343,8 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>The setting</translation>
     </message>
     <message>
-        <source>Ein Objekt der Ruhelänge L_0 bewegt sich mit β = v/c = 0,8 auf einer Geraden, auf der der Beobachter steht; idealisiert fährt es durch seinen Standort hindurch. Licht erreicht ihn nur entlang der Geraden, von links vom Teil, der sich ihm noch nähert, von rechts vom Teil, der sich schon entfernt: Er sieht das Objekt von vorn und von hinten, nie von der Seite.</source>
-        <translation>An object of rest length L_0 moves at β = v/c = 0.8 along a straight line on which the observer stands; in this idealisation it passes through his place. Light reaches him only along the line, from the left from the part still approaching, from the right from the part already receding: he sees the object end-on, from the front and from the back, never from the side.</translation>
-    </message>
-    <message>
         <source>Gemessen: die Längenkontraktion</source>
         <translation>Measured: length contraction</translation>
-    </message>
-    <message>
-        <source>Messen wir mit synchronisierten Uhren die Orte beider Enden gleichzeitig in unserem Bezugssystem, so erhalten wir die kontrahierte Länge L_K, nur 60 % der Ruhelänge:</source>
-        <translation>Locating both ends at the same moment in our frame of reference, with synchronised clocks, we measure the contracted length L_K, only 60 % of the rest length:</translation>
     </message>
     <message>
         <source>Gesehen: verlängert und verkürzt</source>
@@ -341,36 +359,56 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>The factor 1/(1 − β) approaching and 1/(1 + β) receding comes from the travel time of light, L_K from length contraction. At β = 0.8 this gives 300 % and 33.3 % of L_0.</translation>
     </message>
     <message>
-        <source>Nur einen Augenblick lang. Während das Objekt den Beobachter passiert, erscheint sein hinterer Teil, der sich noch nähert, gestreckt, der vordere gestaucht. Sind die gesehenen Längen L_links und L_rechts links und rechts vom Beobachter gleich, ergeben sie zusammen L_K; vorher ist die gesehene Länge größer, danach kleiner:</source>
-        <translation>Only for a moment. While the object passes the observer, its rear part, still approaching, appears stretched, its front part compressed. When the seen lengths L_left and L_right left and right of the observer are equal, together they make L_K; before that moment the seen length is longer, after it shorter:</translation>
-    </message>
-    <message>
         <source>Lichtwege (Taste L)</source>
         <translation>Light paths (key L)</translation>
-    </message>
-    <message>
-        <source>„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben x-Achse. Die Zeit läuft nach unten in die Vergangenheit; die Oberkante ist „jetzt“, der Augenblick der Reihen, mit dem Objekt, wie es jetzt gemessen wird (L_K). Das Band ist seine Weltlinie, die gelbe Linie die des Beobachters. Die Lichtlinien zeigen das Licht, das ihn jetzt erreicht (Zeitachse 3:1 gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden treffen, hat es sie verlassen (Punkte). Das Auge sieht die Enden dort, wo sie damals waren: Die gesehene Länge ist der Abstand dieser zwei Ereignisse.</source>
-        <translation>“Light paths” shows a space-time diagram under the rows, on the same x axis. Time runs down into the past; the top edge is “now”, the moment the rows show, with the object as it is measured now (L_K). The band is its world line, the yellow line the observer&apos;s. The light lines show the light that reaches him now (time axis compressed 3:1: slope 1:3 instead of 45°). Where they meet the ends, that light left them (dots). The eye sees each end where it was then: the seen length is the distance between these two events.</translation>
     </message>
     <message>
         <source>Ort und Modell</source>
         <translation>Position and model</translation>
     </message>
     <message>
-        <source>„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende des Objekts, solange es sich nähert, danach am Hinterende; genau in den Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es verließ. Ein Objekt, das sich nähert, erscheint weit entfernt und rast mit v/(1 − β) heran; eines, das sich entfernt, kriecht mit v/(1 + β) davon.</source>
-        <translation>“Seen position” (key O) off: the seen row stands at the object&apos;s front end while it approaches, then at its rear end; its lengths are exact, its place is simplified. On: each end stands where its light left it. An approaching object appears far off and rushes in at v/(1 − β); a receding one creeps away at v/(1 + β).</translation>
+        <source>Ein Objekt der Ruhelänge L_0 bewegt sich mit β = v/c = 0,8 auf einer Geraden, auf der der Beobachter steht. Idealisiert ist es durchsichtig, leuchtet an beiden Enden und fährt durch seinen Standort hindurch. Licht erreicht ihn nur entlang der Geraden: Nach links blickend sieht er den Teil, der sich ihm noch nähert, nach rechts den, der sich schon entfernt; von vorn und von hinten, nie von der Seite. Gesehen wird jeder Punkt dort, wo ihn das jetzt ankommende Licht verließ.</source>
+        <translation>An object of rest length L_0 moves at β = v/c = 0.8 along a straight line on which the observer stands. In this idealisation it is transparent, shines at both ends and passes through his place. Light reaches him only along the line: looking left he sees the part still approaching, looking right the part already receding; end-on, from the front and from the back, never from the side. Each point is seen where the light now arriving left it.</translation>
     </message>
     <message>
-        <source>Taste M wählt das Modell der gesehenen Reihe: „Relativistisch“; „Ohne Längenkontraktion“, nur die Laufzeit des Lichts (klassisch, mit endlicher Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion: Man sähe die gemessene Länge L_K. Bei β = 0,8 erscheint das Objekt bei Annäherung mit 300 %, 500 % und 60 % von L_0: Die Streckung ist zum größten Teil Laufzeit des Lichts.</source>
-        <translation>Key M chooses the model of the seen row: “Relativistic”; “Without length contraction”, the travel time of light only (classical, with a finite speed of light); “Without light travel time”, contraction only: one would see the measured length L_K. At β = 0.8 the approaching object appears at 300 %, 500 % and 60 % of L_0: most of the stretching is the travel time of light.</translation>
+        <source>Messen wir mit synchronisierten Uhren die Orte beider Enden gleichzeitig in unserem Bezugssystem, so erhalten wir die gemessene Länge L_K, nur 60 % der Ruhelänge:</source>
+        <translation>Locating both ends at the same moment in our frame of reference, with synchronised clocks, we get the measured length L_K, only 60 % of the rest length:</translation>
     </message>
     <message>
-        <source>Die obere Reihe „Ruhelänge L_0“ zeigt nur, welcher Teil des Objekts den Beobachter (gelbe Linie) schon passiert hat; gemessen wäre das Objekt L_K lang, nicht L_0. Die untere Reihe „gesehen“ zeigt, was der Beobachter sieht. Die Objekte haben nur eine Länge. Weggelassen sind die Drehung, die nur ein Beobachter neben der Bahn sähe, und die Dopplerverschiebung: Der Faktor D = √((1 + β)/(1 − β)), der die Länge bei Annäherung streckt, erhöht die Frequenz des Lichts.</source>
-        <translation>The upper row “rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, the object would be L_K long, not L_0. The lower row “seen” shows what the observer sees. The objects have a length only, no height or width. Left out are the rotation that only an observer beside the path would see, and the Doppler shift: the factor D = √((1 + β)/(1 − β)) that stretches the approaching length raises the frequency of the light.</translation>
+        <source>beim Entfernen: L_ab = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)</source>
+        <translation>receding: L_rec = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)</translation>
     </message>
     <message>
-        <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
-        <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding). Upper slider: position of the object; “Simulation speed”: faster to the right, with the duration of a run beside it.</translation>
+        <source>Nur einen Augenblick lang. Während das Objekt den Beobachter passiert, erscheint sein hinterer Teil, der sich noch nähert, gestreckt, der vordere gestaucht. Sind die gesehenen Längen L_links und L_rechts links und rechts vom Beobachter gleich (Taste 2), ergeben sie zusammen L_K; vorher ist die gesehene Länge größer, danach kleiner:</source>
+        <translation>Only for a moment. While the object passes the observer, its rear part, still approaching, appears stretched, its front part compressed. When the seen lengths L_left and L_right left and right of the observer are equal (key 2), together they make L_K; before that moment the seen length is longer, after it shorter:</translation>
+    </message>
+    <message>
+        <source>Dann verließ das Licht beide Enden im selben Augenblick, bei β = 0,8 vor je 37,5 px Lichtweg: Das Auge sieht das Objekt, wie man es damals gemessen hätte, 30 px (24 % von L_0) hinter seinem Ort jetzt.</source>
+        <translation>Then the light left both ends at the same moment, at β = 0.8 37.5 px of light path ago for both: the eye sees the object as it would have been measured then, 30 px (24 % of L_0) behind its place now.</translation>
+    </message>
+    <message>
+        <source>„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben x-Achse. Die Zeit läuft nach unten in die Vergangenheit; die Oberkante ist „jetzt“, der Augenblick der Reihen, mit dem Objekt, wie es jetzt gemessen wird (L_K). Der Weltstreifen zwischen den Weltlinien seiner Enden zeigt es im Lauf der Zeit, die gelbe Linie ist die Weltlinie des Beobachters. Die Lichtwege zeigen das Licht, das ihn jetzt erreicht (Zeitachse 3:1 gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden treffen, hat es sie verlassen (Emissionsereignisse, Punkte): Die gesehene Länge ist der Abstand dieser zwei Ereignisse.</source>
+        <translation>“Light paths” shows a space-time diagram under the rows, on the same x axis. Time runs down into the past; the top edge is “now”, the moment the rows show, with the object as it is measured now (L_K). The world strip between the world lines of its ends shows it in the course of time, the yellow line is the observer&apos;s world line. The light paths show the light that reaches him now (time axis compressed 3:1: slope 1:3 instead of 45°). Where they meet the ends, that light left them (emission events, dots): the seen length is the distance between these two events.</translation>
+    </message>
+    <message>
+        <source>„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende des Objekts, solange es sich nähert, danach am Hinterende; genau in den Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es verließ. Ein Objekt, das sich nähert, erscheint weit entfernt, und sein gesehenes Bild rast mit v/(1 − β) heran; eines, das sich entfernt, kriecht mit v/(1 + β) davon. Diese Geschwindigkeiten misst der Beobachter in seinem Bezugssystem mit seiner Uhr; kein Objekt und kein Signal ist schneller als das Licht.</source>
+        <translation>“Seen position” (key O) off: the seen row stands at the object&apos;s front end while it approaches, then at its rear end; its lengths are exact, its place is simplified. On: each end stands where its light left it. An approaching object appears far off, and its seen image rushes in at v/(1 − β); a receding one creeps away at v/(1 + β). The observer measures these speeds in his frame of reference by his clock; no object and no signal is faster than light.</translation>
+    </message>
+    <message>
+        <source>Taste M wählt das Modell der gesehenen Reihe: „Relativistisch“; „Ohne Längenkontraktion“, nur die Laufzeit des Lichts (klassisch, mit endlicher Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion, ein Gedankenexperiment: Man sähe die gemessene Länge L_K. Bei β = 0,8 erscheint das Objekt bei Annäherung mit 300 %, 500 % und 60 % von L_0: Die Streckung ist zum größten Teil Laufzeit des Lichts.</source>
+        <translation>Key M chooses the model of the seen row: “Relativistic”; “Without length contraction”, the travel time of light only (classical, with a finite speed of light); “Without light travel time”, contraction only, a thought experiment: one would see the measured length L_K. At β = 0.8 the approaching object appears at 300 %, 500 % and 60 % of L_0: most of the stretching is the travel time of light.</translation>
+    </message>
+    <message>
+        <source>Die obere Reihe „Ruhelänge L_0“ zeigt nur, welcher Teil des Objekts den Beobachter (gelbe Linie) schon passiert hat; gemessen wäre das Objekt L_K lang, nicht L_0. Die untere Reihe „gesehen“ zeigt, was der Beobachter sieht. Die Objekte haben nur eine Länge. Weggelassen sind die Drehung, die nur ein Beobachter neben der Bahn sähe, und die Farbe: Der Dopplerfaktor D = √((1 + β)/(1 − β)) bei Annäherung und √((1 − β)/(1 + β)) beim Entfernen, der die Länge des Teils streckt oder staucht, ändert die Frequenz seines Lichts.</source>
+        <translation>The upper row “rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, the object would be L_K long, not L_0. The lower row “seen” shows what the observer sees. The objects have a length only, no height or width. Left out are the rotation that only an observer beside the path would see, and the colour: the Doppler factor D = √((1 + β)/(1 − β)) approaching and √((1 − β)/(1 + β)) receding, which stretches or compresses the part&apos;s length, changes the frequency of its light.</translation>
+    </message>
+    <message>
+        <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D beider Teile und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen), schwarz für die Teile, die es gerade gibt. Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
+        <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D of both parts and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding), in black for the parts there are now. Upper slider: position of the object; “Simulation speed”: faster to the right, with the duration of a run beside it.</translation>
+    </message>
+    <message>
+        <source>ab</source>
+        <translation>rec</translation>
     </message>
 </context>
 <context>
@@ -519,40 +557,12 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>space-time diagram</translation>
     </message>
     <message>
-        <source>Weltlinien des Objekts, Lichtwege zum Beobachter und die Ereignisse, deren Licht er jetzt sieht</source>
-        <translation>the object&apos;s world lines, the light paths to the observer and the events whose light he sees now</translation>
-    </message>
-    <message>
         <source>Gamma</source>
         <translation>gamma</translation>
     </message>
     <message>
-        <source>Lorentzfaktor γ = 1/√(1 − β²)</source>
-        <translation>Lorentz factor γ = 1/√(1 − β²)</translation>
-    </message>
-    <message>
-        <source>Dopplerfaktor D</source>
-        <translation>Doppler factor D</translation>
-    </message>
-    <message>
-        <source>der Faktor, um den eine nahende Länge gestreckt und die Frequenz ihres Lichts erhöht gesehen wird</source>
-        <translation>the factor by which an approaching length is seen stretched and the frequency of its light raised</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit des gesehenen Bildes beim Nähern</source>
-        <translation>speed of the seen image while approaching</translation>
-    </message>
-    <message>
-        <source>β/(1 − β) · c: das gesehene Bild eines nahenden Objekts eilt heran, ab v/c = 0,5 schneller als das Licht</source>
-        <translation>β/(1 − β) · c: the seen image of an approaching object rushes in, faster than light from v/c = 0.5 on</translation>
-    </message>
-    <message>
         <source>Geschwindigkeit des gesehenen Bildes beim Entfernen</source>
         <translation>speed of the seen image while receding</translation>
-    </message>
-    <message>
-        <source>β/(1 + β) · c: das gesehene Bild eines sich entfernenden Objekts bleibt zurück</source>
-        <translation>β/(1 + β) · c: the seen image of a receding object lags behind</translation>
     </message>
     <message>
         <source>Setzt das Objekt an den Start zurück. Taste R</source>
@@ -607,16 +617,8 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>seen length</translation>
     </message>
     <message>
-        <source>gemessene, kontrahierte Länge in Prozent der Ruhelänge</source>
-        <translation>measured, contracted length in percent of the rest length</translation>
-    </message>
-    <message>
         <source>Objekt in Ruhelänge</source>
         <translation>object at rest length</translation>
-    </message>
-    <message>
-        <source>das Objekt in seiner Ruhelänge L_0, ohne relativistische Effekte: zeigt, welcher Teil den Beobachter schon passiert hat</source>
-        <translation>the object at its rest length L_0, without relativistic effects: shows which part has already passed the observer</translation>
     </message>
     <message>
         <source>gesehenes Objekt</source>
@@ -642,6 +644,50 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>Welche Welt die gesehene Reihe zeigt: relativistisch, ohne Längenkontraktion oder ohne Lichtlaufzeit. Taste M</source>
         <translation>Which world the seen row shows: relativistic, without length contraction or without light travel time. Key M</translation>
     </message>
+    <message>
+        <source>die gemessene Länge L_K in Prozent der Ruhelänge: beide Enden im selben Augenblick geortet, im Bezugssystem des Beobachters</source>
+        <translation>the measured length L_K in percent of the rest length: both ends located at the same moment, in the observer&apos;s frame of reference</translation>
+    </message>
+    <message>
+        <source>das Objekt in seiner Ruhelänge L_0, nicht wie hier gemessen: zeigt, welcher Teil den Beobachter schon passiert hat</source>
+        <translation>the object at its rest length L_0, not as measured here: shows which part has already passed the observer</translation>
+    </message>
+    <message>
+        <source>der Weltstreifen des Objekts zwischen den Weltlinien seiner Enden, die Lichtwege zum Beobachter und die Emissionsereignisse, deren Licht er jetzt sieht</source>
+        <translation>the object&apos;s world strip between the world lines of its ends, the light paths to the observer and the emission events whose light he sees now</translation>
+    </message>
+    <message>
+        <source>Lorentzfaktor γ = 1/√(1 − β²) = L_0/L_K in der gezeigten Welt</source>
+        <translation>Lorentz factor γ = 1/√(1 − β²) = L_0/L_K in the world shown</translation>
+    </message>
+    <message>
+        <source>Dopplerfaktor D des sich nähernden Teils</source>
+        <translation>Doppler factor D of the approaching part</translation>
+    </message>
+    <message>
+        <source>empfangene durch ausgesandte Frequenz des Lichts vom Teil links vom Beobachter; um denselben Faktor wird er gestreckt gesehen. Schwarz, solange es diesen Teil gibt</source>
+        <translation>received over emitted frequency of the light from the part left of the observer; the part is seen stretched by the same factor. Black while there is such a part</translation>
+    </message>
+    <message>
+        <source>Dopplerfaktor D des sich entfernenden Teils</source>
+        <translation>Doppler factor D of the receding part</translation>
+    </message>
+    <message>
+        <source>empfangene durch ausgesandte Frequenz des Lichts vom Teil rechts vom Beobachter; um denselben Faktor wird er gestaucht gesehen. Schwarz, solange es diesen Teil gibt</source>
+        <translation>received over emitted frequency of the light from the part right of the observer; the part is seen compressed by the same factor. Black while there is such a part</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des gesehenen Bildes bei Annäherung</source>
+        <translation>speed of the seen image approaching</translation>
+    </message>
+    <message>
+        <source>β/(1 − β) · c, im Bezugssystem des Beobachters mit seiner Uhr gemessen: Das gesehene Bild eilt heran, ab v/c = 0,5 schneller als das Licht; kein Objekt und kein Signal ist so schnell</source>
+        <translation>β/(1 − β) · c, measured in the observer&apos;s frame of reference by his clock: the seen image rushes in, faster than light from v/c = 0.5 on; no object and no signal is that fast</translation>
+    </message>
+    <message>
+        <source>β/(1 + β) · c, im Bezugssystem des Beobachters mit seiner Uhr gemessen: Das gesehene Bild bleibt zurück</source>
+        <translation>β/(1 + β) · c, measured in the observer&apos;s frame of reference by his clock: the seen image lags behind</translation>
+    </message>
 </context>
 <context>
     <name>LightPathDiagram</name>
@@ -666,20 +712,20 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>world strip: rear and front end through time</translation>
     </message>
     <message>
-        <source>Licht, das jetzt beim Beobachter ankommt</source>
-        <translation>light arriving at the observer now</translation>
-    </message>
-    <message>
-        <source>Aussendeereignis: dort sieht er das Ende</source>
-        <translation>emission event: there he sees the end</translation>
-    </message>
-    <message>
         <source>Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen (beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct</source>
         <translation>Upper row: rest length L_0 · lower row: seen · top here: measured (both ends now) · downwards: the past, 1 px = %1 px of light travel ct</translation>
     </message>
     <message>
         <source>gemessen L_0: %1</source>
         <translation>measured L_0: %1</translation>
+    </message>
+    <message>
+        <source>Lichtwege: Licht, das jetzt ankommt</source>
+        <translation>light paths: light arriving now</translation>
+    </message>
+    <message>
+        <source>Emissionsereignis: dort sieht er das Ende</source>
+        <translation>emission event: there he sees the end</translation>
     </message>
 </context>
 <context>
@@ -769,10 +815,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Front end at the observer</translation>
     </message>
     <message>
-        <source>gleich lange Teile (L_K gesehen)</source>
-        <translation>Equal parts (L_K seen)</translation>
-    </message>
-    <message>
         <source>Hinterende am Beobachter</source>
         <translation>Rear end at the observer</translation>
     </message>
@@ -799,6 +841,18 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3</source>
         <translation>Puts the object exactly at a key moment. Keys 1, 2, 3</translation>
+    </message>
+    <message>
+        <source>gleich lange gesehene Teile</source>
+        <translation>equal seen parts</translation>
+    </message>
+    <message>
+        <source>gleich lange gesehene Teile: gesehene Länge = L_K</source>
+        <translation>equal seen parts: seen length = L_K</translation>
+    </message>
+    <message>
+        <source>gleich lange gesehene Teile: gesehene Länge = L_0</source>
+        <translation>equal seen parts: seen length = L_0</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -26,6 +27,38 @@ QString translated(const char *text)
 QString fixed(double value, int digits)
 {
     return QString::fromStdString(platform::FormatFixed(value, 6, digits));
+}
+
+// A length in px as a person reads it off the diagram: to a tenth, without a trailing ",0".
+// The nanometre rounding first takes off what floating point adds or loses, so that two events
+// at 37,5 px both read 37,5 (and not 37,49999… and 37,5).
+QString readable(double value)
+{
+    const double clean = std::round(value * 1e6) / 1e6;
+    return QString::fromStdString(platform::FormatGeneral(std::round(clean * 10) / 10));
+}
+
+// Marks a read-out that applies now in the read-outs' black, one that does not (yet, or any
+// more) in grey; writes only a change.
+void markApplies(QLineEdit *field, bool applies)
+{
+    const QColor colour = applies ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70);
+    if (field->palette().color(QPalette::Text) == colour)
+        return;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, colour);
+    field->setPalette(palette);
+}
+
+// The read-out's tooltip: its name and what it is (ui/Keyboard.cpp), and what holds in the world
+// shown.
+void explain(QLineEdit *field, const QString &note)
+{
+    QString tip = field->accessibleName() + QStringLiteral(": ") + field->accessibleDescription();
+    if (!note.isEmpty())
+        tip += QLatin1Char(' ') + note;
+    if (field->toolTip() != tip)
+        field->setToolTip(tip);
 }
 
 } // namespace
@@ -50,6 +83,7 @@ void TForm1::ComboBox1Change()
     const int index = std::clamp(ComboBox1->currentIndex(), 0, 2);
     model::SetWorld(worlds[index]);
     describeWorld();
+    describeMoments(); // key 2: the seen length L_K, or L_0 without contraction
     layoutProjector(); // the large caption names L_K only in a world that contracts
     viewsLaidOut_ = false;
     ShowState();
@@ -71,17 +105,45 @@ void TForm1::describeWorld()
     }
 }
 
-// The read-outs change with the speed only; the description also with the place.
+// γ and the factors of the shown world change with the speed and the world; which part they
+// apply to, and the description, also with the place.
 void TForm1::describeDiagram()
 {
-    Edit9->setText(
-        translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
-    Edit10->setText(
-        translated(QT_TRANSLATE_NOOP("Diagram", "D = %1")).arg(fixed(model::DopplerFactor(), 2)));
-    Edit11->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_an = %1 c"))
+    if (model::WorldContracts()) {
+        Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
+        explain(Edit9, QString());
+    } else {
+        Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = 1")));
+        explain(Edit9, translated(QT_TRANSLATE_NOOP(
+                           "Diagram", "Ohne Längenkontraktion gibt es keine Zeitdehnung: γ = 1; "
+                                      "relativistisch wäre γ = %1."))
+                           .arg(fixed(model::Gamma(), 3)));
+    }
+    if (model::HasDopplerFactors()) {
+        Edit10->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D bei Annäherung = %1"))
+                            .arg(fixed(model::DopplerApproaching(), 2)));
+        Edit13->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D beim Entfernen = %1"))
+                            .arg(fixed(model::DopplerReceding(), 2)));
+        const QString note =
+            model::WorldContracts()
+                ? QString()
+                : translated(QT_TRANSLATE_NOOP("Diagram", "Ohne Längenkontraktion (und ohne "
+                                                          "Zeitdehnung): D = 1/(1 ∓ β)."));
+        explain(Edit10, note), explain(Edit13, note);
+    } else {
+        Edit10->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D bei Annäherung: –")));
+        Edit13->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D beim Entfernen: –")));
+        const QString none = translated(QT_TRANSLATE_NOOP(
+            "Diagram", "Ohne Lichtlaufzeit gibt es keinen Dopplerfaktor: Jede Welle käme im "
+                       "Augenblick ihres Aussendens an, ihr Abstand hinge nicht davon ab, ob sich "
+                       "die Quelle nähert oder entfernt."));
+        explain(Edit10, none), explain(Edit13, none);
+    }
+    Edit11->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild bei Annäherung: %1 c"))
                         .arg(fixed(model::ApparentSpeedApproaching(), 2)));
-    Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "v_ab = %1 c"))
+    Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild beim Entfernen: %1 c"))
                         .arg(fixed(model::ApparentSpeedReceding(), 2)));
+    markParts();
     if (!diagramShown())
         return;
     const model::ReadoutTextSet texts = model::ReadoutTexts();
@@ -103,6 +165,17 @@ void TForm1::describeDiagram()
                 "bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr "
                 "Abstand "
                 "ist die gesehene Länge, %5 der Ruhelänge; %6"))
-            .arg(fixed(rear.ctAgo, 0), fixed(rear.x, 0), fixed(front.ctAgo, 0), fixed(front.x, 0),
+            .arg(readable(rear.ctAgo), readable(rear.x), readable(front.ctAgo), readable(front.x),
                  QString::fromStdString(texts.apparentLength), measured));
+}
+
+// The Doppler factors and the image's speeds of the parts there are now in black, the others
+// in grey: approaching, the approaching part's; passing, both; receding, the receding part's.
+// Without light travel time there are no Doppler factors, both grey.
+void TForm1::markParts()
+{
+    const bool approaching = model::ApproachingPartShown(), receding = model::RecedingPartShown();
+    const bool doppler = model::HasDopplerFactors();
+    markApplies(Edit10, doppler && approaching), markApplies(Edit13, doppler && receding);
+    markApplies(Edit11, approaching), markApplies(Edit12, receding);
 }

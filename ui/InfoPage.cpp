@@ -28,15 +28,17 @@ constexpr auto Left = std::to_array<Block>({
         "InfoPage", "Die Anordnung")),
     paragraph(QT_TRANSLATE_NOOP(
         "InfoPage", "Ein Objekt der Ruhelänge L_0 bewegt sich mit β = v/c = 0,8 auf einer "
-                    "Geraden, auf der der Beobachter steht; idealisiert fährt es durch seinen "
-                    "Standort hindurch. Licht erreicht ihn nur entlang der Geraden, von links "
-                    "vom Teil, der sich ihm noch nähert, von rechts vom Teil, der sich schon "
-                    "entfernt: Er sieht das Objekt von vorn und von hinten, nie von der Seite.")),
+                    "Geraden, auf der der Beobachter steht. Idealisiert ist es durchsichtig, "
+                    "leuchtet an beiden Enden und fährt durch seinen Standort hindurch. Licht "
+                    "erreicht ihn nur entlang der Geraden: Nach links blickend sieht er den Teil, "
+                    "der sich ihm noch nähert, nach rechts den, der sich schon entfernt; von vorn "
+                    "und von hinten, nie von der Seite. Gesehen wird jeder Punkt dort, wo ihn das "
+                    "jetzt ankommende Licht verließ.")),
     heading(QT_TRANSLATE_NOOP(
         "InfoPage", "Gemessen: die Längenkontraktion")),
     paragraph(QT_TRANSLATE_NOOP(
         "InfoPage", "Messen wir mit synchronisierten Uhren die Orte beider Enden gleichzeitig "
-                    "in unserem Bezugssystem, so erhalten wir die kontrahierte Länge L_K, nur "
+                    "in unserem Bezugssystem, so erhalten wir die gemessene Länge L_K, nur "
                     "60 % der Ruhelänge:")),
     formula(FormulaId::Contraction, QT_TRANSLATE_NOOP(
         "InfoPage", "L_K = L_0 · √(1 − β²) = 0,6 · L_0")),
@@ -50,7 +52,7 @@ constexpr auto Left = std::to_array<Block>({
     formula(FormulaId::Approaching, QT_TRANSLATE_NOOP(
         "InfoPage", "bei Annäherung: L_an = L_0 · √((1 + β)/(1 − β)) = L_K/(1 − β)")),
     formula(FormulaId::Receding, QT_TRANSLATE_NOOP(
-        "InfoPage", "beim Entfernen: L_weg = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)")),
+        "InfoPage", "beim Entfernen: L_ab = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)")),
     paragraph(QT_TRANSLATE_NOOP(
         "InfoPage", "Der Faktor 1/(1 − β) bei Annäherung und 1/(1 + β) beim Entfernen stammt von "
                     "der Laufzeit des Lichts, L_K von der Längenkontraktion. Bei β = 0,8 sind "
@@ -61,10 +63,14 @@ constexpr auto Left = std::to_array<Block>({
         "InfoPage", "Nur einen Augenblick lang. Während das Objekt den Beobachter passiert, "
                     "erscheint sein hinterer Teil, der sich noch nähert, gestreckt, der vordere "
                     "gestaucht. Sind die gesehenen Längen L_links und L_rechts links und rechts "
-                    "vom Beobachter gleich, ergeben sie zusammen L_K; vorher ist die gesehene "
-                    "Länge größer, danach kleiner:")),
+                    "vom Beobachter gleich (Taste 2), ergeben sie zusammen L_K; vorher ist die "
+                    "gesehene Länge größer, danach kleiner:")),
     formula(FormulaId::EqualParts, QT_TRANSLATE_NOOP(
         "InfoPage", "L_links = L_rechts  ⟹  L_links + L_rechts = L_K")),
+    paragraph(QT_TRANSLATE_NOOP(
+        "InfoPage", "Dann verließ das Licht beide Enden im selben Augenblick, bei β = 0,8 vor "
+                    "je 37,5 px Lichtweg: Das Auge sieht das Objekt, wie man es damals gemessen "
+                    "hätte, 30 px (24 % von L_0) hinter seinem Ort jetzt.")),
 });
 
 constexpr auto Right = std::to_array<Block>({
@@ -74,24 +80,29 @@ constexpr auto Right = std::to_array<Block>({
         "InfoPage", "„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben "
                     "x-Achse. Die Zeit läuft nach unten in die Vergangenheit; die Oberkante ist "
                     "„jetzt“, der Augenblick der Reihen, mit dem Objekt, wie es jetzt gemessen "
-                    "wird (L_K). Das Band ist seine Weltlinie, die gelbe Linie die des "
-                    "Beobachters. Die Lichtlinien zeigen das Licht, das ihn jetzt erreicht "
-                    "(Zeitachse 3:1 gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden "
-                    "treffen, hat es sie verlassen (Punkte). Das Auge sieht die Enden dort, wo "
-                    "sie damals waren: Die gesehene Länge ist der Abstand dieser zwei Ereignisse.")),
+                    "wird (L_K). Der Weltstreifen zwischen den Weltlinien seiner Enden zeigt es "
+                    "im Lauf der Zeit, die gelbe Linie ist die Weltlinie des Beobachters. Die "
+                    "Lichtwege zeigen das Licht, das ihn jetzt erreicht (Zeitachse 3:1 "
+                    "gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden treffen, hat es sie "
+                    "verlassen (Emissionsereignisse, Punkte): Die gesehene Länge ist der Abstand "
+                    "dieser zwei Ereignisse.")),
     heading(QT_TRANSLATE_NOOP(
         "InfoPage", "Ort und Modell")),
     paragraph(QT_TRANSLATE_NOOP(
         "InfoPage", "„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende "
                     "des Objekts, solange es sich nähert, danach am Hinterende; genau in den "
                     "Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es "
-                    "verließ. Ein Objekt, das sich nähert, erscheint weit entfernt und rast mit "
-                    "v/(1 − β) heran; eines, das sich entfernt, kriecht mit v/(1 + β) davon.")),
+                    "verließ. Ein Objekt, das sich nähert, erscheint weit entfernt, und sein "
+                    "gesehenes Bild rast mit v/(1 − β) heran; eines, das sich entfernt, kriecht "
+                    "mit v/(1 + β) davon. Diese Geschwindigkeiten misst der Beobachter in seinem "
+                    "Bezugssystem mit seiner Uhr; kein Objekt und kein Signal ist schneller als "
+                    "das Licht.")),
     paragraph(QT_TRANSLATE_NOOP(
         "InfoPage", "Taste M wählt das Modell der gesehenen Reihe: „Relativistisch“; „Ohne "
                     "Längenkontraktion“, nur die Laufzeit des Lichts (klassisch, mit endlicher "
-                    "Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion: Man sähe "
-                    "die gemessene Länge L_K. Bei β = 0,8 erscheint das Objekt bei Annäherung "
+                    "Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion, ein "
+                    "Gedankenexperiment: Man sähe die gemessene Länge L_K. Bei β = 0,8 "
+                    "erscheint das Objekt bei Annäherung "
                     "mit 300 %, 500 % und 60 % von L_0: Die Streckung ist zum größten Teil "
                     "Laufzeit des Lichts.")),
     heading(QT_TRANSLATE_NOOP(
@@ -101,16 +112,18 @@ constexpr auto Right = std::to_array<Block>({
                     "Beobachter (gelbe Linie) schon passiert hat; gemessen wäre das Objekt L_K "
                     "lang, nicht L_0. Die untere Reihe „gesehen“ zeigt, was der Beobachter sieht. "
                     "Die Objekte haben nur eine Länge. Weggelassen sind die Drehung, die nur ein "
-                    "Beobachter neben der Bahn sähe, und die Dopplerverschiebung: Der Faktor "
-                    "D = √((1 + β)/(1 − β)), der die Länge bei Annäherung streckt, erhöht die "
-                    "Frequenz des Lichts.")),
+                    "Beobachter neben der Bahn sähe, und die Farbe: Der Dopplerfaktor "
+                    "D = √((1 + β)/(1 − β)) bei Annäherung und √((1 − β)/(1 + β)) beim "
+                    "Entfernen, der die Länge des Teils streckt oder staucht, ändert die "
+                    "Frequenz seines Lichts.")),
     paragraph(QT_TRANSLATE_NOOP(
         "InfoPage", "Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts "
                     "vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), "
                     "darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von "
-                    "L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D und die "
+                    "L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D beider Teile und die "
                     "Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, "
-                    "0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; "
+                    "0,44 c beim Entfernen), schwarz für die Teile, die es gerade gibt. Oberer "
+                    "Schieber: Ort des Objekts; "
                     "„Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer "
                     "eines Laufs.")),
 });

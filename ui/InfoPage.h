@@ -3,7 +3,7 @@
 // They are the German source texts; the window translates them into the program's language, draws
 // the page from them (InfoPageDrawing.h) and gives the same words to screen readers. Links no Qt.
 //
-// In the texts, L_0, L_K, L_links, L_rechts, L_an and L_weg are lengths with their index (drawn
+// In the texts, L_0, L_K, L_links, L_rechts, L_an and L_ab are lengths with their index (drawn
 // as L with a subscript), and β is v/c (drawn in italics).
 #pragma once
 
@@ -20,7 +20,7 @@ enum class FormulaId {
     None,
     Contraction,       // L_K = L_0 · √(1 − β²) = 0,6 · L_0
     Approaching,       // bei Annäherung: L_an = L_0 · √((1 + β)/(1 − β)) = L_K/(1 − β)
-    Receding,          // beim Entfernen: L_weg = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)
+    Receding,          // beim Entfernen: L_ab = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)
     EqualParts,        // L_links = L_rechts  ⟹  L_links + L_rechts = L_K
 };
 

@@ -296,7 +296,7 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     };
     // The lengths' indices are words of the page's language.
     const QString approaching = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "an"));
-    const QString receding = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "weg"));
+    const QString receding = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "ab"));
     const QString leftIndex = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "links"));
     const QString rightIndex = info::Translated(QT_TRANSLATE_NOOP("InfoPage", "rechts"));
     const auto betaSquared = f.row({beta, std::make_shared<Raised>(two)});

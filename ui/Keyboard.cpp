@@ -74,10 +74,12 @@ const ControlWords Words[] = {
     {"Edit7", QT_TRANSLATE_NOOP("Keyboard", "v/c"),
      QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit als Bruchteil der Lichtgeschwindigkeit")},
     {"Edit8", QT_TRANSLATE_NOOP("Keyboard", "Lorentzkontraktion"),
-     QT_TRANSLATE_NOOP("Keyboard", "gemessene, kontrahierte Länge in Prozent der Ruhelänge")},
+     QT_TRANSLATE_NOOP("Keyboard", "die gemessene Länge L_K in Prozent der Ruhelänge: beide "
+                                   "Enden im selben Augenblick geortet, im Bezugssystem des "
+                                   "Beobachters")},
     {"Image1", QT_TRANSLATE_NOOP("Keyboard", "Objekt in Ruhelänge"),
-     QT_TRANSLATE_NOOP("Keyboard", "das Objekt in seiner Ruhelänge L_0, ohne relativistische "
-                                   "Effekte: zeigt, welcher Teil den Beobachter schon passiert "
+     QT_TRANSLATE_NOOP("Keyboard", "das Objekt in seiner Ruhelänge L_0, nicht wie hier "
+                                   "gemessen: zeigt, welcher Teil den Beobachter schon passiert "
                                    "hat")},
     {"Image2", QT_TRANSLATE_NOOP("Keyboard", "gesehenes Objekt"),
      QT_TRANSLATE_NOOP("Keyboard", "das Objekt, wie der Beobachter es sieht")},
@@ -94,20 +96,28 @@ const ControlWords Words[] = {
     {"Panel5", QT_TRANSLATE_NOOP("Keyboard", "Lichtwege"),
      QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm unter der Simulation")},
     {"PaintBox1", QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm"),
-     QT_TRANSLATE_NOOP("Keyboard", "Weltlinien des Objekts, Lichtwege zum Beobachter und die "
-                                   "Ereignisse, deren Licht er jetzt sieht")},
+     QT_TRANSLATE_NOOP("Keyboard", "der Weltstreifen des Objekts zwischen den Weltlinien seiner "
+                                   "Enden, die Lichtwege zum Beobachter und die "
+                                   "Emissionsereignisse, deren Licht er jetzt sieht")},
     {"Edit9", QT_TRANSLATE_NOOP("Keyboard", "Gamma"),
-     QT_TRANSLATE_NOOP("Keyboard", "Lorentzfaktor γ = 1/√(1 − β²)")},
-    {"Edit10", QT_TRANSLATE_NOOP("Keyboard", "Dopplerfaktor D"),
-     QT_TRANSLATE_NOOP("Keyboard", "der Faktor, um den eine nahende Länge gestreckt und die "
-                                   "Frequenz ihres Lichts erhöht gesehen wird")},
-    {"Edit11", QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit des gesehenen Bildes beim Nähern"),
-     QT_TRANSLATE_NOOP("Keyboard", "β/(1 − β) · c: das gesehene Bild eines nahenden Objekts "
-                                   "eilt heran, ab v/c = 0,5 schneller als das Licht")},
+     QT_TRANSLATE_NOOP("Keyboard", "Lorentzfaktor γ = 1/√(1 − β²) = L_0/L_K in der gezeigten "
+                                   "Welt")},
+    {"Edit10", QT_TRANSLATE_NOOP("Keyboard", "Dopplerfaktor D des sich nähernden Teils"),
+     QT_TRANSLATE_NOOP("Keyboard", "empfangene durch ausgesandte Frequenz des Lichts vom Teil "
+                                   "links vom Beobachter; um denselben Faktor wird er gestreckt "
+                                   "gesehen. Schwarz, solange es diesen Teil gibt")},
+    {"Edit13", QT_TRANSLATE_NOOP("Keyboard", "Dopplerfaktor D des sich entfernenden Teils"),
+     QT_TRANSLATE_NOOP("Keyboard", "empfangene durch ausgesandte Frequenz des Lichts vom Teil "
+                                   "rechts vom Beobachter; um denselben Faktor wird er gestaucht "
+                                   "gesehen. Schwarz, solange es diesen Teil gibt")},
+    {"Edit11", QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit des gesehenen Bildes bei Annäherung"),
+     QT_TRANSLATE_NOOP("Keyboard", "β/(1 − β) · c, im Bezugssystem des Beobachters mit seiner Uhr "
+                                   "gemessen: Das gesehene Bild eilt heran, ab v/c = 0,5 schneller "
+                                   "als das Licht; kein Objekt und kein Signal ist so schnell")},
     {"Edit12",
      QT_TRANSLATE_NOOP("Keyboard", "Geschwindigkeit des gesehenen Bildes beim Entfernen"),
-     QT_TRANSLATE_NOOP("Keyboard", "β/(1 + β) · c: das gesehene Bild eines sich entfernenden "
-                                   "Objekts bleibt zurück")},
+     QT_TRANSLATE_NOOP("Keyboard", "β/(1 + β) · c, im Bezugssystem des Beobachters mit seiner Uhr "
+                                   "gemessen: Das gesehene Bild bleibt zurück")},
     {"ComboBox1", QT_TRANSLATE_NOOP("Keyboard", "Modell"),
      QT_TRANSLATE_NOOP("Keyboard", "Welche Welt die gesehene Reihe zeigt: relativistisch, ohne "
                                    "Längenkontraktion oder ohne Lichtlaufzeit. Taste M")},

@@ -357,9 +357,9 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         words(translated(QT_TRANSLATE_NOOP(
             "LightPathDiagram", "Weltstreifen: Hinter- und Vorderende im Lauf der Zeit")));
     swatch(Light, 2), words(translated(QT_TRANSLATE_NOOP(
-                          "LightPathDiagram", "Licht, das jetzt beim Beobachter ankommt")));
+                          "LightPathDiagram", "Lichtwege: Licht, das jetzt ankommt")));
     swatch(Light, 7), words(translated(QT_TRANSLATE_NOOP(
-                          "LightPathDiagram", "Aussendeereignis: dort sieht er das Ende")));
+                          "LightPathDiagram", "Emissionsereignis: dort sieht er das Ende")));
     p.setPen(Text);
     layOutSubscripted(
         small,

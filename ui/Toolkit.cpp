@@ -20,7 +20,7 @@ namespace {
 
 const char *const MomentCaptions[] = {
     QT_TRANSLATE_NOOP("Toolkit", "Vorderende am Beobachter"),
-    QT_TRANSLATE_NOOP("Toolkit", "gleich lange Teile (L_K gesehen)"),
+    QT_TRANSLATE_NOOP("Toolkit", "gleich lange gesehene Teile"),
     QT_TRANSLATE_NOOP("Toolkit", "Hinterende am Beobachter"),
 };
 
@@ -46,6 +46,7 @@ void TForm1::setUpToolkit()
         QAction *action = menu->addAction(translated(MomentCaptions[i]));
         connect(action, &QAction::triggered, this, [this, moment] { goToMoment(moment); });
     }
+    describeMoments();
     // The menu opens at the zoom of the window it belongs to. While it is open the run stands
     // still (the menu has its own event loop), so a run going on is paused first, as a moment
     // would pause it.
@@ -129,6 +130,19 @@ bool TForm1::toolkitKey(const QKeyEvent &key)
         return true;
     }
     return false;
+}
+
+// Key 2 says what the seen length is at equal seen parts in the world shown: L_K where the object
+// contracts, its rest length L_0 without contraction. Light from both ends left them at the same
+// moment, so the eye sees the object as it was measured then.
+void TForm1::describeMoments()
+{
+    QAction *equal = Button9->menu()->actions().at(1);
+    equal->setText(model::WorldContracts()
+                       ? translated(QT_TRANSLATE_NOOP(
+                             "Toolkit", "gleich lange gesehene Teile: gesehene Länge = L_K"))
+                       : translated(QT_TRANSLATE_NOOP(
+                             "Toolkit", "gleich lange gesehene Teile: gesehene Länge = L_0")));
 }
 
 void TForm1::goToMoment(model::Moment moment)

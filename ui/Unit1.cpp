@@ -101,6 +101,7 @@ void TForm1::buildFromLayout()
     bind(Shape4, "Shape4"), bind(Shape5, "Shape5"), bind(Button8, "Button8");
     bind(Panel5, "Panel5"), bind(PaintBox1, "PaintBox1"), bind(CheckBox1, "CheckBox1");
     bind(Edit9, "Edit9"), bind(Edit10, "Edit10"), bind(Edit11, "Edit11"), bind(Edit12, "Edit12");
+    bind(Edit13, "Edit13"), bind(Label12, "Label12");
     bind(Label7, "Label7"), bind(Label8, "Label8"), bind(ComboBox1, "ComboBox1");
     bind(Button9, "Button9"), bind(Button10, "Button10"), bind(Button11, "Button11");
     bind(Label6, "Label6"), bind(Panel6, "Panel6"), bind(Label9, "Label9");
@@ -347,6 +348,7 @@ void TForm1::writeReadouts()
     write(Edit5, readouts_.apparentRight, shownReadouts_.apparentRight);
     write(Edit8, readouts_.lorentz, shownReadouts_.lorentz);
     shownReadouts_ = readouts_;
+    markParts(); // which part's factors apply follows the place
     layoutProjector(); // the large read-outs' boxes follow their texts
 }
 

@@ -78,6 +78,7 @@ public:
     QWidget *Panel3;            // the speed group
     QLabel *Label1;             // "v/c = "
     QLabel *Label2;             // "Lorentzkontraktion"
+    QLabel *Label12;            // under it: "(gemessene Länge L_K)"
     QLabel *Label4;             // "Simulationsgeschwindigkeit", over the pace slider
     QLabel *Label5;             // a run's length at the pace ("3,2 s"), beside the pace slider
     platform::Picture *Image9, *Image10, *Image11; // thumbnails: bar, rocket, car
@@ -99,8 +100,8 @@ public:
     QWidget *Panel5;                  // the diagram panel
     ui::LightPathDiagram *PaintBox1;  // the space-time diagram
     QCheckBox *CheckBox1;             // "Ort wie gesehen": the seen row where the light left
-    QLineEdit *Edit9;                 // read-out: γ
-    QLineEdit *Edit10;                // read-out: Doppler factor D
+    QLineEdit *Edit9;                 // read-out: γ of the shown world
+    QLineEdit *Edit10, *Edit13;       // read-outs: Doppler factor D approaching, receding part
     QLineEdit *Edit11, *Edit12;       // read-outs: the seen image's speed approaching, receding
     // Info screen.
     QWidget *Panel4;            // the info screen, over both panels
@@ -229,6 +230,8 @@ private:
     void layoutGuides(const ui::ViewGeometry &g);
     void placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x);
     void describeDiagram();
+    void describeMoments();
+    void markParts();
     void describeWorld();
     QPoint designOriginOf(const QWidget *parent) const;
     QRect onScreenIn(const QWidget *parent, const QRect &design) const;
