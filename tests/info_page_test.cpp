@@ -80,7 +80,7 @@ TEST(InfoPage, ExplainsEveryControlAndTheSetting)
           // The idealisation; key 2's moment; the image's speed and its frame.
           "durchsichtig", "leuchtet an beiden Enden", "wo ihn das jetzt ankommende Licht verließ",
           "(Taste 2)", "im selben Augenblick", "wie man es damals gemessen hätte",
-          "in seinem Bezugssystem mit seiner Uhr", "kein Objekt und kein Signal",
+          "im Bezugssystem des Beobachters mit seiner Uhr", "Objekt und kein Signal",
           "Gedankenexperiment", "√((1 − β)/(1 + β)) beim Entfernen"})
         EXPECT_NE(page.find(words), std::string::npos) << words;
 }

@@ -96,7 +96,7 @@ TEST_F(ToolkitTest, MomentMenu)
     const QList<QAction *> actions = menu->actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), "Vorderende am Beobachter");
-    EXPECT_EQ(actions[1]->text(), "gleich lange Teile (L_K gesehen)");
+    EXPECT_EQ(actions[1]->text(), "gleich lange gesehene Teile: gesehene Länge = L_K");
     EXPECT_EQ(actions[2]->text(), "Hinterende am Beobachter");
     form->ScrollBar2->setValue(90);
     actions[1]->trigger();
@@ -416,7 +416,7 @@ TEST_F(ToolkitTest, KeyHelpListsTheKeys)
         EXPECT_FALSE(acts[row].isEmpty());
         EXPECT_TRUE(form->Panel6->accessibleDescription().contains(QString(k) + ": " + acts[row]));
     }
-    EXPECT_EQ(acts[keys.indexOf("2")], "gleich lange Teile (L_K gesehen)");
+    EXPECT_EQ(acts[keys.indexOf("2")], "gleich lange gesehene Teile: gesehene Länge = L_K");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/ViewGeometry.h"
 
 #include <QAccessible>
+#include <QMenu>
 
 #include <cmath>
 #include <map>
@@ -199,9 +200,10 @@ TEST_F(WindowTest, DiagramReadoutsAndDescription)
     showSimulation();
     QTest::mouseClick(form->Button8, Qt::LeftButton);
     EXPECT_EQ(form->Edit9->text(), "γ = 1,667");
-    EXPECT_EQ(form->Edit10->text(), "D = 3,00");
-    EXPECT_EQ(form->Edit11->text(), "v_an = 4,00 c");
-    EXPECT_EQ(form->Edit12->text(), "v_ab = 0,44 c");
+    EXPECT_EQ(form->Edit10->text(), "D bei Annäherung = 3,00");
+    EXPECT_EQ(form->Edit13->text(), "D beim Entfernen = 0,33");
+    EXPECT_EQ(form->Edit11->text(), "Bild bei Annäherung: 4,00 c");
+    EXPECT_EQ(form->Edit12->text(), "Bild beim Entfernen: 0,44 c");
     // At the start, light left the front 375 px of ct ago, at x = 250 (v/c 0,8).
     const QString atStart = form->PaintBox1->accessibleDescription();
     EXPECT_TRUE(atStart.contains("vor 375 px")) << atStart.toStdString();
@@ -209,11 +211,86 @@ TEST_F(WindowTest, DiagramReadoutsAndDescription)
     form->ScrollBar1->setValue(7375);
     EXPECT_NE(form->PaintBox1->accessibleDescription(), atStart);
     form->ScrollBar2->setValue(50);
-    EXPECT_EQ(form->Edit11->text(), "v_an = 1,00 c");
+    EXPECT_EQ(form->Edit11->text(), "Bild bei Annäherung: 1,00 c");
     for (QWidget *w :
          {static_cast<QWidget *>(form->Button8), static_cast<QWidget *>(form->CheckBox1),
-          static_cast<QWidget *>(form->Edit9), static_cast<QWidget *>(form->Edit11), form->Panel5})
+          static_cast<QWidget *>(form->Edit9), static_cast<QWidget *>(form->Edit11),
+          static_cast<QWidget *>(form->Edit13), form->Panel5})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+}
+
+// The factors of each world as the read-outs show them, and which of them is marked (black)
+// for the parts there are at the place: approaching only the approaching part's, passing both,
+// receding only the receding part's; without light travel time no Doppler factor at all, with
+// the reason in the tooltip.
+struct WorldReadouts {
+    int world; // the model switch's index
+    const char *gamma, *dApproaching, *dReceding, *vApproaching, *vReceding;
+};
+
+TEST_F(WindowTest, DiagramReadoutsInEachWorldAndPlace)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    const QColor black(Qt::black);
+    for (const WorldReadouts &w :
+         {WorldReadouts{0, "γ = 1,667", "D bei Annäherung = 3,00", "D beim Entfernen = 0,33",
+                        "Bild bei Annäherung: 4,00 c", "Bild beim Entfernen: 0,44 c"},
+          WorldReadouts{1, "γ = 1", "D bei Annäherung = 5,00", "D beim Entfernen = 0,56",
+                        "Bild bei Annäherung: 4,00 c", "Bild beim Entfernen: 0,44 c"},
+          WorldReadouts{2, "γ = 1,667", "D bei Annäherung: –", "D beim Entfernen: –",
+                        "Bild bei Annäherung: 0,80 c", "Bild beim Entfernen: 0,80 c"}}) {
+        SCOPED_TRACE(w.world);
+        form->ComboBox1->setCurrentIndex(w.world);
+        EXPECT_EQ(form->Edit9->text(), w.gamma);
+        EXPECT_EQ(form->Edit10->text(), w.dApproaching);
+        EXPECT_EQ(form->Edit13->text(), w.dReceding);
+        EXPECT_EQ(form->Edit11->text(), w.vApproaching);
+        EXPECT_EQ(form->Edit12->text(), w.vReceding);
+        const bool doppler = w.world != 2;
+        EXPECT_EQ(form->Edit10->toolTip().contains("Ohne Lichtlaufzeit gibt es keinen"), !doppler);
+        EXPECT_EQ(form->Edit9->toolTip().contains("relativistisch wäre γ = 1,667"), w.world == 1);
+        struct Place {
+            int slider; // front end × 10
+            bool approaching, receding;
+        };
+        for (const Place &p : {Place{5000, true, false}, Place{6250, true, false},
+                               Place{7000, true, true}, Place{7500, true, true},
+                               Place{7510, false, true}, Place{9500, false, true}}) {
+            SCOPED_TRACE(p.slider);
+            form->ScrollBar1->setValue(p.slider);
+            auto marked = [&](QLineEdit *e) { return e->palette().color(QPalette::Text) == black; };
+            EXPECT_EQ(marked(form->Edit10), doppler && p.approaching);
+            EXPECT_EQ(marked(form->Edit13), doppler && p.receding);
+            EXPECT_EQ(marked(form->Edit11), p.approaching);
+            EXPECT_EQ(marked(form->Edit12), p.receding);
+        }
+    }
+    // A run (at its fastest pace) starts approaching and ends receding: the marks follow it.
+    form->ComboBox1->setCurrentIndex(0);
+    form->ScrollBar1->setValue(5000);
+    form->ScrollBar3->setValue(10);
+    EXPECT_NE(form->Edit13->palette().color(QPalette::Text), black);
+    QTest::mouseClick(form->Button1, Qt::LeftButton); // returns when the run has ended
+    EXPECT_EQ(model::ClassifyViewCase(), model::ViewCase::Receding);
+    EXPECT_NE(form->Edit10->palette().color(QPalette::Text), black);
+    EXPECT_EQ(form->Edit13->palette().color(QPalette::Text), black);
+}
+
+// Numbers as a person reads them: v/c 0,60 recedes at exactly 0,375 c, shown 0,38; at key 2 and
+// v/c 0,8 both emission events are 37,5 px of ct ago, and the description says so for both.
+TEST_F(WindowTest, DiagramNumbersRoundAsAPersonReadsThem)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    form->ScrollBar2->setValue(60);
+    EXPECT_EQ(form->Edit12->text(), "Bild beim Entfernen: 0,38 c");
+    EXPECT_EQ(form->Edit11->text(), "Bild bei Annäherung: 1,50 c");
+    form->ScrollBar2->setValue(80);
+    form->Button9->menu()->actions().at(1)->trigger(); // key 2
+    const QString words = form->PaintBox1->accessibleDescription();
+    EXPECT_TRUE(words.contains("vor 37,5 px Lichtweg (ct) bei x = 587,5 px")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Vorderende vor 37,5 px bei x = 662,5 px")) << words.toStdString();
 }
 
 // Tab reaches "Lichtwege" after "Info", then the model switch and the check box last.

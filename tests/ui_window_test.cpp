@@ -78,6 +78,7 @@ const ControlRow controls[] = {
     {"ScrollBar2", "Panel3", {17, 41, 184, 12}, true, nullptr},
     {"Edit7", "Panel3", {56, 8, 41, 22}, true, "0,8"},
     {"Edit8", "Panel3", {136, 70, 49, 22}, true, "60,0 %"},
+    {"Label12", "Panel3", {8, 89, 205, 16}, true, "gemessene Länge L<sub>K</sub>"},
     {"ScrollBar3", "Panel2", {766, 168, 169, 12}, true, nullptr},
     {"Label5", "Panel2", {940, 166, 54, 16}, true, "3,2 s"},
     {"RadioButton1", "Panel2", {104, 40, 73, 17}, true, "Balken"},
@@ -86,10 +87,11 @@ const ControlRow controls[] = {
     {"Panel5", "Form1", {8, 432, 1000, 304}, false, nullptr},
     {"PaintBox1", "Panel5", {0, 0, 1000, 304}, true, nullptr},
     {"CheckBox1", "Panel5", {8, 248, 170, 17}, true, "Ort wie gesehen"},
-    {"Edit9", "Panel5", {196, 248, 110, 17}, true, "γ = 1,667"},
-    {"Edit10", "Panel5", {316, 248, 110, 17}, true, "D = 3,00"},
-    {"Edit11", "Panel5", {436, 248, 180, 17}, true, "v_an = 4,00 c"},
-    {"Edit12", "Panel5", {626, 248, 180, 17}, true, "v_ab = 0,44 c"},
+    {"Edit9", "Panel5", {186, 248, 76, 17}, true, "γ = 1,667"},
+    {"Edit10", "Panel5", {268, 248, 164, 17}, true, "D bei Annäherung = 3,00"},
+    {"Edit13", "Panel5", {438, 248, 164, 17}, true, "D beim Entfernen = 0,33"},
+    {"Edit11", "Panel5", {608, 248, 180, 17}, true, "Bild bei Annäherung: 4,00 c"},
+    {"Edit12", "Panel5", {794, 248, 180, 17}, true, "Bild beim Entfernen: 0,44 c"},
     {"Panel4", "Form1", {8, 8, 1000, 641}, true, nullptr},
     {"Image3", "Panel4", {10, 16, 980, 570}, true, nullptr},
     {"Label3", "Panel4", {848, 616, 145, 16}, true, nullptr},
@@ -408,6 +410,16 @@ std::map<QLineEdit *, QStringList> everyReadoutText(TForm1 &f)
         }
     }
     texts[f.Edit6] << f.Edit6->text();
+    // The diagram's read-outs, as the window writes them, at every speed in every world.
+    for (int world : {0, 1, 2}) {
+        f.ComboBox1->setCurrentIndex(world);
+        for (int speed = 30; speed <= 90; ++speed) {
+            f.ScrollBar2->setValue(speed);
+            for (QLineEdit *e : {f.Edit9, f.Edit10, f.Edit13, f.Edit11, f.Edit12})
+                texts[e] << e->text();
+        }
+    }
+    f.ComboBox1->setCurrentIndex(0);
     return texts;
 }
 

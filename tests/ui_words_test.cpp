@@ -5,10 +5,16 @@
 // "seen"; the object never a "body"; no "∓", which the page's fonts lack.
 #include "gui_support.h"
 
+#include "ui/CommandLine.h"
+#include "ui/Glossary.h"
 #include "ui/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/Language.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
 
@@ -121,6 +127,102 @@ TEST_P(WordsInEachLanguage, TheDiagramNamesTheLengthMeasuredInTheWorldShown)
         EXPECT_EQ(words.contains(QStringLiteral("(L_K)")), contracts) << words.toStdString();
         EXPECT_EQ(words.contains(contracted), contracts) << words.toStdString();
         EXPECT_EQ(words.contains(QStringLiteral("(L_0)")), !contracts) << words.toStdString();
+    }
+}
+
+// The glossary's words in each language: every term in the program's texts, on the info page and
+// in the teachers' pages (the lesson material and the physics page), and none of the words they
+// replace there or in the key help. The program's texts are every control's text, name,
+// description and tooltip, the model switch's worlds and the menu of "Moment", in each world.
+class Glossary : public WordsInEachLanguage {
+protected:
+    bool german() const { return GetParam().language == ui::Language::German; }
+    QString programTexts()
+    {
+        QStringList texts;
+        for (int world : {0, 1, 2}) {
+            form->ComboBox1->setCurrentIndex(world);
+            for (QWidget *w : form->findChildren<QWidget *>()) {
+                if (w == form->Image3)
+                    continue; // the info page, on its own
+                texts << w->accessibleName() << w->accessibleDescription() << w->toolTip();
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    texts << b->text();
+                if (auto *l = qobject_cast<QLabel *>(w))
+                    texts << l->text();
+                if (auto *e = qobject_cast<QLineEdit *>(w))
+                    texts << e->text();
+                if (auto *c = qobject_cast<QComboBox *>(w))
+                    for (int i = 0; i < c->count(); ++i)
+                        texts << c->itemText(i);
+            }
+            for (QAction *a : form->Button9->menu()->actions())
+                texts << a->text();
+        }
+        form->ComboBox1->setCurrentIndex(0);
+        return texts.join(QLatin1Char('\n'));
+    }
+    QString keyHelp() const
+    {
+        return form->Label10->text() + QLatin1Char('\n')
+               + QCoreApplication::translate("CommandLine", ui::HelpText());
+    }
+    static QString file(const QString &name)
+    {
+        QFile f(QString::fromUtf8(QUORVANZ_DOCS_DIR "/") + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        return QString::fromUtf8(f.readAll());
+    }
+    QString lesson() const { return file(german() ? "unterricht.md" : "lesson.md"); }
+    QString physics() const { return file(german() ? "physik.md" : "physics.md"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, Glossary, ::testing::Values(German, English),
+                         [](const auto &info) {
+                             return info.param.language == ui::Language::German ? "German"
+                                                                                 : "English";
+                         });
+
+TEST_P(Glossary, EveryTermInTheProgramTheInfoPageAndThePages)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton); // the diagram's words too
+    const QString program = programTexts();
+    const std::pair<const char *, QString> places[] = {
+        {"program", program}, {"info page", page()}, {"lesson", lesson()}, {"physics", physics()}};
+    for (const ui::glossary::Term &term : ui::glossary::Terms()) {
+        const QRegularExpression found(QString::fromUtf8(german() ? term.germanPattern
+                                                                  : term.englishPattern),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (const auto &[where, text] : places)
+            EXPECT_TRUE(found.match(text).hasMatch()) << term.english << " not in the " << where;
+        // The lesson material lists the term with its meaning.
+        EXPECT_TRUE(lesson().contains(QStringLiteral("| ")
+                                      + QString::fromUtf8(german() ? term.german : term.english)
+                                      + QStringLiteral(" | ")))
+            << term.english;
+    }
+}
+
+TEST_P(Glossary, NoRetiredWordAnywhere)
+{
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    const std::pair<const char *, QString> places[] = {{"program", programTexts()},
+                                                       {"info page", page()},
+                                                       {"key help", keyHelp()},
+                                                       {"lesson", lesson()},
+                                                       {"physics", physics()}};
+    const auto retired = german() ? ui::glossary::RetiredGerman() : ui::glossary::RetiredEnglish();
+    for (const ui::glossary::Retired &word : retired) {
+        const QRegularExpression pattern(QString::fromUtf8(word.pattern));
+        ASSERT_TRUE(pattern.isValid()) << word.pattern;
+        for (const auto &[where, text] : places) {
+            const QRegularExpressionMatch m = pattern.match(text);
+            EXPECT_FALSE(m.hasMatch()) << m.captured().toStdString() << " in the " << where
+                                       << " (write " << word.instead << "): "
+                                       << text.mid(m.capturedStart() - 50, 100).toStdString();
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 # The pictures of the lesson material, made by the program's own snapshot (Ctrl+S) under Xvfb,
 # so that they show what the program shows: the rocket approaching at v/c 0,6 at
 # its start, at v/c 0,8 at the three key moments (keys 1, 2, 3), and at v/c 0,8 at the start in
-# the two other worlds of the model switch (key M); German, pixel for pixel.
+# the two other worlds of the model switch (key M); pixel for pixel, once in German for
+# docs/unterricht.md (lesson-*.png) and once in English for docs/lesson.md (lesson-*-en.png).
 # The rocket and the speed slider are chosen by mouse, the rest by keys.
 #   tools/lesson_pictures.sh [PROGRAM] [OUTPUT_DIR]
 # Needs xvfb and xdotool (tools/packages-test.txt).
@@ -35,25 +36,32 @@ snapshot() { # NAME: Ctrl+S, then the new file under NAME in the output folder
     echo "saved $output/$1"
 }
 
-start_program_under_xvfb "$program" --zoom 1 --lang de
-sleep 1
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; } # a design point (k = 1)
-keys i                                 # the simulation
-click $((8 + 104 + 8)) $((432 + 108 + 8)) # the rocket
-click $((8 + 392 + 17 + 5)) $((432 + 72 + 41 + 6)) # the speed slider's left arrow: focus
-keys Home $(printf 'Right %.0s' $(seq 30)) # v/c 0,6
-mkdir -p "$output"
-snapshot lesson-approach-0.6.png
-keys $(printf 'Right %.0s' $(seq 20)) # v/c 0,8
-keys 1
-snapshot lesson-front-at-observer-0.8.png
-keys 2
-snapshot lesson-equal-parts-0.8.png
-keys 3
-snapshot lesson-rear-at-observer-0.8.png
-keys r # back to the start
-keys m
-snapshot lesson-no-contraction-0.8.png
-keys m
-snapshot lesson-no-light-time-0.8.png
-keys m
+pictures() { # LANGUAGE SUFFIX: the six pictures in that language, named lesson-*SUFFIX.png
+    local suffix=$2
+    start_program_under_xvfb "$program" --zoom 1 --lang "$1"
+    sleep 1
+    keys i                                 # the simulation
+    click $((8 + 104 + 8)) $((432 + 108 + 8)) # the rocket
+    click $((8 + 392 + 17 + 5)) $((432 + 72 + 41 + 6)) # the speed slider's left arrow: focus
+    keys Home $(printf 'Right %.0s' $(seq 30)) # v/c 0,6
+    mkdir -p "$output"
+    snapshot "lesson-approach-0.6$suffix.png"
+    keys $(printf 'Right %.0s' $(seq 20)) # v/c 0,8
+    keys 1
+    snapshot "lesson-front-at-observer-0.8$suffix.png"
+    keys 2
+    snapshot "lesson-equal-parts-0.8$suffix.png"
+    keys 3
+    snapshot "lesson-rear-at-observer-0.8$suffix.png"
+    keys r # back to the start
+    keys m
+    snapshot "lesson-no-contraction-0.8$suffix.png"
+    keys m
+    snapshot "lesson-no-light-time-0.8$suffix.png"
+    keys m
+    stop_program_under_xvfb
+}
+
+pictures de ""
+pictures en -en

@@ -255,8 +255,8 @@ def render(name):
 # a key's name is no number.
 INFO_PHRASES = {
     ",": ["β = v/c = {beta}", "= {contraction} · L_0", "nur {contraction_short} der Ruhelänge",
-          "Bei β = {beta} sind das {app_short} und {rec_short} von L_0",
-          "{scale}:1 gestaucht: Steigung 1:{scale} statt 45°",
+          "bei β = {beta} sind das {app_short} und {rec_short} von L_0",
+          "({scale}:1 gestaucht)",
           "Bei β = {beta} erscheint das Objekt bei Annäherung mit {app_short}, {classic_app_short} "
           "und {instant_app_short} von L_0",
           "Ruhelänge (100 %)",
@@ -264,13 +264,13 @@ INFO_PHRASES = {
           "bei β = {beta} vor je {equal_ct} px Lichtweg",
           "{equal_shift} px ({equal_shift_pct} von L_0)", "(Taste 2)"],
     ".": ["β = v/c = {beta}", "= {contraction} · L_0", "only {contraction_short} of the rest length",
-          "At β = {beta} this gives {app_short} and {rec_short} of L_0",
-          "compressed {scale}:1: slope 1:{scale} instead of 45°",
+          "at β = {beta} this gives {app_short} and {rec_short} of L_0",
+          "(compressed {scale}:1)",
           "At β = {beta} the approaching object appears at {app_short}, {classic_app_short} and "
           "{instant_app_short} of L_0",
           "rest length (100 %)",
           "at β = {beta}: {speed_app} c approaching, {speed_rec} c receding",
-          "at β = {beta} {equal_ct} px of light path ago for both",
+          "{equal_ct} px of light path ago for both at β = {beta}",
           "{equal_shift} px ({equal_shift_pct} of L_0)", "(key 2)"],
 }
 

@@ -288,8 +288,8 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Keys</translation>
     </message>
     <message>
-        <source>(gemessene Länge L_K)</source>
-        <translation>(measured length L_K)</translation>
+        <source>gemessene Länge L_K</source>
+        <translation>measured length L_K</translation>
     </message>
 </context>
 <context>
@@ -351,12 +351,12 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Seen: lengthened and shortened</translation>
     </message>
     <message>
-        <source>Gesehen wird etwas anderes: Licht von beiden Enden, das zugleich das Auge erreicht, hat sie zu verschiedenen Zeiten verlassen. Ganz vor dem Beobachter erscheint das Objekt daher verlängert, ganz an ihm vorbei verkürzt:</source>
-        <translation>What the observer sees is something else: light from the two ends that reaches his eye at the same moment left them at different times. So while all of the object is in front of him it appears lengthened, once all of it has passed him shortened:</translation>
+        <source>Gesehen wird Licht, das die Enden zu verschiedenen Zeiten verließ. Ganz vor dem Beobachter erscheint das Objekt daher verlängert, ganz an ihm vorbei verkürzt:</source>
+        <translation>What is seen is light that left the ends at different times. So while all of the object is in front of the observer it appears lengthened, once it has passed him shortened:</translation>
     </message>
     <message>
-        <source>Der Faktor 1/(1 − β) bei Annäherung und 1/(1 + β) beim Entfernen stammt von der Laufzeit des Lichts, L_K von der Längenkontraktion. Bei β = 0,8 sind das 300 % und 33,3 % von L_0.</source>
-        <translation>The factor 1/(1 − β) approaching and 1/(1 + β) receding comes from the travel time of light, L_K from length contraction. At β = 0.8 this gives 300 % and 33.3 % of L_0.</translation>
+        <source>Der Faktor 1/(1 − β) bzw. 1/(1 + β) stammt von der Laufzeit des Lichts, L_K von der Längenkontraktion; bei β = 0,8 sind das 300 % und 33,3 % von L_0.</source>
+        <translation>The factor 1/(1 − β) or 1/(1 + β) comes from the travel time of light, L_K from length contraction; at β = 0.8 this gives 300 % and 33.3 % of L_0.</translation>
     </message>
     <message>
         <source>Lichtwege (Taste L)</source>
@@ -367,8 +367,8 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Position and model</translation>
     </message>
     <message>
-        <source>Ein Objekt der Ruhelänge L_0 bewegt sich mit β = v/c = 0,8 auf einer Geraden, auf der der Beobachter steht. Idealisiert ist es durchsichtig, leuchtet an beiden Enden und fährt durch seinen Standort hindurch. Licht erreicht ihn nur entlang der Geraden: Nach links blickend sieht er den Teil, der sich ihm noch nähert, nach rechts den, der sich schon entfernt; von vorn und von hinten, nie von der Seite. Gesehen wird jeder Punkt dort, wo ihn das jetzt ankommende Licht verließ.</source>
-        <translation>An object of rest length L_0 moves at β = v/c = 0.8 along a straight line on which the observer stands. In this idealisation it is transparent, shines at both ends and passes through his place. Light reaches him only along the line: looking left he sees the part still approaching, looking right the part already receding; end-on, from the front and from the back, never from the side. Each point is seen where the light now arriving left it.</translation>
+        <source>Ein Objekt der Ruhelänge L_0 bewegt sich mit β = v/c = 0,8 auf einer Geraden, auf der der Beobachter steht; idealisiert ist es durchsichtig, leuchtet an beiden Enden und fährt durch seinen Standort hindurch. Licht erreicht ihn nur entlang der Geraden, nie von der Seite: links vom Teil, der sich noch nähert, rechts von dem, der sich entfernt. Jeder Punkt wird dort gesehen, wo ihn das jetzt ankommende Licht verließ.</source>
+        <translation>An object of rest length L_0 moves at β = v/c = 0.8 along a straight line on which the observer stands; in this idealisation it is transparent, shines at both ends and passes through his place. Light reaches him only along the line, never from the side: from the left from the part still approaching, from the right from the part receding. Each point is seen where the light now arriving left it.</translation>
     </message>
     <message>
         <source>Messen wir mit synchronisierten Uhren die Orte beider Enden gleichzeitig in unserem Bezugssystem, so erhalten wir die gemessene Länge L_K, nur 60 % der Ruhelänge:</source>
@@ -379,32 +379,32 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>receding: L_rec = L_0 · √((1 − β)/(1 + β)) = L_K/(1 + β)</translation>
     </message>
     <message>
-        <source>Nur einen Augenblick lang. Während das Objekt den Beobachter passiert, erscheint sein hinterer Teil, der sich noch nähert, gestreckt, der vordere gestaucht. Sind die gesehenen Längen L_links und L_rechts links und rechts vom Beobachter gleich (Taste 2), ergeben sie zusammen L_K; vorher ist die gesehene Länge größer, danach kleiner:</source>
-        <translation>Only for a moment. While the object passes the observer, its rear part, still approaching, appears stretched, its front part compressed. When the seen lengths L_left and L_right left and right of the observer are equal (key 2), together they make L_K; before that moment the seen length is longer, after it shorter:</translation>
+        <source>Nur einen Augenblick lang. Beim Passieren erscheint der hintere Teil, der sich noch nähert, gestreckt, der vordere gestaucht. Sind die gesehenen Längen L_links und L_rechts links und rechts vom Beobachter gleich (Taste 2), ergeben sie zusammen L_K:</source>
+        <translation>Only for a moment. While it passes, the rear part, still approaching, appears stretched, the front part compressed. When the seen lengths L_left and L_right left and right of the observer are equal (key 2), together they make L_K:</translation>
     </message>
     <message>
-        <source>Dann verließ das Licht beide Enden im selben Augenblick, bei β = 0,8 vor je 37,5 px Lichtweg: Das Auge sieht das Objekt, wie man es damals gemessen hätte, 30 px (24 % von L_0) hinter seinem Ort jetzt.</source>
-        <translation>Then the light left both ends at the same moment, at β = 0.8 37.5 px of light path ago for both: the eye sees the object as it would have been measured then, 30 px (24 % of L_0) behind its place now.</translation>
+        <source>Dann verließ das Licht beide Enden im selben Augenblick, bei β = 0,8 vor je 37,5 px Lichtweg: Man sieht das Objekt, wie man es damals gemessen hätte, 30 px (24 % von L_0) zurück.</source>
+        <translation>Then the light left both ends at the same moment, 37.5 px of light path ago for both at β = 0.8: one sees the object as it would have been measured then, 30 px (24 % of L_0) back.</translation>
     </message>
     <message>
-        <source>„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben x-Achse. Die Zeit läuft nach unten in die Vergangenheit; die Oberkante ist „jetzt“, der Augenblick der Reihen, mit dem Objekt, wie es jetzt gemessen wird (L_K). Der Weltstreifen zwischen den Weltlinien seiner Enden zeigt es im Lauf der Zeit, die gelbe Linie ist die Weltlinie des Beobachters. Die Lichtwege zeigen das Licht, das ihn jetzt erreicht (Zeitachse 3:1 gestaucht: Steigung 1:3 statt 45°). Wo sie die Enden treffen, hat es sie verlassen (Emissionsereignisse, Punkte): Die gesehene Länge ist der Abstand dieser zwei Ereignisse.</source>
-        <translation>“Light paths” shows a space-time diagram under the rows, on the same x axis. Time runs down into the past; the top edge is “now”, the moment the rows show, with the object as it is measured now (L_K). The world strip between the world lines of its ends shows it in the course of time, the yellow line is the observer&apos;s world line. The light paths show the light that reaches him now (time axis compressed 3:1: slope 1:3 instead of 45°). Where they meet the ends, that light left them (emission events, dots): the seen length is the distance between these two events.</translation>
+        <source>„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben x-Achse, die Zeit nach unten in die Vergangenheit (3:1 gestaucht); oben ist „jetzt“, mit dem Objekt, wie es jetzt gemessen wird (L_K). Der Weltstreifen zwischen den Weltlinien seiner Enden zeigt es im Lauf der Zeit, gelb ist die Weltlinie des Beobachters. Die Lichtwege zeigen das Licht, das ihn jetzt erreicht; wo sie die Enden treffen, verließ es sie (Emissionsereignisse): Ihr Abstand ist die gesehene Länge.</source>
+        <translation>“Light paths” shows a space-time diagram under the rows, on the same x axis, time running down into the past (compressed 3:1); the top is “now”, with the object as it is measured now (L_K). The world strip between the world lines of its ends shows it in the course of time; yellow is the observer&apos;s world line. The light paths show the light that reaches him now; where they meet the ends, it left them (emission events): their distance is the seen length.</translation>
     </message>
     <message>
-        <source>„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende des Objekts, solange es sich nähert, danach am Hinterende; genau in den Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es verließ. Ein Objekt, das sich nähert, erscheint weit entfernt, und sein gesehenes Bild rast mit v/(1 − β) heran; eines, das sich entfernt, kriecht mit v/(1 + β) davon. Diese Geschwindigkeiten misst der Beobachter in seinem Bezugssystem mit seiner Uhr; kein Objekt und kein Signal ist schneller als das Licht.</source>
-        <translation>“Seen position” (key O) off: the seen row stands at the object&apos;s front end while it approaches, then at its rear end; its lengths are exact, its place is simplified. On: each end stands where its light left it. An approaching object appears far off, and its seen image rushes in at v/(1 − β); a receding one creeps away at v/(1 + β). The observer measures these speeds in his frame of reference by his clock; no object and no signal is faster than light.</translation>
+        <source>„Ort wie gesehen“ (Taste O) aus: Die gesehene Reihe steht am Vorderende des Objekts, solange es sich nähert, danach am Hinterende; genau in den Längen, vereinfacht im Ort. Ein: Jedes Ende steht, wo sein Licht es verließ; das gesehene Bild rast mit v/(1 − β) heran und kriecht mit v/(1 + β) davon, im Bezugssystem des Beobachters mit seiner Uhr gemessen. Kein Objekt und kein Signal ist schneller als das Licht.</source>
+        <translation>“Seen position” (key O) off: the seen row stands at the object&apos;s front end while it approaches, then at its rear end; its lengths are exact, its place is simplified. On: each end stands where its light left it; the seen image rushes in at v/(1 − β) and creeps away at v/(1 + β), measured in the observer&apos;s frame by his clock. No object and no signal is faster than light.</translation>
     </message>
     <message>
         <source>Taste M wählt das Modell der gesehenen Reihe: „Relativistisch“; „Ohne Längenkontraktion“, nur die Laufzeit des Lichts (klassisch, mit endlicher Lichtgeschwindigkeit); „Ohne Lichtlaufzeit“, nur die Kontraktion, ein Gedankenexperiment: Man sähe die gemessene Länge L_K. Bei β = 0,8 erscheint das Objekt bei Annäherung mit 300 %, 500 % und 60 % von L_0: Die Streckung ist zum größten Teil Laufzeit des Lichts.</source>
         <translation>Key M chooses the model of the seen row: “Relativistic”; “Without length contraction”, the travel time of light only (classical, with a finite speed of light); “Without light travel time”, contraction only, a thought experiment: one would see the measured length L_K. At β = 0.8 the approaching object appears at 300 %, 500 % and 60 % of L_0: most of the stretching is the travel time of light.</translation>
     </message>
     <message>
-        <source>Die obere Reihe „Ruhelänge L_0“ zeigt nur, welcher Teil des Objekts den Beobachter (gelbe Linie) schon passiert hat; gemessen wäre das Objekt L_K lang, nicht L_0. Die untere Reihe „gesehen“ zeigt, was der Beobachter sieht. Die Objekte haben nur eine Länge. Weggelassen sind die Drehung, die nur ein Beobachter neben der Bahn sähe, und die Farbe: Der Dopplerfaktor D = √((1 + β)/(1 − β)) bei Annäherung und √((1 − β)/(1 + β)) beim Entfernen, der die Länge des Teils streckt oder staucht, ändert die Frequenz seines Lichts.</source>
-        <translation>The upper row “rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, the object would be L_K long, not L_0. The lower row “seen” shows what the observer sees. The objects have a length only, no height or width. Left out are the rotation that only an observer beside the path would see, and the colour: the Doppler factor D = √((1 + β)/(1 − β)) approaching and √((1 − β)/(1 + β)) receding, which stretches or compresses the part&apos;s length, changes the frequency of its light.</translation>
+        <source>Die obere Reihe „Ruhelänge L_0“ zeigt nur, welcher Teil des Objekts den Beobachter (gelbe Linie) schon passiert hat; gemessen wäre es L_K lang. Die untere Reihe „gesehen“ zeigt, was er sieht. Weggelassen sind die Drehung, die nur ein Beobachter neben der Bahn sähe, und die Farbe: Der Dopplerfaktor D = √((1 + β)/(1 − β)) bei Annäherung, √((1 − β)/(1 + β)) beim Entfernen ändert auch die Frequenz.</source>
+        <translation>The upper row “rest length L_0” only shows which part of the object has already passed the observer (yellow line); measured, it would be L_K long. The lower row “seen” shows what he sees. Left out are the rotation that only an observer beside the path would see, and the colour: the Doppler factor D = √((1 + β)/(1 − β)) approaching, √((1 − β)/(1 + β)) receding also changes the frequency.</translation>
     </message>
     <message>
-        <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D beider Teile und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen), schwarz für die Teile, die es gerade gibt. Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
-        <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D of both parts and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding), in black for the parts there are now. Upper slider: position of the object; “Simulation speed”: faster to the right, with the duration of a run beside it.</translation>
+        <source>Anzeigen in % von L_0: oben die Anteile der Ruhelänge links und rechts vom Beobachter, unten die gesehenen Teile; darüber die Ruhelänge (100 %), darunter die ganze gesehene Länge. „Lorentzkontraktion“ ist L_K in % von L_0, die gemessene Länge. Im Diagramm: γ = L_0/L_K, D beider Teile und die Geschwindigkeit des gesehenen Bildes (bei β = 0,8: 4,00 c bei Annäherung, 0,44 c beim Entfernen). Oberer Schieber: Ort des Objekts; „Simulationsgeschwindigkeit“: nach rechts schneller, daneben die Dauer eines Laufs.</source>
+        <translation>Read-outs in % of L_0: above, the shares of the rest length left and right of the observer; below, the seen parts; at the top the rest length (100 %), at the bottom the whole seen length. “Lorentz contraction” is L_K in % of L_0, the measured length. In the diagram: γ = L_0/L_K, D of both parts and the speed of the seen image (at β = 0.8: 4.00 c approaching, 0.44 c receding). Upper slider: position of the object; “Simulation speed”: faster to the right, with the duration of a run beside it.</translation>
     </message>
     <message>
         <source>ab</source>

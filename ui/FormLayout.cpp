@@ -147,8 +147,7 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     field("Edit7", 56, 8, 41, FontStyle::Size10Bold), // v/c read-out
     field("Edit8", 136, 70, 49, FontStyle::Size10), // Lorentz read-out
     // Under the caption, what the Lorentz read-out is: the length measured now, L_K.
-    label("Label12", "Panel3", 18, 89, 190,
-          QT_TRANSLATE_NOOP("FormLayout", "(gemessene Länge L_K)")),
+    label("Label12", "Panel3", 8, 89, 205, QT_TRANSLATE_NOOP("FormLayout", "gemessene Länge L_K")),
     scrollBar("ScrollBar3", "Panel2", 766, 168, 169, 10, 300, 70, 1, 1), // pace slider
     label("Label5", "Panel2", 940, 166, 54, nullptr), // a run's length, beside the pace slider
     radio("RadioButton1", 40, QT_TRANSLATE_NOOP("FormLayout", "Balken"), true),
@@ -160,10 +159,10 @@ constexpr auto Layout = std::to_array<ControlEntry>({
      .width = 1000, .height = 304},
     checkBox("CheckBox1", "Panel5", 8, 248, 170, QT_TRANSLATE_NOOP("FormLayout", "Ort wie gesehen")),
     readout("Edit9", 186, 248, "", "Panel5", 76),    // γ of the shown world
-    readout("Edit10", 268, 248, "", "Panel5", 132),  // Doppler factor D of the approaching part
-    readout("Edit13", 406, 248, "", "Panel5", 132),  // Doppler factor D of the receding part
-    readout("Edit11", 544, 248, "", "Panel5", 200),  // seen image's speed approaching
-    readout("Edit12", 750, 248, "", "Panel5", 210),  // seen image's speed receding
+    readout("Edit10", 268, 248, "", "Panel5", 164),  // Doppler factor D of the approaching part
+    readout("Edit13", 438, 248, "", "Panel5", 164),  // Doppler factor D of the receding part
+    readout("Edit11", 608, 248, "", "Panel5", 180),  // seen image's speed approaching
+    readout("Edit12", 794, 248, "", "Panel5", 180),  // seen image's speed receding
     panel("Panel4", nullptr, 8, 8, 1000, 641, ControlGrey), // info screen
     image("Image3", "Panel4", 10, 16, 980, 570, nullptr, true), // info page, drawn at its size
     label("Label3", "Panel4", 848, 616, 145, QT_TRANSLATE_NOOP("FormLayout", "Lehrprogramm SRT")),

@@ -46,7 +46,6 @@ void TForm1::setUpToolkit()
         QAction *action = menu->addAction(translated(MomentCaptions[i]));
         connect(action, &QAction::triggered, this, [this, moment] { goToMoment(moment); });
     }
-    describeMoments();
     // The menu opens at the zoom of the window it belongs to. While it is open the run stands
     // still (the menu has its own event loop), so a run going on is paused first, as a moment
     // would pause it.
@@ -56,6 +55,7 @@ void TForm1::setUpToolkit()
             Button3Click(); // Pause
     });
     Button9->setMenu(menu);
+    describeMoments();
     connect(Button10, &QPushButton::clicked, this,
             [this] { saveSnapshot(snapshotFolder()); });
     connect(Button11, &QPushButton::clicked, this, [this] { showKeyHelp(true); });

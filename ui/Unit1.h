@@ -78,7 +78,7 @@ public:
     QWidget *Panel3;            // the speed group
     QLabel *Label1;             // "v/c = "
     QLabel *Label2;             // "Lorentzkontraktion"
-    QLabel *Label12;            // under it: "(gemessene Länge L_K)"
+    QLabel *Label12;            // under it: "gemessene Länge L_K"
     QLabel *Label4;             // "Simulationsgeschwindigkeit", over the pace slider
     QLabel *Label5;             // a run's length at the pace ("3,2 s"), beside the pace slider
     platform::Picture *Image9, *Image10, *Image11; // thumbnails: bar, rocket, car
