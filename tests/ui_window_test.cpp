@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QStyleOptionFrame>
 #include <QComboBox>
+#include <QTextDocument>
 #include <QtEndian>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ const ControlRow controls[] = {
     {"ScrollBar2", "Panel3", {17, 41, 184, 12}, true, nullptr},
     {"Edit7", "Panel3", {56, 8, 41, 22}, true, "0,8"},
     {"Edit8", "Panel3", {136, 70, 49, 22}, true, "60,0 %"},
-    {"Label12", "Panel3", {8, 89, 205, 16}, true, "gemessene Länge L<sub>K</sub>"},
+    {"Label12", "Panel3", {18, 89, 190, 16}, true, "gemessene Länge L<sub>K</sub>"},
     {"ScrollBar3", "Panel2", {766, 168, 169, 12}, true, nullptr},
     {"Label5", "Panel2", {940, 166, 54, 16}, true, "3,2 s"},
     {"RadioButton1", "Panel2", {104, 40, 73, 17}, true, "Balken"},
@@ -491,8 +492,18 @@ TEST_P(InEachLanguage, EveryCaptionFitsItsControl)
         SCOPED_TRACE(label->objectName().toStdString());
         const QFontMetrics m(label->font());
         const QStringList lines = label->text().split('\n'); // the key help has many
+        // A caption with a subscript (L<sub>K</sub>) is as wide as it is drawn, not its tags.
+        auto width = [&](const QString &line) {
+            if (!Qt::mightBeRichText(line))
+                return double(m.horizontalAdvance(line));
+            QTextDocument drawn;
+            drawn.setDefaultFont(label->font());
+            drawn.setDocumentMargin(0);
+            drawn.setHtml(line);
+            return drawn.idealWidth();
+        };
         for (const QString &line : lines)
-            EXPECT_LE(m.horizontalAdvance(line), label->width()) << line.toStdString();
+            EXPECT_LE(width(line), label->width()) << line.toStdString();
         EXPECT_LE(m.lineSpacing() * (lines.size() - 1) + m.height(), label->height());
     }
     for (QPushButton *button : form->findChildren<QPushButton *>()) {

@@ -150,7 +150,7 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     </message>
     <message>
         <source>Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; %6</source>
-        <translation>Light reaching the observer now left the rear end %1 px of light travel (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; %6</translation>
+        <translation>Light reaching the observer now left the rear end %1 px of light path (ct) ago at x = %2 px and the front end %3 px ago at x = %4 px. Their distance is the seen length, %5 of the rest length; %6</translation>
     </message>
     <message>
         <source>ohne Kontraktion misst das Objekt seine Ruhelänge, %1 (L_0).</source>
@@ -713,7 +713,7 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     </message>
     <message>
         <source>Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen (beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct</source>
-        <translation>Upper row: rest length L_0 · lower row: seen · top here: measured (both ends now) · downwards: the past, 1 px = %1 px of light travel ct</translation>
+        <translation>Upper row: rest length L_0 · lower row: seen · top here: measured (both ends now) · downwards: the past, 1 px = %1 px of light path ct</translation>
     </message>
     <message>
         <source>gemessen L_0: %1</source>
