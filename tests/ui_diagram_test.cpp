@@ -289,7 +289,8 @@ TEST_F(WindowTest, DiagramNumbersRoundAsAPersonReadsThem)
     form->ScrollBar2->setValue(80);
     form->Button9->menu()->actions().at(1)->trigger(); // key 2
     const QString words = form->PaintBox1->accessibleDescription();
-    EXPECT_TRUE(words.contains("vor 37,5 px Lichtweg (ct) bei x = 587,5 px")) << words.toStdString();
+    EXPECT_TRUE(words.contains("vor 37,5 px Lichtweg (ct) bei x = 587,5 px"))
+        << words.toStdString();
     EXPECT_TRUE(words.contains("Vorderende vor 37,5 px bei x = 662,5 px")) << words.toStdString();
 }
 

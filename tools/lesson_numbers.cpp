@@ -69,7 +69,8 @@ bool English = false;
 // The glossary as a table of the lesson material.
 std::string glossaryTable()
 {
-    std::string out = English ? "| term | meaning |\n|---|---|\n" : "| Begriff | Bedeutung |\n|---|---|\n";
+    std::string out = English ? "| term | meaning |\n|---|---|\n"
+                              : "| Begriff | Bedeutung |\n|---|---|\n";
     for (const ui::glossary::Term &t : ui::glossary::Terms())
         out += std::string("| ") + (English ? t.english : t.german) + " | "
                + (English ? t.englishMeaning : t.germanMeaning) + " |\n";

@@ -30,8 +30,8 @@ QString fixed(double value, int digits)
 }
 
 // A length in px as a person reads it off the diagram: to a tenth, without a trailing ",0".
-// The nanometre rounding first takes off what floating point adds or loses, so that two events
-// at 37,5 px both read 37,5 (and not 37,49999… and 37,5).
+// Rounding to a millionth of a pixel first takes off what floating point adds or loses, so that
+// two events at 37,5 px both read 37,5 (and not 37,49999… and 37,5).
 QString readable(double value)
 {
     const double clean = std::round(value * 1e6) / 1e6;
@@ -110,7 +110,8 @@ void TForm1::describeWorld()
 void TForm1::describeDiagram()
 {
     if (model::WorldContracts()) {
-        Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
+        Edit9->setText(
+            translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
         explain(Edit9, QString());
     } else {
         Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = 1")));

@@ -147,7 +147,8 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     field("Edit7", 56, 8, 41, FontStyle::Size10Bold), // v/c read-out
     field("Edit8", 136, 70, 49, FontStyle::Size10), // Lorentz read-out
     // Under the caption, what the Lorentz read-out is: the length measured now, L_K.
-    label("Label12", "Panel3", 18, 89, 190, QT_TRANSLATE_NOOP("FormLayout", "gemessene Länge L_K")),
+    label("Label12", "Panel3", 18, 89, 190,
+          QT_TRANSLATE_NOOP("FormLayout", "gemessene Länge L_K")),
     scrollBar("ScrollBar3", "Panel2", 766, 168, 169, 10, 300, 70, 1, 1), // pace slider
     label("Label5", "Panel2", 940, 166, 54, nullptr), // a run's length, beside the pace slider
     radio("RadioButton1", 40, QT_TRANSLATE_NOOP("FormLayout", "Balken"), true),
