@@ -12,9 +12,11 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +24,9 @@
 namespace {
 
 constexpr char DesktopId[] = "org.quorvanz.sichtbarkeit";
+// How long a session bus has to answer a greeting before the program goes on without it (a bus
+// that answers does so in a few milliseconds).
+constexpr std::chrono::milliseconds SessionBusTimeout{1000};
 
 ui::Language language = ui::Language::German;
 
@@ -42,12 +47,38 @@ void noDisplay()
     std::_Exit(1);
 }
 
+// The platform named by -platform or QT_QPA_PLATFORM (without its parameters); empty: none.
+std::string namedPlatform;
+
+// A platform named that Qt does not have: it says so, with those it has, and exits with status 2.
+// `fatal` is Qt's message, which lists them; where it names none, this is a missing display.
+void unknownPlatform(const QString &fatal)
+{
+    static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\\n]*)\\."));
+    const QRegularExpressionMatch match = available.match(fatal);
+    if (namedPlatform.empty() || !match.hasMatch())
+        return;
+    const QStringList platforms = match.captured(1).split(QStringLiteral(", "));
+    if (platforms.contains(QString::fromStdString(namedPlatform), Qt::CaseInsensitive))
+        return; // there, but it found no display
+    std::fprintf(stderr, "quorvanz: %s %s. %s %s\n",
+                 early("main", QT_TRANSLATE_NOOP("main", "unbekannte grafische Plattform:")).constData(),
+                 ui::ShownArgument(namedPlatform).c_str(),
+                 early("main", QT_TRANSLATE_NOOP("main", "Vorhanden:")).constData(),
+                 qPrintable(platforms.join(QStringLiteral(", "))));
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
 // While the application object is created: Qt's own page of messages about a missing display
-// gives way to the one line above, and its abort to exit status 1.
+// gives way to the one line above, and its abort to exit status 1; a platform that Qt does not
+// have is named.
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        unknownPlatform(message);
         noDisplay();
+    }
     const bool platformNoise =
         context.category && QByteArray(context.category).startsWith("qt.qpa");
     if (!platformNoise)
@@ -57,8 +88,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
 bool displayNamed()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY")
-           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !namedPlatform.empty();
 }
 
 // The area a window takes where no window manager sizes it: the screen's available area (the
@@ -97,9 +127,18 @@ int main(int argc, char *argv[])
         std::printf("quorvanz (%s) %s\n", ui::WindowCaption, QUORVANZ_VERSION);
         return 0;
     }
+    namedPlatform = !options.platform.empty()
+                        ? options.platform
+                        : qEnvironmentVariable("QT_QPA_PLATFORM").section(u':', 0, 0).toStdString();
     if (!displayNamed())
         noDisplay();
     platform::NoSessionBusAutolaunch();
+    if (platform::NoSilentSessionBus(SessionBusTimeout))
+        std::fprintf(stderr, "quorvanz: %s\n",
+                     early("main", QT_TRANSLATE_NOOP("main",
+                                                     "der D-Bus-Sitzungsbus antwortet nicht; das "
+                                                     "Programm läuft ohne Bildschirmleser (AT-SPI)."))
+                         .constData());
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
