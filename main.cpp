@@ -164,6 +164,10 @@ int main(int argc, char *argv[])
     // control is on the screen; the zoom then fits the design area into it. Restored from
     // maximised, it is the design size (as much of it as the screen has room for), centred.
     const QRect available = Form1.screen()->availableGeometry();
+    // No smaller than the picture at the smallest zoom, but no larger than the screen either: a
+    // small screen at a scale factor of 2 (800 × 600 is 400 × 300 then) has less room than that.
+    Form1.setMinimumSize(
+        Form1.minimumSize().boundedTo(windowArea(Form1.screen(), options.fullScreen).size()));
     if (!windowManager) {
         Form1.setGeometry(windowArea(Form1.screen(), options.fullScreen));
     } else {
