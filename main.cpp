@@ -54,7 +54,8 @@ std::string namedPlatform;
 // `fatal` is Qt's message, which lists them; where it names none, this is a missing display.
 void unknownPlatform(const QString &fatal)
 {
-    static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\\n]*)\\."));
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\\n]*)\\."));
     const QRegularExpressionMatch match = available.match(fatal);
     if (namedPlatform.empty() || !match.hasMatch())
         return;
@@ -62,7 +63,8 @@ void unknownPlatform(const QString &fatal)
     if (platforms.contains(QString::fromStdString(namedPlatform), Qt::CaseInsensitive))
         return; // there, but it found no display
     std::fprintf(stderr, "quorvanz: %s %s. %s %s\n",
-                 early("main", QT_TRANSLATE_NOOP("main", "unbekannte grafische Plattform:")).constData(),
+                 early("main", QT_TRANSLATE_NOOP("main", "unbekannte grafische Plattform:"))
+                     .constData(),
                  ui::ShownArgument(namedPlatform).c_str(),
                  early("main", QT_TRANSLATE_NOOP("main", "Vorhanden:")).constData(),
                  qPrintable(platforms.join(QStringLiteral(", "))));
@@ -135,9 +137,10 @@ int main(int argc, char *argv[])
     platform::NoSessionBusAutolaunch();
     if (platform::NoSilentSessionBus(SessionBusTimeout))
         std::fprintf(stderr, "quorvanz: %s\n",
-                     early("main", QT_TRANSLATE_NOOP("main",
-                                                     "der D-Bus-Sitzungsbus antwortet nicht; das "
-                                                     "Programm läuft ohne Bildschirmleser (AT-SPI)."))
+                     early("main",
+                           QT_TRANSLATE_NOOP("main", "der D-Bus-Sitzungsbus antwortet nicht; das "
+                                                     "Programm läuft ohne Bildschirmleser "
+                                                     "(AT-SPI)."))
                          .constData());
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);

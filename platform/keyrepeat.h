@@ -4,9 +4,9 @@
 // with detectable auto-repeat) never reach a control, unless the control wants them: a slider's
 // arrow keys move it on while held. A repeat goes only to the control that had the focus when the
 // key went down: a key whose press moved the focus on (Left on a button goes to the control before
-// it) repeats into nothing, not into the control it reached. A button held by Space therefore clicks once, on release,
-// and a held shortcut acts once. The window's own keys are handed to it here, at their first press
-// only, before they reach the focused control.
+// it) repeats into nothing, not into the control it reached. A button held by Space therefore
+// clicks once, on release, and a held shortcut acts once. The window's own keys are handed to it
+// here, at their first press only, before they reach the focused control.
 #pragma once
 
 #include <QHash>

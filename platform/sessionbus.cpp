@@ -39,7 +39,9 @@ std::string unescaped(const std::string &value)
 {
     std::string plain;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto digit = [&](std::size_t j) { return j < value.size() && std::isxdigit(static_cast<unsigned char>(value[j])); };
+        const auto digit = [&](std::size_t j) {
+            return j < value.size() && std::isxdigit(static_cast<unsigned char>(value[j]));
+        };
         if (value[i] == '%' && digit(i + 1) && digit(i + 2)) {
             plain += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
             i += 2;
@@ -79,8 +81,9 @@ std::optional<std::vector<SocketAddress>> socketsOf(const std::string &addresses
                 socket = SocketAddress{value, false};
             else if (name == "abstract")
                 socket = SocketAddress{value, true};
-            else if (name == "runtime" && value == "yes" && nonEmpty(std::getenv("XDG_RUNTIME_DIR")))
-                socket = SocketAddress{std::string(std::getenv("XDG_RUNTIME_DIR")) + "/bus", false};
+            else if (const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+                     name == "runtime" && value == "yes" && nonEmpty(runtime))
+                socket = SocketAddress{std::string(runtime) + "/bus", false};
         }
         if (!socket)
             return std::nullopt; // a listening address, or one the library reads otherwise
@@ -169,7 +172,7 @@ Greeting greet(const SocketAddress &address, Clock::time_point deadline)
     Greeting result = Greeting::Refused;
     const int connected = connect(fd, reinterpret_cast<const sockaddr *>(&to), length);
     if (connected != 0 && errno == EAGAIN)
-        result = Greeting::Silent; // a queue of connections that nobody takes: the library would wait
+        result = Greeting::Silent; // a full queue of connections: the library would wait too
     if (connected == 0) {
         std::string uid;
         for (const char digit : std::to_string(getuid())) {

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"-x"}, false, true}, Case{{"-"}, false, true},
                       Case{{"-zoom", "2"}, false, true}, Case{{"-lang", "en"}, false, true},
                       Case{{"-help"}, false, true}, Case{{"-platformx"}, false, true},
-                      Case{{"-style=Fusion"}, false, false}, Case{{"-stylesheet=a.qss"}, false, false},
+                      Case{{"-style=Fusion"}, false, false},
+                      Case{{"-stylesheet=a.qss"}, false, false},
                       Case{{"-widgetcount"}, false, false},
                       Case{{"-qwindowtitle", "Physik", "--fullscreen"}, false, false, 0, true},
                       Case{{"-session", "x", "-reverse"}, false, false}));

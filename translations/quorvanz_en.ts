@@ -774,6 +774,10 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>Bild nicht gespeichert (%1) in %2</source>
         <translation>Picture not saved (%1) in %2</translation>
     </message>
+    <message>
+        <source>kein Arbeitsspeicher frei</source>
+        <translation>out of memory</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -65,6 +65,8 @@ QString reason(int error)
     case ENOENT:
     case ENOTDIR:
         return translated(QT_TRANSLATE_NOOP("Snapshot", "Ordner nimmt keine Dateien an"));
+    case ENOMEM:
+        return translated(QT_TRANSLATE_NOOP("Snapshot", "kein Arbeitsspeicher frei"));
     case EEXIST:
         return translated(QT_TRANSLATE_NOOP("Snapshot", "alle Dateinamen vergeben"));
     default:
@@ -133,11 +135,12 @@ QString TForm1::saveSnapshot(const QString &folder)
     // ... in one step that never replaces a file.
     QByteArray png;
     QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
     const platform::NewFile file =
-        platform::WriteNewFile(QFile::encodeName(folder).toStdString(), base.toStdString(),
-                               ".png", std::string_view(png.constData(), std::size_t(png.size())));
+        encoded ? platform::WriteNewFile(QFile::encodeName(folder).toStdString(),
+                                         base.toStdString(), ".png",
+                                         std::string_view(png.constData(), std::size_t(png.size())))
+                : platform::NewFile{{}, ENOMEM}; // only memory stops an encoding in memory
     if (file.path.empty()) {
         // "Bild nicht gespeichert (Datenträger voll) in /home/…/Bilder"
         showMessage(translated(QT_TRANSLATE_NOOP("Snapshot",
