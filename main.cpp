@@ -47,7 +47,7 @@ void noDisplay()
     std::_Exit(1);
 }
 
-// The platform named by -platform or QT_QPA_PLATFORM (without its parameters); empty: none.
+// The platform named by -platform or QT_QPA_PLATFORM, as given; empty: none.
 std::string namedPlatform;
 
 // A platform named that Qt does not have: it says so, with those it has, and exits with status 2.
@@ -60,8 +60,10 @@ void unknownPlatform(const QString &fatal)
     if (namedPlatform.empty() || !match.hasMatch())
         return;
     const QStringList platforms = match.captured(1).split(QStringLiteral(", "));
-    if (platforms.contains(QString::fromStdString(namedPlatform), Qt::CaseInsensitive))
-        return; // there, but it found no display
+    // QT_QPA_PLATFORM may name several to try in turn ("wayland;xcb").
+    for (const QString &named : QString::fromStdString(namedPlatform).split(u';'))
+        if (platforms.contains(named.section(u':', 0, 0), Qt::CaseInsensitive))
+            return; // there, but it found no display
     std::fprintf(stderr, "quorvanz: %s %s. %s %s\n",
                  early("main", QT_TRANSLATE_NOOP("main", "unbekannte grafische Plattform:"))
                      .constData(),
@@ -129,9 +131,8 @@ int main(int argc, char *argv[])
         std::printf("quorvanz (%s) %s\n", ui::WindowCaption, QUORVANZ_VERSION);
         return 0;
     }
-    namedPlatform = !options.platform.empty()
-                        ? options.platform
-                        : qEnvironmentVariable("QT_QPA_PLATFORM").section(u':', 0, 0).toStdString();
+    namedPlatform = !options.platform.empty() ? options.platform
+                                              : qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
     if (!displayNamed())
         noDisplay();
     platform::NoSessionBusAutolaunch();
