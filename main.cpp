@@ -12,9 +12,11 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +24,9 @@
 namespace {
 
 constexpr char DesktopId[] = "org.quorvanz.sichtbarkeit";
+// How long a session bus has to answer a greeting before the program goes on without it (a bus
+// that answers does so in a few milliseconds).
+constexpr std::chrono::milliseconds SessionBusTimeout{1000};
 
 ui::Language language = ui::Language::German;
 
@@ -42,12 +47,42 @@ void noDisplay()
     std::_Exit(1);
 }
 
+// The platform named by -platform or QT_QPA_PLATFORM, as given; empty: none.
+std::string namedPlatform;
+
+// A platform named that Qt does not have: it says so, with those it has, and exits with status 2.
+// `fatal` is Qt's message, which lists them; where it names none, this is a missing display.
+void unknownPlatform(const QString &fatal)
+{
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\\n]*)\\."));
+    const QRegularExpressionMatch match = available.match(fatal);
+    if (namedPlatform.empty() || !match.hasMatch())
+        return;
+    const QStringList platforms = match.captured(1).split(QStringLiteral(", "));
+    // QT_QPA_PLATFORM may name several to try in turn ("wayland;xcb").
+    for (const QString &named : QString::fromStdString(namedPlatform).split(u';'))
+        if (platforms.contains(named.section(u':', 0, 0), Qt::CaseInsensitive))
+            return; // there, but it found no display
+    std::fprintf(stderr, "quorvanz: %s %s. %s %s\n",
+                 early("main", QT_TRANSLATE_NOOP("main", "unbekannte grafische Plattform:"))
+                     .constData(),
+                 ui::ShownArgument(namedPlatform).c_str(),
+                 early("main", QT_TRANSLATE_NOOP("main", "Vorhanden:")).constData(),
+                 qPrintable(platforms.join(QStringLiteral(", "))));
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
 // While the application object is created: Qt's own page of messages about a missing display
-// gives way to the one line above, and its abort to exit status 1.
+// gives way to the one line above, and its abort to exit status 1; a platform that Qt does not
+// have is named.
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        unknownPlatform(message);
         noDisplay();
+    }
     const bool platformNoise =
         context.category && QByteArray(context.category).startsWith("qt.qpa");
     if (!platformNoise)
@@ -57,8 +92,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
 bool displayNamed()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY")
-           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !namedPlatform.empty();
 }
 
 // The area a window takes where no window manager sizes it: the screen's available area (the
@@ -97,9 +131,18 @@ int main(int argc, char *argv[])
         std::printf("quorvanz (%s) %s\n", ui::WindowCaption, QUORVANZ_VERSION);
         return 0;
     }
+    namedPlatform = !options.platform.empty() ? options.platform
+                                              : qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
     if (!displayNamed())
         noDisplay();
     platform::NoSessionBusAutolaunch();
+    if (platform::NoSilentSessionBus(SessionBusTimeout))
+        std::fprintf(stderr, "quorvanz: %s\n",
+                     early("main",
+                           QT_TRANSLATE_NOOP("main", "der D-Bus-Sitzungsbus antwortet nicht; das "
+                                                     "Programm läuft ohne Bildschirmleser "
+                                                     "(AT-SPI)."))
+                         .constData());
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
@@ -125,6 +168,10 @@ int main(int argc, char *argv[])
     // control is on the screen; the zoom then fits the design area into it. Restored from
     // maximised, it is the design size (as much of it as the screen has room for), centred.
     const QRect available = Form1.screen()->availableGeometry();
+    // No smaller than the picture at the smallest zoom, but no larger than the screen either: a
+    // small screen at a scale factor of 2 (800 × 600 is 400 × 300 then) has less room than that.
+    Form1.setMinimumSize(
+        Form1.minimumSize().boundedTo(windowArea(Form1.screen(), options.fullScreen).size()));
     if (!windowManager) {
         Form1.setGeometry(windowArea(Form1.screen(), options.fullScreen));
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/keyrepeat.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -32,10 +33,15 @@ bool KeyRepeatGuard::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<const QKeyEvent *>(event);
-        const bool repeat = key->isAutoRepeat() || held_.contains(physicalKey(*key));
-        held_.insert(physicalKey(*key));
-        if (repeat)
-            return !(repeatWanted_ && repeatWanted_(*key));
+        const int physical = physicalKey(*key);
+        if (key->isAutoRepeat() || held_.contains(physical)) {
+            // Through only to the control that took the first press, while it has the focus.
+            const QObject *owner = held_.value(physical);
+            return !(owner && owner == QGuiApplication::focusObject() && repeatWanted_
+                     && repeatWanted_(*key));
+        }
+        const bool wanted = repeatWanted_ && repeatWanted_(*key);
+        held_.insert(physical, wanted ? QGuiApplication::focusObject() : nullptr);
         return firstPress_ && firstPress_(*key);
     }
     case QEvent::KeyRelease: {

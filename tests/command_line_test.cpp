@@ -54,13 +54,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--zoom="}, false, true}, Case{{"--zoom"}, false, true},
                       Case{{"--fullscreen"}, false, false, 0, true},
                       Case{{"--fullscreen", "--zoom", "2"}, false, false, 2.0, true},
-                      Case{{"--fullscreen=yes"}, false, true}));
+                      Case{{"--fullscreen=yes"}, false, true},
+                      // One dash: Qt's own documented options are Qt's; any other word is refused,
+                      // the program's own options written with one dash too.
+                      Case{{"-fullscreen"}, false, true}, Case{{"-diagram"}, false, true},
+                      Case{{"-x"}, false, true}, Case{{"-"}, false, true},
+                      Case{{"-zoom", "2"}, false, true}, Case{{"-lang", "en"}, false, true},
+                      Case{{"-help"}, false, true}, Case{{"-platformx"}, false, true},
+                      Case{{"-style=Fusion"}, false, false},
+                      Case{{"-stylesheet=a.qss"}, false, false},
+                      Case{{"-widgetcount"}, false, false},
+                      Case{{"-qwindowtitle", "Physik", "--fullscreen"}, false, false, 0, true},
+                      Case{{"-session", "x", "-reverse"}, false, false}));
 
 TEST(CommandLine, ErrorNamesTheOption)
 {
     EXPECT_EQ(ui::ParseCommandLine({"--bogus"}).detail, "--bogus");
     EXPECT_EQ(ui::ParseCommandLine({"--lang", "fr"}).detail, "fr");
     EXPECT_EQ(ui::ParseCommandLine({"--zoom=7"}).detail, "7");
+    // A single dash: the option is named, not its value.
+    for (const char *option : {"-zoom", "-lang", "-fullscreen", "-x", "-"}) {
+        const ui::CommandLine parsed = ui::ParseCommandLine({option, "2"});
+        EXPECT_EQ(parsed.detail, option);
+        EXPECT_NE(parsed.error.find("Option"), std::string::npos) << parsed.error;
+    }
+}
+
+// Qt's -platform names the platform the program shows on: its value is kept, so that the
+// program knows a platform is named (offscreen needs no display) and which one.
+TEST(CommandLine, QtsPlatform)
+{
+    EXPECT_EQ(ui::ParseCommandLine({"-platform", "offscreen"}).platform, "offscreen");
+    EXPECT_EQ(ui::ParseCommandLine({"-style", "Fusion"}).platform, "");
+    EXPECT_EQ(ui::ParseCommandLine({}).platform, "");
 }
 
 TEST(CommandLine, Version)

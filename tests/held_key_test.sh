@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Space held down on the focused "Start" under a real X server, with the server's auto-repeat:
 # the button clicks once, when the key is released, so no run starts during the hold and one
-# run follows the release.   held_key_test.sh PROGRAM [SCREENSHOT_DIR]
+# run follows the release. Then Left held on "Start": the focus goes to the v/c slider, but the
+# held key's repeats do not move it.   held_key_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
 program=$1
 shots=${2:-$(mktemp -d)}
@@ -34,4 +35,18 @@ expect end $((8 + 900)) $bar_row 000000 "the run reached the end mark"
 sleep 1.5
 shot after
 expect after $((8 + 900)) $bar_row 000000 "no second run started"
-echo "held Space on Start: one run, started on release (screenshots in $shots)"
+# Left held on "Start" (which kept the focus): the first press moves the focus to the v/c slider,
+# and the repeats must not go on to it. A change of v/c would put the bar back at its start.
+xdotool keydown Left
+sleep 2
+xdotool keyup Left
+sleep 0.5
+shot left_held
+expect left_held $((8 + 900)) $bar_row 000000 "Left held on Start left v/c alone"
+expect left_held $start_x $bar_row 666666 "Left held on Start left v/c alone (no reset)"
+# A press of its own on the slider moves v/c, and the bar goes back to its start.
+xdotool key Left
+sleep 0.5
+shot left_again
+expect left_again $start_x $bar_row 000000 "a new press of Left moved v/c"
+echo "held Space on Start: one run, started on release; held Left: v/c unmoved (screenshots in $shots)"

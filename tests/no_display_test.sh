@@ -57,6 +57,43 @@ for bad in "--bogus" "--zoom 7" "--zoom=0,2" "--zoom" "--lang fr"; do
         echo "$bad: $err"
     fi
 done
+# A single-dash word that is not one of Qt's documented options is refused and named, the
+# program's own options written with one dash too (not their values).
+for row in "-fullscreen|-fullscreen" "-diagram|-diagram" "-x|-x" "-|-" "-zoom 2|-zoom" \
+           "-lang en|-lang"; do
+    IFS='|' read -r bad named <<<"$row"
+    # shellcheck disable=SC2086 # the option and its value are two words
+    err=$(env -u DISPLAY LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 "$program" $bad 2>&1 >/dev/null)
+    status=$?
+    if [[ $status -ne 2 || $err != "quorvanz: unbekannte Option: $named. Hilfe: quorvanz --help" ]]; then
+        echo "$bad: exit status $status, expected 2 and the option named; got:"
+        printf '%s\n' "$err"
+        failed=1
+    else
+        echo "$bad: $err"
+    fi
+done
+# A platform that Qt does not have is named, with those it has; one it has needs no display.
+err=$(env DISPLAY=:199 LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 "$program" -platform nosuch 2>&1 >/dev/null)
+status=$?
+if [[ $status -ne 2 || $(printf '%s\n' "$err" | wc -l) -ne 1 ||
+      $err != "quorvanz: unbekannte grafische Plattform: nosuch. Vorhanden: "*xcb* ]]; then
+    echo "-platform nosuch: exit status $status, expected 2 and the platform named; got:"
+    printf '%s\n' "$err"
+    failed=1
+else
+    echo "-platform nosuch: $err"
+fi
+# (still running after 5 s, ended by timeout: status 124)
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 5 "$program" -platform offscreen 2>&1)
+status=$?
+if [[ $status -ne 124 ]]; then
+    echo "-platform offscreen without a display: exit status $status, expected it running; got:"
+    printf '%s\n' "$err"
+    failed=1
+else
+    echo "-platform offscreen without a display: runs"
+fi
 # A value of 100 kB is cut short; its invalid bytes and control characters are shown escaped, so
 # the line is text on any terminal; an empty value is named as such.
 long=$(head -c 100000 /dev/zero | tr '\0' 7)

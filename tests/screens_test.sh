@@ -4,7 +4,8 @@
 # on 1024x768, 1280x800, 1366x768 and 1920x1080 the window takes the whole screen, the design
 # area fills it at the largest zoom that fits, and every control is on the screen: "Simulation"
 # clicked at its zoomed place shows the panels, "Start" runs the object. Then --zoom 1 on
-# 1920x1080 (pixel for pixel, centred), --fullscreen, and a scale factor of 2 on 1016x657.
+# 1920x1080 (pixel for pixel, centred), --fullscreen, and a scale factor of 2 on 1016x657 and
+# 800x600.
 #   screens_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
 program=$1
@@ -53,12 +54,17 @@ done
 fixed_zoom=1 check_screen 1920x1080 --zoom 1
 check_screen 1366x768 --fullscreen
 # Two device pixels to a pixel on a screen of an odd height: the window stays on the screen (Qt
-# gives the screen as 328.5 pixels tall, rounded to 329).
-xvfb_screen=1016x657 open_program env QT_SCALE_FACTOR=2 "$program"
-if ((WIDTH > 1016 || HEIGHT > 657 || X < 0 || Y < 0 || HEIGHT < 655)); then
-    echo "FAIL: QT_SCALE_FACTOR=2 on 1016x657: the window is ${WIDTH}x${HEIGHT} at ($X,$Y)"
-    exit 1
-fi
-echo "1016x657 at scale factor 2: window ${WIDTH}x${HEIGHT} at ($X,$Y)"
-stop_program_under_xvfb
+# gives the screen as 328.5 pixels tall, rounded to 329); and on 800x600, smaller at that scale
+# than the picture at the smallest zoom, it is no larger than the screen.
+for screen in 1016x657 800x600; do
+    xvfb_screen=$screen open_program env QT_SCALE_FACTOR=2 "$program"
+    screen_width=${screen%x*} screen_height=${screen#*x}
+    if ((WIDTH > screen_width || HEIGHT > screen_height || X < 0 || Y < 0 ||
+         HEIGHT < screen_height - 2)); then
+        echo "FAIL: QT_SCALE_FACTOR=2 on $screen: the window is ${WIDTH}x${HEIGHT} at ($X,$Y)"
+        exit 1
+    fi
+    echo "$screen at scale factor 2: window ${WIDTH}x${HEIGHT} at ($X,$Y)"
+    stop_program_under_xvfb
+done
 echo "screens as a school has them: passed (screenshots in $shots)"

@@ -10,6 +10,8 @@
 
 #include <QStyleOptionSlider>
 
+#include <cmath>
+
 namespace {
 
 class SliderTest : public WindowTest {
@@ -84,17 +86,21 @@ TEST_F(SliderTest, AClickOnTheTrackMovesTheObjectTenPixels)
     EXPECT_DOUBLE_EQ(model::RealFront, 610.0);
 }
 
-// A run lasts P × 45 ms: 0.45 s at 10, 3.15 s at 70, 13.5 s at 300, to one decimal.
+// A run lasts P × 45 ms: 0.45 s at 10, 3.15 s at 70, 13.5 s at 300; shown to a hundredth of a
+// second below 2 s and to a tenth from there, rounded half up, so that no position of the slider
+// shows a length more than 3 % off the run's.
 TEST_F(SliderTest, TheRunsLengthBesideThePace)
 {
     struct Row {
         int pace;
         const char *german, *english;
     };
-    for (const Row &row : {Row{70, "3,2 s", "3.2 s"}, Row{10, "0,5 s", "0.5 s"},
-                           Row{11, "0,5 s", "0.5 s"}, Row{12, "0,5 s", "0.5 s"},
-                           Row{13, "0,6 s", "0.6 s"}, Row{100, "4,5 s", "4.5 s"},
-                           Row{299, "13,5 s", "13.5 s"}, Row{300, "13,5 s", "13.5 s"}}) {
+    for (const Row &row : {Row{70, "3,2 s", "3.2 s"}, Row{10, "0,45 s", "0.45 s"},
+                           Row{11, "0,50 s", "0.50 s"}, Row{12, "0,54 s", "0.54 s"},
+                           Row{13, "0,59 s", "0.59 s"}, Row{23, "1,04 s", "1.04 s"},
+                           Row{44, "1,98 s", "1.98 s"}, Row{45, "2,0 s", "2.0 s"},
+                           Row{100, "4,5 s", "4.5 s"}, Row{299, "13,5 s", "13.5 s"},
+                           Row{300, "13,5 s", "13.5 s"}}) {
         SCOPED_TRACE(row.pace);
         form->ScrollBar3->setValue(row.pace);
         EXPECT_EQ(form->Label5->text(), row.german);
@@ -103,6 +109,17 @@ TEST_F(SliderTest, TheRunsLengthBesideThePace)
         EXPECT_EQ(form->Label5->accessibleName(), QStringLiteral("ein Lauf dauert ") + row.german);
         EXPECT_EQ(form->ScrollBar3->accessibleDescription(),
                   QStringLiteral("ein Lauf dauert ") + row.german);
+    }
+    // Every position: the length shown is within 3 % of P × 0.045 s.
+    for (int pace = form->ScrollBar3->minimum(); pace <= form->ScrollBar3->maximum(); ++pace) {
+        form->ScrollBar3->setValue(pace);
+        QString shown = form->Label5->text();
+        ASSERT_TRUE(shown.endsWith(QStringLiteral(" s"))) << shown.toStdString();
+        bool number = false;
+        const double seconds = shown.chopped(2).replace(u',', u'.').toDouble(&number);
+        ASSERT_TRUE(number) << shown.toStdString();
+        EXPECT_LE(std::abs(seconds - pace * 0.045), 0.03 * pace * 0.045)
+            << pace << ": " << shown.toStdString();
     }
     ASSERT_TRUE(ui::UseLanguage(ui::Language::English));
     TForm1 english;

@@ -8,7 +8,9 @@
 #include "model/appearance.h"
 #include "model/moments.h"
 #include "model/readouts.h"
+#include "platform/focusmark.h"
 #include "platform/numbers.h"
+#include "ui/Language.h"
 #include "ui/Zoom.h"
 
 #include <QClipboard>
@@ -21,7 +23,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <memory>
+
+#include <pwd.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -288,7 +297,7 @@ TEST_F(SnapshotTest, FolderThatCannotBeWritten)
     } rows[] = {
         {root.filePath("missing"), "fehlt"},
         {root.filePath("plain/sub"), "fehlt"},
-        {QStringLiteral("/proc"), "kann nicht geschrieben werden"}, // not even for root
+        {QStringLiteral("/proc"), "(Ordner nimmt keine Dateien an) in /proc"}, // not even for root
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.folder.toStdString());
@@ -303,6 +312,70 @@ TEST_F(SnapshotTest, FolderThatCannotBeWritten)
     EXPECT_FALSE(QFileInfo::exists(root.filePath("plain/sub")));
     key(Qt::Key_2); // still at work
     EXPECT_EQ(model::RealFront, model::MomentFront(model::Moment::EqualParts));
+}
+
+// A folder on a file system that is full, or mounted read-only: the message gives the real
+// reason in the program's language, and the folder's own name and the reason are on screen
+// however long the folder's path. The file systems are small tmpfs mounts of the test's own,
+// which needs root; elsewhere the test is skipped.
+TEST_F(SnapshotTest, TheRealReasonInTheProgramsLanguage)
+{
+    const struct {
+        const char *what;
+        unsigned long flags;
+        bool fill; // written full before the snapshot
+        ui::Language language;
+        const char *reason;
+    } rows[] = {
+        {"full", 0, true, ui::Language::German, "(Datenträger voll)"},
+        {"read-only", MS_RDONLY, false, ui::Language::German, "(Datenträger schreibgeschützt)"},
+        {"full, in English", 0, true, ui::Language::English, "(drive full)"},
+    };
+    const QString folder =
+        root.filePath("Arbeitsblaetter der Klasse 10b fuer die Doppelstunde am Donnerstag/Bilder");
+    QDir().mkpath(folder);
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (mount("tmpfs", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV | row.flags,
+                  "size=256k")
+            != 0)
+            GTEST_SKIP() << "mounting a tmpfs needs root: " << std::strerror(errno);
+        const std::unique_ptr<const char, void (*)(const char *)> mounted(
+            mountPoint.constData(), [](const char *at) { umount2(at, MNT_DETACH); });
+        if (row.fill) {
+            QFile filler(QDir(folder).filePath("filler"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        ASSERT_TRUE(ui::UseLanguage(row.language));
+        const QStringList before = filesIn(folder);
+        EXPECT_TRUE(form->saveSnapshot(folder).isEmpty());
+        ui::UseLanguage(ui::Language::German);
+        EXPECT_EQ(filesIn(folder), before) << "nothing left behind";
+
+        const QString told = form->Label6->accessibleName(), shown = form->Label6->text();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(row.reason))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(folder))) << told.toStdString();
+        for (const char *english : {"canceled", "No space", "Read-only"})
+            EXPECT_FALSE(told.contains(QLatin1String(english))) << told.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(row.reason))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("/Bilder"))) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(form->Label6->font()).horizontalAdvance(shown),
+                  form->Label6->width());
+    }
+}
+
+// Without HOME (a service started as root, say) the home is the user's from the password
+// database, never the root folder.
+TEST_F(SnapshotTest, WithoutHomeTheUsersHome)
+{
+    qunsetenv("HOME");
+    const passwd *user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(TForm1::snapshotFolder(), QFile::decodeName(user->pw_dir));
 }
 
 // Ctrl+S held down (the display repeats the press while the key is down) writes one file; a
@@ -347,6 +420,48 @@ TEST_F(SnapshotTest, CopiedToTheClipboard)
     const QImage image = QGuiApplication::clipboard()->image();
     EXPECT_EQ(image.size(), QSize(ui::DesignWidth, ui::DesignHeight));
     EXPECT_TRUE(form->Label6->isVisible());
+}
+
+// With the light-path diagram shown the display is taller by it: the saved and the copied picture
+// are the whole display, the diagram and the control panel under it too, at each zoom.
+TEST_F(SnapshotTest, WithTheDiagramTheWholeDisplay)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    showSimulation();
+    key(Qt::Key_L);
+    ASSERT_TRUE(form->diagramShown());
+    const int height = ui::DesignHeight + ui::diagram::Height + ui::diagram::Gap;
+    ASSERT_EQ(form->designHeight(), height);
+    for (double k : {1.0, 1.5}) {
+        SCOPED_TRACE(k);
+        form->resize(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, height));
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form->zoom(), k);
+        const QSize whole(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, height));
+        for (const QString &f : filesIn(pictures))
+            QFile::remove(QDir(pictures).filePath(f));
+        key(Qt::Key_S, Qt::ControlModifier);
+        const QStringList files = filesIn(pictures);
+        ASSERT_EQ(files.size(), 1);
+        const QImage saved(QDir(pictures).filePath(files[0]));
+        EXPECT_EQ(saved.size(), whole);
+        key(Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(
+            QImage::Format_RGB32);
+        EXPECT_EQ(copied.size(), whole);
+        // The window is the display's size: both pictures are the window as shown, down to the
+        // control panel under the diagram, less the focus frame and the message.
+        ASSERT_EQ(form->size(), whole);
+        for (QWidget *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (dynamic_cast<platform::FocusMark *>(child))
+                child->hide();
+        form->Label6->hide();
+        const QImage window = grabWindow();
+        EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == window);
+        EXPECT_TRUE(copied == window);
+    }
 }
 
 // ---- key help ---------------------------------------------------------------------------------

@@ -158,4 +158,31 @@ TEST_F(HeldKeyTest, AHeldArrowKeyMovesASliderOnAndOn)
     }
 }
 
+// A repeat counts only for the control that had the focus when the key went down. Left or Up on
+// "Start", the simulation's first focus, moves the focus back to the v/c slider; the held key's
+// repeats must not move that slider (v/c would change and the run reset). A new press there
+// moves it.
+TEST_F(HeldKeyTest, ARepeatGoesOnlyToTheControlThatHadTheFocus)
+{
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up})
+        for (bool flagged : {true, false}) {
+            SCOPED_TRACE(std::string(key == Qt::Key_Left ? "Left" : "Up")
+                         + (flagged ? ", repeats marked by Qt" : ", repeats as plain presses"));
+            const int position = form->ScrollBar1->value();
+            form->ScrollBar2->setValue(80);
+            form->ScrollBar3->setValue(70);
+            form->Button1->setFocus();
+            hold(key, 20, flagged);
+            auto *slider = qobject_cast<QAbstractSlider *>(QApplication::focusWidget());
+            ASSERT_NE(slider, nullptr) << "the focus went to a slider, not " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            EXPECT_EQ(form->ScrollBar1->value(), position);
+            EXPECT_EQ(form->ScrollBar2->value(), 80);
+            EXPECT_EQ(form->ScrollBar3->value(), 70);
+            EXPECT_DOUBLE_EQ(model::Beta, 0.8);
+            const int before = slider->value();
+            hold(key, 0, flagged);
+            EXPECT_NE(slider->value(), before) << "a press of its own moves it";
+        }
+}
+
 } // namespace

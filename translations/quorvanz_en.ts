@@ -765,16 +765,64 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Picture not saved: the folder %1 is missing.</translation>
     </message>
     <message>
-        <source>Bild nicht gespeichert: In %1 kann nicht geschrieben werden (%2).</source>
-        <translation>Picture not saved: %1 cannot be written to (%2).</translation>
-    </message>
-    <message>
         <source>Bild gespeichert: %1</source>
         <translation>Picture saved: %1</translation>
     </message>
     <message>
         <source>Bild in die Zwischenablage kopiert.</source>
         <translation>Picture copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>drive full</translation>
+    </message>
+    <message>
+        <source>Speicherkontingent voll</source>
+        <translation>disk quota full</translation>
+    </message>
+    <message>
+        <source>keine Schreibrechte</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Datenträger schreibgeschützt</source>
+        <translation>drive read-only</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>Pfad zu lang</source>
+        <translation>path too long</translation>
+    </message>
+    <message>
+        <source>Ordner nimmt keine Dateien an</source>
+        <translation>folder takes no files</translation>
+    </message>
+    <message>
+        <source>alle Dateinamen vergeben</source>
+        <translation>every file name taken</translation>
+    </message>
+    <message>
+        <source>Bild nicht gespeichert (%1) in %2</source>
+        <translation>Picture not saved (%1) in %2</translation>
+    </message>
+    <message>
+        <source>kein Arbeitsspeicher frei</source>
+        <translation>out of memory</translation>
     </message>
 </context>
 <context>
@@ -864,6 +912,18 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>Hilfe:</source>
         <translation>Help:</translation>
+    </message>
+    <message>
+        <source>unbekannte grafische Plattform:</source>
+        <translation>unknown graphics platform:</translation>
+    </message>
+    <message>
+        <source>Vorhanden:</source>
+        <translation>Available:</translation>
+    </message>
+    <message>
+        <source>der D-Bus-Sitzungsbus antwortet nicht; das Programm läuft ohne Bildschirmleser (AT-SPI).</source>
+        <translation>the D-Bus session bus does not answer; the program runs without screen readers (AT-SPI).</translation>
     </message>
 </context>
 </TS>

@@ -12,16 +12,32 @@
 namespace ui {
 namespace {
 
-// Qt's own options that take a value in the next argument (QGuiApplication and QApplication).
+// Qt's own options, as Qt documents them for QGuiApplication, QApplication and X11 (a single dash;
+// an unknown single-dash word is refused like an unknown long option). These take a value in the
+// next argument:
 constexpr std::array<const char *, 14> QtOptionsWithValue = {
     "-platform", "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
     "-qwindowicon", "-qwindowtitle", "-display", "-geometry", "-title", "-name", "-style",
     "-stylesheet", "-session"};
+// these stand alone:
+constexpr std::array<const char *, 5> QtFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb",
+                                                 "-sync"};
+// and these take their value after "=":
+constexpr std::array<const char *, 3> QtOptionsWithEquals = {"-style=", "-stylesheet=",
+                                                             "-qmljsdebugger="};
 
 bool takesValue(const std::string &argument)
 {
     return std::any_of(QtOptionsWithValue.begin(), QtOptionsWithValue.end(),
                        [&](const char *option) { return argument == option; });
+}
+
+bool qtOption(const std::string &argument)
+{
+    return std::any_of(QtFlags.begin(), QtFlags.end(),
+                       [&](const char *option) { return argument == option; })
+           || std::any_of(QtOptionsWithEquals.begin(), QtOptionsWithEquals.end(),
+                          [&](const char *option) { return argument.rfind(option, 0) == 0; });
 }
 
 // An option with a value, given as "--name value" or "--name=value". Returns whether `argument`
@@ -154,12 +170,15 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
                 return result;
             }
             result.language = value;
-        } else if (argument.rfind("--", 0) == 0 || argument.rfind('-', 0) != 0) {
+        } else if (takesValue(argument)) {
+            // Qt's option and its value are Qt's; the platform is noted.
+            if (argument == "-platform" && i + 1 < arguments.size())
+                result.platform = arguments[i + 1];
+            ++i;
+        } else if (!qtOption(argument)) {
             result.error = QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option:");
             result.detail = ShownArgument(argument);
             return result;
-        } else if (takesValue(argument)) {
-            ++i; // Qt's option and its value are Qt's
         }
     }
     return result;

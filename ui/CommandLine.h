@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: the options it takes and the help text that lists them together
 // with the program's keys. Links no Qt, so it runs before the application object exists (and
-// without a display). Options of Qt's own (one dash, such as -style) are left to Qt.
+// without a display). Qt's own documented options (one dash, such as -style) are left to Qt; any
+// other word is refused and named, with one dash or two.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,7 @@ struct CommandLine {
     // --large, --no-large (the last given counts): the projector mode on or off from the start;
     // neither: on in full screen.
     std::optional<bool> large;
+    std::string platform; // the value of Qt's -platform; empty: none given
     std::string error;    // one line saying what is wrong (German source text, with `detail`)
     std::string detail;   // the argument it is about, as ShownArgument shows it
 };

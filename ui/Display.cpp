@@ -80,9 +80,10 @@ QRect TForm1::onScreenIn(const QWidget *parent, const QRect &design) const
     return onParent;
 }
 
+// The whole display as shown: taller by the light-path diagram while it is shown.
 QRect TForm1::designAreaOnScreen() const
 {
-    return onScreen(QRect(0, 0, ui::DesignWidth, ui::DesignHeight));
+    return onScreen(QRect(0, 0, ui::DesignWidth, designHeight_));
 }
 
 QRect TForm1::onScreen(const QRect &design) const

@@ -41,16 +41,21 @@ void TForm1::setUpSliders()
     showRunLength();
 }
 
-// The length of a run at the pace set, to one decimal with the language's separator: "3,2 s".
+// The length of a run at the pace set, with the language's separator: to a hundredth of a second
+// below 2 s ("0,45 s"), to a tenth from there ("3,2 s"), so that no position of the slider shows
+// a length more than 3 % off the run's (tenths alone gave 0,5 s for 0,45 s).
 QString TForm1::runLength() const
 {
-    // In whole milliseconds (P × 45), rounded to tenths of a second half up: 3150 ms is 3,2 s.
+    // In whole milliseconds (P × 45), rounded half up: 3150 ms is 3,2 s, 495 ms 0,50 s.
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         run::RunDuration(ScrollBar3->value()))
                         .count();
-    const auto tenths = (ms + 50) / 100;
+    const int digits = ms < 2000 ? 2 : 1;
+    const auto unit = digits == 2 ? 10 : 100;
+    const auto rounded = (ms + unit / 2) / unit;
     return translated(QT_TRANSLATE_NOOP("Sliders", "%1 s"))
-        .arg(QString::fromStdString(platform::FormatFixed(tenths / 10.0, 4, 1)));
+        .arg(QString::fromStdString(
+            platform::FormatFixed(double(rounded) * unit / 1000.0, 4, digits)));
 }
 
 // Beside the pace slider, and for screen readers on the slider and on the label alike.

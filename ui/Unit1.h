@@ -214,7 +214,9 @@ private:
     bool toolkitKey(const QKeyEvent &key);
     void setUpToolkit();
     void setUpKeyHelp();
-    void showMessage(const QString &message);
+    // `path`, where the message contains it, is what gives way (at its start) where the message
+    // is too long for the window; the rest is shown whole.
+    void showMessage(const QString &message, const QString &path = {});
     void nativeWindowDestroyed();
     void stopForGood();
     void chooseObject(const platform::Picture *store);
