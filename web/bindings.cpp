@@ -157,6 +157,8 @@ DiagramScene diagramScene()
 // The diagram's read-outs, in the desktop's number forms (ui/Diagram.cpp).
 struct DiagramTexts {
     std::string gamma, doppler, speedApproaching, speedReceding;
+    // The emission events for screen readers, in whole px: how long ago (ct) and where.
+    std::string rearCtAgo, rearX, frontCtAgo, frontX;
     std::string measured; // the length measured now, in % of the rest length
     bool contracted;      // measured is L_K (else the world has no contraction: L_0)
 };
@@ -164,10 +166,16 @@ struct DiagramTexts {
 DiagramTexts diagramTexts()
 {
     const d::Scene s = d::ComputeScene();
+    const model::Emission rear = model::EmissionOf(model::RealRear);
+    const model::Emission front = model::EmissionOf(model::RealFront);
     return {platform::FormatFixed(model::Gamma(), 6, 3),
             platform::FormatFixed(model::DopplerFactor(), 6, 2),
             platform::FormatFixed(model::ApparentSpeedApproaching(), 6, 2),
             platform::FormatFixed(model::ApparentSpeedReceding(), 6, 2),
+            platform::FormatFixed(rear.ctAgo, 6, 0),
+            platform::FormatFixed(rear.x, 6, 0),
+            platform::FormatFixed(front.ctAgo, 6, 0),
+            platform::FormatFixed(front.x, 6, 0),
             model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent),
             model::WorldContracts()};
 }
@@ -317,6 +325,10 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("doppler", &DiagramTexts::doppler)
         .field("speedApproaching", &DiagramTexts::speedApproaching)
         .field("speedReceding", &DiagramTexts::speedReceding)
+        .field("rearCtAgo", &DiagramTexts::rearCtAgo)
+        .field("rearX", &DiagramTexts::rearX)
+        .field("frontCtAgo", &DiagramTexts::frontCtAgo)
+        .field("frontX", &DiagramTexts::frontX)
         .field("measured", &DiagramTexts::measured)
         .field("contracted", &DiagramTexts::contracted);
     value_object<InfoBlock>("InfoBlock")

@@ -20,6 +20,7 @@ declare module 'quorvanz-core' {
   }
   export interface DiagramTexts {
     gamma: string; doppler: string; speedApproaching: string; speedReceding: string;
+    rearCtAgo: string; rearX: string; frontCtAgo: string; frontX: string;
     measured: string; contracted: boolean;
   }
   export interface InfoBlock { kind: number; text: string; formula: number; }

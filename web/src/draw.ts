@@ -86,6 +86,7 @@ export interface RowLabels {
   real: string;
   seen: string;
   observer: string;
+  seenLength: string; // written beside the arrow where the seen picture goes on past the edge
 }
 
 // The two rows: the object at rest length above, as seen below, the observer's line across.
@@ -120,6 +121,30 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
     seenLeft = g.apparentLeft;
     seenRight = g.apparentLeft + g.apparentWidth;
     ctx.drawImage(picture, g.apparentLeft, core.apparentTop, g.apparentWidth, h);
+  }
+
+  // Where the seen picture goes on past the panel's left edge: a fade and an arrow at the edge,
+  // with the seen length beside them.
+  if (seenLeft < 0) {
+    const fade = ctx.createLinearGradient(0, 0, 40, 0);
+    fade.addColorStop(0, SimulationGrey);
+    fade.addColorStop(1, 'rgba(102, 102, 102, 0)');
+    ctx.fillStyle = fade;
+    ctx.fillRect(0, core.apparentTop, 40, h);
+    const mid = core.apparentTop + h / 2;
+    ctx.font = `bold ${LabelFont}px sans-serif`;
+    const text = `${labels.seenLength}`;
+    const w = ctx.measureText(text).width;
+    ctx.fillStyle = 'rgba(0, 0, 0, 0.75)';
+    ctx.fillRect(4, mid - 16, 34 + w, 32);
+    ctx.fillStyle = White;
+    ctx.beginPath();
+    ctx.moveTo(8, mid);
+    ctx.lineTo(26, mid - 11);
+    ctx.lineTo(26, mid + 11);
+    ctx.closePath();
+    ctx.fill();
+    ctx.fillText(text, 32, mid + 7);
   }
 
   // Lines of meaning at least 3 CSS px wide, so that a projector shows them.

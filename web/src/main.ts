@@ -8,6 +8,7 @@ import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } f
 import { drawDiagram, drawRows, loadPictures, Pictures } from './draw';
 import './style.css';
 
+const PanelDesignWidth = 1000; // the rows' design width, as in draw.ts
 const byId = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
 
 const core: Core = await createCore();
@@ -80,6 +81,7 @@ resetButton.setAttribute('aria-description', tr('Keyboard', 'Setzt das Objekt an
 infoButton.setAttribute('aria-description', tr('Keyboard', 'Zeigt die Informationsseite. Taste I'));
 lightPaths.setAttribute('aria-description', tr('Keyboard', 'Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L'));
 seenPlace.setAttribute('aria-description', tr('Keyboard', 'Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde. Taste O'));
+diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'Weltlinien des Objekts, Lichtwege zum Beobachter und die Ereignisse, deren Licht er jetzt sieht')}`);
 tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .split('|')
   .forEach((name, i) => world.add(new Option(name, String(i))));
@@ -181,6 +183,7 @@ function startRun(): void {
   frameRequest = requestAnimationFrame((now) => {
     run = new core.RunPacing(now);
     runStart = now;
+    showPauseState();
     frame(now);
   });
   showPauseState();
@@ -257,7 +260,8 @@ function draw(): void {
 function rowLabels() {
   const seen = [tr('FormLayout', 'gesehen'), tr('Diagram', 'gesehen ohne Längenkontraktion'),
     tr('Diagram', 'gesehen ohne Lichtlaufzeit')][core.world()];
-  return { real: tr('FormLayout', 'Ruhelänge L_0'), seen, observer: tr('Keyboard', 'Beobachter') };
+  return { real: tr('FormLayout', 'Ruhelänge L_0'), seen, observer: tr('Keyboard', 'Beobachter'),
+    seenLength: core.readoutTexts().apparentLength };
 }
 
 function diagramLabels() {
@@ -286,6 +290,14 @@ function showState(): void {
   show(diagramReadouts.doppler, arg(tr('Diagram', 'D = %1'), d.doppler));
   show(diagramReadouts.speedApproaching, arg(tr('Diagram', 'v_an = %1 c'), d.speedApproaching));
   show(diagramReadouts.speedReceding, arg(tr('Diagram', 'v_ab = %1 c'), d.speedReceding));
+  if (lightPaths.checked) {
+    // What the diagram shows, for screen readers, as the desktop describes it.
+    const measured = d.contracted
+      ? arg(tr('Diagram', 'gemessen ist das Objekt jetzt %1 lang (L_K).'), texts.lorentz)
+      : arg(tr('Diagram', 'ohne Kontraktion misst das Objekt seine Ruhelänge, %1 (L_0).'), d.measured);
+    diagram.setAttribute('aria-description', arg(tr('Diagram', 'Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; %6'),
+      d.rearCtAgo, d.rearX, d.frontCtAgo, d.frontX, texts.apparentLength, measured));
+  }
   const slider = String(core.sliderPositionOfFront(core.realFront()));
   if (position.value !== slider && document.activeElement !== position) position.value = slider;
   position.setAttribute('aria-valuetext',
@@ -297,6 +309,78 @@ function showState(): void {
   if (frameRequest) draw();
   else requestDraw();
 }
+
+// The object dragged along its row by finger, pen or mouse: it follows the pointer as the
+// position slider would place it (to the slider's steps, within its range).
+let dragOffset: number | null = null;
+function designX(event: PointerEvent): number {
+  return event.offsetX / (rows.clientWidth / PanelDesignWidth);
+}
+function dragTo(event: PointerEvent): void {
+  if (dragOffset === null) return;
+  const wanted = core.sliderPositionOfFront(designX(event) + dragOffset);
+  const step = Number(position.step);
+  const slider = Math.min(Number(position.max), Math.max(Number(position.min),
+    Math.round(wanted / step) * step));
+  position.value = String(slider);
+  core.placeFront(core.frontOfSliderPosition(slider));
+  showState();
+}
+rows.addEventListener('pointerdown', (event) => {
+  dragOffset = core.realFront() - designX(event);
+  rows.setPointerCapture(event.pointerId);
+});
+rows.addEventListener('pointermove', dragTo);
+for (const type of ['pointerup', 'pointercancel'] as const)
+  rows.addEventListener(type, () => (dragOffset = null));
+
+// A picture of the display as PNG: the rows, the diagram while shown, and the read-outs with
+// their names under them; saved as a download, or put on the clipboard where the browser lets.
+const saveButton = byId<HTMLButtonElement>('save');
+saveButton.textContent = tr('FormLayout', 'Bild speichern');
+function snapshot(): Promise<Blob | null> {
+  const withDiagram = lightPaths.checked;
+  const lists = [readoutList, ...(withDiagram ? [diagramList] : [])];
+  const pairs = lists.flatMap((list) => [...list.querySelectorAll('div')]
+    .map((d) => `${d.querySelector('dt')!.textContent}: ${d.querySelector('dd')!.textContent}`));
+  const scale = rows.width / rows.clientWidth;
+  const line = Math.round(24 * scale);
+  const canvas = document.createElement('canvas');
+  canvas.width = rows.width;
+  canvas.height = rows.height + (withDiagram ? diagram.height : 0) + line * (pairs.length + 1);
+  const ctx = canvas.getContext('2d')!;
+  ctx.fillStyle = '#4b4b4b';
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.drawImage(rows, 0, 0);
+  if (withDiagram) ctx.drawImage(diagram, 0, rows.height);
+  ctx.fillStyle = '#ffffff';
+  ctx.font = `${Math.round(18 * scale)}px sans-serif`;
+  pairs.forEach((text, i) =>
+    ctx.fillText(text, line / 2, rows.height + (withDiagram ? diagram.height : 0) + line * (i + 1)));
+  return new Promise((done) => canvas.toBlob(done, 'image/png'));
+}
+async function savePicture(): Promise<void> {
+  const blob = await snapshot();
+  if (!blob) return;
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = 'quorvanz.png';
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  live.textContent = arg(tr('Snapshot', 'Bild gespeichert: %1'), link.download);
+}
+async function copyPicture(): Promise<void> {
+  if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+  try {
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': snapshot().then((b) => b!) })]);
+    live.textContent = tr('Snapshot', 'Bild in die Zwischenablage kopiert.');
+  } catch {
+    // The browser keeps the clipboard to itself here (no permission, no secure context).
+  }
+}
+saveButton.addEventListener('click', savePicture);
+saveButton.setAttribute('aria-description',
+  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie'));
 
 // Handlers.
 startButton.addEventListener('click', startRun);
@@ -337,7 +421,19 @@ matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', r
 // The desktop's keys. Keys typed into a control that takes them itself (a slider's arrows, a
 // select's letters) stay with it.
 document.addEventListener('keydown', (event) => {
-  if (event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
+  if (event.repeat) return;
+  if ((event.ctrlKey || event.metaKey) && !event.altKey) {
+    const key = event.key.toLowerCase();
+    if (key === 's') {
+      event.preventDefault();
+      savePicture();
+    } else if (key === 'c' && !window.getSelection()?.toString()) {
+      event.preventDefault();
+      copyPicture();
+    }
+    return;
+  }
+  if (event.ctrlKey || event.altKey || event.metaKey) return;
   const target = event.target as HTMLElement;
   if (target instanceof HTMLSelectElement) return;
   const key = event.key.toLowerCase();

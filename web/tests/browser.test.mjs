@@ -15,7 +15,10 @@ import { createServer } from 'node:http';
 import { readFileSync, existsSync } from 'node:fs';
 import { join, extname, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const webDir = resolve(process.env.QUORVANZ_WEB_DIR ?? 'build/web');
 const statesTool = process.env.QUORVANZ_STATES;
@@ -53,9 +56,15 @@ after(async () => {
 });
 
 // A page with every request and every console error recorded; the test fails on any error.
+// Every call of requestAnimationFrame is counted in window.frameRequests.
 async function open(url, options = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
   const page = await context.newPage();
+  await page.addInitScript(() => {
+    const request = window.requestAnimationFrame.bind(window);
+    window.frameRequests = 0;
+    window.requestAnimationFrame = (callback) => (++window.frameRequests, request(callback));
+  });
   const problems = [];
   const requests = [];
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
@@ -231,4 +240,106 @@ test('the hosted folder asks no host but its own', async () => {
   assert.deepEqual(requests.filter((u) => !u.startsWith(origin) && !/^(data|blob):/.test(u)), []);
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test('a page at rest and a paused run ask for no frame; a hidden tab pauses the run', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
+  const framesIn = async (ms) => {
+    const before = await page.evaluate(() => window.frameRequests);
+    await page.waitForTimeout(ms);
+    return (await page.evaluate(() => window.frameRequests)) - before;
+  };
+  await page.waitForTimeout(200);
+  assert.equal(await framesIn(1000), 0, 'at rest');
+  await page.click('#start');
+  assert.ok(await framesIn(300) > 0, 'a run draws');
+  await page.click('#pause');
+  await page.waitForTimeout(100);
+  assert.equal(await framesIn(1000), 0, 'paused');
+  await page.click('#pause'); // Weiter
+  assert.ok(await framesIn(300) > 0, 'the run goes on');
+  // What the browser does when the tab goes to the background (headless chromium has no
+  // background tab of its own): document.hidden and a visibilitychange event.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  assert.equal(await text(page, 'pause'), 'Weiter');
+  await page.waitForTimeout(100);
+  assert.equal(await framesIn(1000), 0, 'hidden');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('touch and drag: the object follows a finger along its row; buttons answer a tap', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { hasTouch: true });
+  const box = await page.locator('#rows').boundingBox();
+  const k = box.width / 1000;
+  // From the object's middle (design x 437,5 at the start) 150 design px to the right.
+  const y = box.y + 150 * k;
+  await page.mouse.move(box.x + 437.5 * k, y);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 587.5 * k, y, { steps: 5 });
+  await page.mouse.up();
+  const slider = Number(await page.inputValue('#position'));
+  assert.ok(Math.abs(slider - 6500) <= 20, `position slider at ${slider} after the drag`);
+  await page.locator('#start').tap();
+  await page.waitForTimeout(300);
+  await page.locator('#pause').tap();
+  assert.equal(await text(page, 'pause'), 'Weiter');
+  // Every target at least 44 CSS px: buttons, sliders, the select, and the labels that hold a
+  // radio button or check box (a tap on the label sets it).
+  const small = await page.evaluate(() => [...document.querySelectorAll('button, select, input[type=range], label:has(input)')]
+    .filter((e) => e.offsetParent !== null)
+    .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+    .filter(([, r]) => r.height < 44 || r.width < 44)
+    .map(([name, r]) => `${name}: ${r.width} x ${r.height}`));
+  assert.deepEqual(small, []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the PNG download shows the display', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+  const png = readFileSync(await download.path());
+  assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  // Opened again, the picture has the observer's yellow line and the panel's grey.
+  const colours = await page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+    let yellow = 0, grey = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 0) ++yellow;
+      if (pixels[i] === 102 && pixels[i + 1] === 102 && pixels[i + 2] === 102) ++grey;
+    }
+    return { yellow, grey, width: image.width };
+  }, png.toString('base64'));
+  assert.ok(colours.yellow > 200 && colours.grey > 100000, JSON.stringify(colours));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('no accessibility violation that axe-core rates serious or critical', async () => {
+  for (const language of ['de', 'en']) {
+    const { context, page } = await open(`${origin}/index.html?lang=${language}`, { bypassCSP: true });
+    await page.check('#light-paths');
+    for (const view of ['simulation', 'info']) {
+      if (view === 'info') await page.click('#info-button');
+      // axe runs in the page as a script of the test (bypassCSP lets it in).
+      if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
+      const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      assert.deepEqual(bad, [], `${language} ${view}`);
+    }
+    await context.close();
+  }
 });
