@@ -5,6 +5,7 @@
 import createCore from 'quorvanz-core';
 import type { Core, RunPacing } from 'quorvanz-core';
 import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } from './i18n';
+import { formulaElement } from './mathml';
 import { drawDiagram, drawRows, loadPictures, Pictures } from './draw';
 import './style.css';
 
@@ -459,7 +460,7 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-// The info page: the desktop's words, their formulas as text.
+// The info page: the desktop's words, its formulas typeset as MathML from their text.
 function fillInfo(): void {
   setRichText(byId('info-title'), tr('InfoPage', core.infoTitle()));
   for (const right of [false, true]) {
@@ -467,10 +468,14 @@ function fillInfo(): void {
     const blocks = core.infoColumn(right);
     for (let i = 0; i < blocks.size(); ++i) {
       const block = blocks.get(i);
-      const element = document.createElement(block.kind === 0 ? 'h2' : 'p');
-      if (block.kind === 2) element.className = 'formula';
-      setRichText(element, tr('InfoPage', block.text));
-      column.append(element);
+      const text = tr('InfoPage', block.text);
+      if (block.kind === 2) {
+        column.append(formulaElement(text));
+      } else {
+        const element = document.createElement(block.kind === 0 ? 'h2' : 'p');
+        setRichText(element, text);
+        column.append(element);
+      }
     }
     blocks.delete();
   }

@@ -343,3 +343,23 @@ test('no accessibility violation that axe-core rates serious or critical', async
     await context.close();
   }
 });
+
+test('the info page: the desktop\'s words, its four formulas typeset in MathML', async () => {
+  for (const [language, heading] of [['de', 'Die Anordnung'], ['en', 'The setting']]) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
+    await page.click('#info-button');
+    assert.equal(await page.locator('#info-left h2').first().innerText(), heading);
+    const formulas = await page.evaluate(() => [...document.querySelectorAll('#info math')].map((m) => ({
+      roots: m.querySelectorAll('msqrt').length,
+      fractions: m.querySelectorAll('mfrac').length,
+      subscripts: m.querySelectorAll('msub').length,
+      squares: m.querySelectorAll('msup').length,
+      underscores: m.textContent.includes('_'),
+    })));
+    assert.deepEqual(formulas.map((f) => [f.roots, f.fractions, f.squares, f.underscores]),
+      [[1, 0, 1, false], [1, 2, 0, false], [1, 2, 0, false], [0, 0, 0, false]], language);
+    assert.ok(formulas.every((f) => f.subscripts >= 2));
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
