@@ -363,3 +363,35 @@ test('the info page: the desktop\'s words, its four formulas typeset in MathML',
     await context.close();
   }
 });
+
+test('from a 1024 × 768 tablet to a 3840 × 2160 board, in landscape and portrait: nothing cut off, nothing on top of another, canvases at the device\'s pixels', async () => {
+  const screens = [[1024, 768, 2], [768, 1024, 2], [1366, 768, 1], [1920, 1080, 1], [3840, 2160, 1]];
+  for (const [width, height, scale] of screens) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=de`,
+      { viewport: { width, height }, deviceScaleFactor: scale });
+    await page.check('#light-paths');
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      const panels = ['rows', 'readouts', 'diagram', 'controls'].map(box);
+      const pairs = [];
+      for (let i = 0; i < panels.length; ++i)
+        for (let j = i + 1; j < panels.length; ++j) if (overlaps(panels[i], panels[j])) pairs.push([i, j]);
+      const rows = document.getElementById('rows');
+      return {
+        overflow: document.documentElement.scrollWidth - window.innerWidth,
+        pairs,
+        crisp: rows.width === Math.round(rows.clientWidth * devicePixelRatio),
+        rowsWidth: box('rows').width,
+      };
+    });
+    const what = `${width} × ${height} at ${scale}`;
+    assert.ok(layout.overflow <= 0, `${what}: ${layout.overflow} px cut off at the right`);
+    assert.deepEqual(layout.pairs, [], `${what}: panels on top of each other`);
+    assert.ok(layout.crisp, `${what}: the rows' canvas is not at the device's pixels`);
+    assert.ok(layout.rowsWidth >= width * 0.6, `${what}: the rows fill ${layout.rowsWidth} px only`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
