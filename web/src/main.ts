@@ -93,13 +93,12 @@ const momentNames = [
   tr('Toolkit', 'gleich lange Teile (L_K gesehen)'),
   tr('Toolkit', 'Hinterende am Beobachter'),
 ];
-const momentButtons = momentNames.map((name, i) => {
+momentNames.forEach((name, i) => {
   const button = document.createElement('button');
   button.type = 'button';
   setRichText(button, `${i + 1}: ${name}`);
   button.addEventListener('click', () => goToMoment(i));
   byId('moments').append(button);
-  return button;
 });
 byId('moments').setAttribute('aria-description', tr('Toolkit', 'Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3'));
 
@@ -253,7 +252,7 @@ function requestDraw(): void {
 
 function draw(): void {
   const asSeen = seenPlace.checked;
-  const shown = !lightPaths.checked ? false : true;
+  const shown = lightPaths.checked;
   drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels());
   if (shown) drawDiagram(diagram, core, diagramLabels());
 }
@@ -487,5 +486,3 @@ showPauseState();
 showState();
 draw();
 document.body.dataset.ready = 'true';
-// For the browser tests: the state's texts as the page shows them.
-momentButtons.forEach((b, i) => (b.dataset.moment = String(i + 1)));
