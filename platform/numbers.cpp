@@ -3,12 +3,18 @@
 // (correctly rounded), then rounded half away from zero at the wanted digit. Going through 18
 // digits first means a double such as 0.35, stored as 0.34999999999999997..., still counts as
 // below the tie, while a value whose expansion is an exact tie (0.25) rounds away from zero.
+//
+// The 18 digits come from snprintf's "%.17e" under the C locale: the C libraries of both builds
+// (glibc natively, musl in emscripten's WebAssembly) print it correctly rounded, and both have
+// it, where the browser build's library has no floating-point std::to_chars.
 #include "platform/numbers.h"
 
+#include <locale.h>
+
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -20,6 +26,24 @@ std::string &separatorStore()
     static std::string separator = ".";
     return separator;
 }
+
+// The C locale's number form for this thread while it lives: printf and strtod follow
+// LC_NUMERIC, which the desktop program sets from the user's locale (a comma in German).
+class CNumbers {
+public:
+    CNumbers() : previous_(uselocale(cLocale())) {}
+    ~CNumbers() { uselocale(previous_); }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    static locale_t cLocale()
+    {
+        static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+        return c;
+    }
+    locale_t previous_;
+};
 
 // A non-negative value as digits 0.d1d2d3... times 10^exponent. No digits means zero.
 struct Decimal {
@@ -36,9 +60,12 @@ Decimal toDecimal(double value, int precision, int decimals)
         return result;
 
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, 17).ptr;
-    const std::string_view text(buffer, end - buffer); // "d.dddddddddddddddddde+XX"
+    int length = 0;
+    {
+        const CNumbers c;
+        length = std::snprintf(buffer, sizeof buffer, "%.17e", value);
+    }
+    const std::string_view text(buffer, length); // "d.dddddddddddddddddde+XX"
     const auto ePos = text.find('e');
     std::string expansion;
     for (char c : text.substr(0, ePos))
@@ -151,6 +178,16 @@ std::string FormatGeneral(double value)
     constexpr int precision = 15;
     const Decimal d = toDecimal(std::fabs(value), precision, INT_MAX / 2);
     return generalText(d, value < 0 && !d.digits.empty(), precision);
+}
+
+double ParseDecimal(const std::string &text, bool *ok)
+{
+    const CNumbers c;
+    char *end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (ok)
+        *ok = !text.empty() && end == text.c_str() + text.size();
+    return value;
 }
 
 const std::string &DecimalSeparator()

@@ -23,6 +23,10 @@ std::string FormatFixed(double value, int precision, int digits);
 // Shortest text with up to 15 significant digits and no trailing zeros ("0,8", "0,35").
 std::string FormatGeneral(double value);
 
+// The number in `text` with a point as its separator, whatever the locale (strtod under the C
+// locale); *ok says whether all of the text was that number.
+double ParseDecimal(const std::string &text, bool *ok);
+
 // The decimal separator that both forms use, as UTF-8 text.
 const std::string &DecimalSeparator();
 void SetDecimalSeparator(std::string separator);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <charconv>
 #include <string>
 
 namespace ui {
@@ -58,10 +57,10 @@ double ParseZoom(const char *text)
     std::replace(s.begin(), s.end(), ',', '.');
     if (s.empty() || s.find_first_not_of("0123456789.") != std::string::npos)
         return 0;
-    // from_chars reads the point whatever the locale (a German locale's strtod would stop at it).
-    double k = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), k);
-    if (error != std::errc() || end != s.data() + s.size() || !(k >= MinZoom && k <= MaxZoom))
+    // Read with the point whatever the locale (a German locale's strtod would stop at it).
+    bool ok = false;
+    const double k = platform::ParseDecimal(s, &ok);
+    if (!ok || !(k >= MinZoom && k <= MaxZoom))
         return 0;
     return k;
 }

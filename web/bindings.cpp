@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core as the web page sees it: every number, text and place the page shows comes from here,
+// computed by the same code as in the desktop program (model/, run/Schedule, the rows' and the
+// diagram's geometry, the number texts). The page only draws and wires controls.
+//
+// Built by emscripten into one ES module (CMakeLists.txt, QUORVANZ_WEB); embind gives the page
+// plain functions, objects for the structures, and the run's pacing as a class.
+#include "model/appearance.h"
+#include "model/lightpaths.h"
+#include "model/moments.h"
+#include "model/readouts.h"
+#include "platform/numbers.h"
+#include "run/Schedule.h"
+#include "ui/DiagramLayout.h"
+#include "ui/InfoPage.h"
+#include "ui/ViewGeometry.h"
+
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace d = ui::diagram;
+
+constexpr model::World Worlds[] = {model::World::Relativistic, model::World::NoContraction,
+                                   model::World::InstantLight};
+
+// The page's clock: milliseconds of performance.now() or of a frame's timestamp.
+run::Clock::time_point at(double ms)
+{
+    return run::Clock::time_point(std::chrono::duration_cast<run::Clock::duration>(
+        std::chrono::duration<double, std::milli>(ms)));
+}
+
+double toMs(run::Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The state as the desktop program has it after start-up: speed from the slider, the object at
+// the start.
+void start(int speedSlider)
+{
+    model::ResetState();
+    model::SetSpeed(speedSlider);
+    model::PlaceAtStart();
+}
+
+void setSpeed(int speedSlider)
+{
+    model::SetSpeed(speedSlider);
+}
+
+void placeAtStart()
+{
+    model::PlaceAtStart();
+}
+
+void setWorld(int index)
+{
+    model::SetWorld(Worlds[std::clamp(index, 0, 2)]);
+}
+
+int world()
+{
+    return int(std::find(std::begin(Worlds), std::end(Worlds), model::ShownWorld)
+               - std::begin(Worlds));
+}
+
+void placeFront(double front)
+{
+    model::UpdateApparentPosition(front);
+}
+
+double frontOfSliderPosition(int position)
+{
+    return model::FrontOfSliderPosition(position);
+}
+
+int sliderPositionOfFront(double front)
+{
+    return platform::Round(front * model::PositionStepsPerPixel);
+}
+
+int viewCase()
+{
+    return int(model::ClassifyViewCase());
+}
+
+model::ReadoutTextSet readoutTexts()
+{
+    return model::ReadoutTexts();
+}
+
+// The fixed texts and the speed's: the rest length's read-out, as the desktop's layout table
+// writes it into its field (ui/FormLayout.cpp, Edit6), and v/c.
+std::string restLengthText()
+{
+    return " 100 %";
+}
+
+std::string betaText()
+{
+    return model::FormatBeta(model::Beta);
+}
+
+// The position slider's place for screen readers: the front end's x in the general form.
+std::string frontTextOfSliderPosition(int position)
+{
+    return platform::FormatGeneral(model::FrontOfSliderPosition(position));
+}
+
+ui::ViewGeometry viewGeometry(bool asSeen)
+{
+    return ui::ComputeViewGeometry(asSeen ? ui::SeenPlace::AsSeen : ui::SeenPlace::Pinned);
+}
+
+// The diagram's scene, flat, for the page's drawing.
+struct DiagramScene {
+    double measuredRear, measuredFront;
+    double rearFromX, rearFromY, rearToX, rearToY;     // world line of the rear end
+    double frontFromX, frontFromY, frontToX, frontToY; // world line of the front end
+    double lightLeftToX, lightLeftToY, lightRightToX, lightRightToY; // from (ObserverX, NowY)
+    double rearEventX, rearEventY, frontEventX, frontEventY;
+    bool rearOnPlot, frontOnPlot;
+};
+
+DiagramScene diagramScene()
+{
+    const d::Scene s = d::ComputeScene();
+    return {s.measuredRear,
+            s.measuredFront,
+            s.rearWorldLine.from.x,
+            s.rearWorldLine.from.y,
+            s.rearWorldLine.to.x,
+            s.rearWorldLine.to.y,
+            s.frontWorldLine.from.x,
+            s.frontWorldLine.from.y,
+            s.frontWorldLine.to.x,
+            s.frontWorldLine.to.y,
+            s.lightLeft.to.x,
+            s.lightLeft.to.y,
+            s.lightRight.to.x,
+            s.lightRight.to.y,
+            s.rearEvent.x,
+            s.rearEvent.y,
+            s.frontEvent.x,
+            s.frontEvent.y,
+            s.rearOnPlot,
+            s.frontOnPlot};
+}
+
+// The diagram's read-outs, in the desktop's number forms (ui/Diagram.cpp).
+struct DiagramTexts {
+    std::string gamma, doppler, speedApproaching, speedReceding;
+    // The emission events for screen readers, in whole px: how long ago (ct) and where.
+    std::string rearCtAgo, rearX, frontCtAgo, frontX;
+    std::string measured; // the length measured now, in % of the rest length
+    bool contracted;      // measured is L_K (else the world has no contraction: L_0)
+};
+
+DiagramTexts diagramTexts()
+{
+    const d::Scene s = d::ComputeScene();
+    const model::Emission rear = model::EmissionOf(model::RealRear);
+    const model::Emission front = model::EmissionOf(model::RealFront);
+    return {platform::FormatFixed(model::Gamma(), 6, 3),
+            platform::FormatFixed(model::DopplerFactor(), 6, 2),
+            platform::FormatFixed(model::ApparentSpeedApproaching(), 6, 2),
+            platform::FormatFixed(model::ApparentSpeedReceding(), 6, 2),
+            platform::FormatFixed(rear.ctAgo, 6, 0),
+            platform::FormatFixed(rear.x, 6, 0),
+            platform::FormatFixed(front.ctAgo, 6, 0),
+            platform::FormatFixed(front.x, 6, 0),
+            model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent),
+            model::WorldContracts()};
+}
+
+double momentFront(int index)
+{
+    return model::MomentFront(model::Moments[std::clamp(index, 0, 2)]);
+}
+
+// A run's length at pace P as the desktop writes it beside the pace slider: the whole
+// milliseconds rounded half up to tenths of a second ("3,2").
+std::string runLengthText(int pace)
+{
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(run::RunDuration(pace)).count();
+    return platform::FormatFixed(((ms + 50) / 100) / 10.0, 4, 1);
+}
+
+double runDurationMs(int pace)
+{
+    return toMs(run::RunDuration(pace));
+}
+
+// A run driven by the page's frames through the desktop's pacing rule (run/Schedule.h): the
+// first step at once, each further step when its nominal time has come, the time paused left
+// out. A frame asks for every step that is due by its timestamp and then draws once; the page
+// never waits.
+class RunPacing {
+public:
+    explicit RunPacing(double startMs) : schedule_(at(startMs)), counter_(model::RealFront)
+    {
+        step();
+    }
+
+    // Takes every step due by nowMs at pace P; returns whether the run goes on. The pace is read
+    // at every step, so a change of the pace slider applies at once.
+    bool advanceTo(int pace, double nowMs)
+    {
+        while (!ended_) {
+            if (!scheduled_) {
+                due_ = toMs(schedule_.completeStep(pace, at(nowMs)).time_since_epoch());
+                scheduled_ = true;
+            }
+            if (nowMs < due_)
+                break;
+            step();
+        }
+        return !ended_;
+    }
+
+    // A pause from beginMs to endMs moves every later step back by its length.
+    void paused(double beginMs, double endMs)
+    {
+        schedule_.paused(at(beginMs), at(endMs));
+        if (scheduled_)
+            due_ += std::max(0.0, endMs - beginMs);
+    }
+
+    bool ended() const { return ended_; }
+    int steps() const { return steps_; }
+
+private:
+    // One step of the desktop's loop: the model to the counter, the counter one step on.
+    void step()
+    {
+        model::UpdateApparentPosition(counter_);
+        counter_ = run::Advance(counter_);
+        ++steps_;
+        scheduled_ = false;
+        ended_ = run::ReachedEnd(model::RealFront);
+    }
+
+    run::Schedule schedule_;
+    double counter_;
+    double due_ = 0;        // when the next step is due, once scheduled
+    bool scheduled_ = false;
+    int steps_ = 0;
+    bool ended_ = false;
+};
+
+struct InfoBlock {
+    int kind; // 0 heading, 1 paragraph, 2 formula
+    std::string text;
+    int formula;
+};
+
+std::vector<InfoBlock> infoColumn(bool right)
+{
+    std::vector<InfoBlock> blocks;
+    for (const ui::info::Block &b : right ? ui::info::RightColumn() : ui::info::LeftColumn())
+        blocks.push_back({int(b.kind), b.text, int(b.formula)});
+    return blocks;
+}
+
+std::string infoTitle()
+{
+    return ui::info::Title();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quorvanz_core)
+{
+    using namespace emscripten;
+
+    value_object<model::ReadoutTextSet>("ReadoutTextSet")
+        .field("apparentLength", &model::ReadoutTextSet::apparentLength)
+        .field("realLeft", &model::ReadoutTextSet::realLeft)
+        .field("realRight", &model::ReadoutTextSet::realRight)
+        .field("apparentLeft", &model::ReadoutTextSet::apparentLeft)
+        .field("apparentRight", &model::ReadoutTextSet::apparentRight)
+        .field("lorentz", &model::ReadoutTextSet::lorentz);
+    value_object<ui::ViewGeometry>("ViewGeometry")
+        .field("realLeft", &ui::ViewGeometry::realLeft)
+        .field("realWidth", &ui::ViewGeometry::realWidth)
+        .field("split", &ui::ViewGeometry::split)
+        .field("apparentLeft", &ui::ViewGeometry::apparentLeft)
+        .field("apparentWidth", &ui::ViewGeometry::apparentWidth)
+        .field("cut", &ui::ViewGeometry::cut)
+        .field("leftWidth", &ui::ViewGeometry::leftWidth)
+        .field("rightWidth", &ui::ViewGeometry::rightWidth)
+        .field("seenRear", &ui::ViewGeometry::seenRear)
+        .field("seenFront", &ui::ViewGeometry::seenFront);
+    value_object<DiagramScene>("DiagramScene")
+        .field("measuredRear", &DiagramScene::measuredRear)
+        .field("measuredFront", &DiagramScene::measuredFront)
+        .field("rearFromX", &DiagramScene::rearFromX)
+        .field("rearFromY", &DiagramScene::rearFromY)
+        .field("rearToX", &DiagramScene::rearToX)
+        .field("rearToY", &DiagramScene::rearToY)
+        .field("frontFromX", &DiagramScene::frontFromX)
+        .field("frontFromY", &DiagramScene::frontFromY)
+        .field("frontToX", &DiagramScene::frontToX)
+        .field("frontToY", &DiagramScene::frontToY)
+        .field("lightLeftToX", &DiagramScene::lightLeftToX)
+        .field("lightLeftToY", &DiagramScene::lightLeftToY)
+        .field("lightRightToX", &DiagramScene::lightRightToX)
+        .field("lightRightToY", &DiagramScene::lightRightToY)
+        .field("rearEventX", &DiagramScene::rearEventX)
+        .field("rearEventY", &DiagramScene::rearEventY)
+        .field("frontEventX", &DiagramScene::frontEventX)
+        .field("frontEventY", &DiagramScene::frontEventY)
+        .field("rearOnPlot", &DiagramScene::rearOnPlot)
+        .field("frontOnPlot", &DiagramScene::frontOnPlot);
+    value_object<DiagramTexts>("DiagramTexts")
+        .field("gamma", &DiagramTexts::gamma)
+        .field("doppler", &DiagramTexts::doppler)
+        .field("speedApproaching", &DiagramTexts::speedApproaching)
+        .field("speedReceding", &DiagramTexts::speedReceding)
+        .field("rearCtAgo", &DiagramTexts::rearCtAgo)
+        .field("rearX", &DiagramTexts::rearX)
+        .field("frontCtAgo", &DiagramTexts::frontCtAgo)
+        .field("frontX", &DiagramTexts::frontX)
+        .field("measured", &DiagramTexts::measured)
+        .field("contracted", &DiagramTexts::contracted);
+    value_object<InfoBlock>("InfoBlock")
+        .field("kind", &InfoBlock::kind)
+        .field("text", &InfoBlock::text)
+        .field("formula", &InfoBlock::formula);
+    register_vector<InfoBlock>("InfoBlocks");
+
+    function("setDecimalSeparator", +[](std::string s) { platform::SetDecimalSeparator(s); });
+    function("start", &start);
+    function("setSpeed", &setSpeed);
+    function("placeAtStart", &placeAtStart);
+    function("setWorld", &setWorld);
+    function("world", &world);
+    function("placeFront", &placeFront);
+    function("realFront", +[] { return model::RealFront; });
+    function("frontOfSliderPosition", &frontOfSliderPosition);
+    function("sliderPositionOfFront", &sliderPositionOfFront);
+    function("viewCase", &viewCase);
+    function("readoutTexts", &readoutTexts);
+    function("restLengthText", &restLengthText);
+    function("betaText", &betaText);
+    function("frontTextOfSliderPosition", &frontTextOfSliderPosition);
+    function("viewGeometry", &viewGeometry);
+    function("diagramScene", &diagramScene);
+    function("diagramTexts", &diagramTexts);
+    function("yOfCtAgo", &d::YOfCtAgo);
+    function("momentFront", &momentFront);
+    function("runLengthText", &runLengthText);
+    function("runDurationMs", &runDurationMs);
+    function("infoTitle", &infoTitle);
+    function("infoColumn", &infoColumn);
+    function("infoApproachingLabel", +[] { return std::string(ui::info::ApproachingLabel()); });
+    function("infoRecedingLabel", +[] { return std::string(ui::info::RecedingLabel()); });
+    class_<RunPacing>("RunPacing")
+        .constructor<double>()
+        .function("advanceTo", &RunPacing::advanceTo)
+        .function("paused", &RunPacing::paused)
+        .function("ended", &RunPacing::ended)
+        .function("steps", &RunPacing::steps);
+
+    // The fixed places of the rows and the diagram, in design pixels.
+    constant("restLength", model::RestLength);
+    constant("observerX", model::ObserverX);
+    constant("startFront", model::StartFront);
+    constant("endFront", model::EndFront);
+    constant("viewTop", ui::ViewTop);
+    constant("apparentTop", ui::ApparentTop);
+    constant("pictureHeight", ui::PictureHeight);
+    constant("diagramWidth", d::Width);
+    constant("diagramHeight", d::Height);
+    constant("diagramNowY", d::NowY);
+    constant("diagramSeenRowY", d::SeenRowY);
+    constant("diagramMeasuredTop", d::MeasuredTop);
+    constant("diagramMeasuredHeight", d::MeasuredHeight);
+    constant("diagramPlotBottom", d::PlotBottom);
+    constant("diagramPlotCt", d::PlotCt);
+    constant("diagramTickCt", d::TickCt);
+    constant("diagramTimeScale", d::TimeScale);
+    constant("worldCount", 3);
+}

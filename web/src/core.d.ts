@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's interface as web/bindings.cpp exports it.
+declare module 'quorvanz-core' {
+  export interface ReadoutTextSet {
+    apparentLength: string; realLeft: string; realRight: string;
+    apparentLeft: string; apparentRight: string; lorentz: string;
+  }
+  export interface ViewGeometry {
+    realLeft: number; realWidth: number; split: boolean; apparentLeft: number;
+    apparentWidth: number; cut: number; leftWidth: number; rightWidth: number;
+    seenRear: number; seenFront: number;
+  }
+  export interface DiagramScene {
+    measuredRear: number; measuredFront: number;
+    rearFromX: number; rearFromY: number; rearToX: number; rearToY: number;
+    frontFromX: number; frontFromY: number; frontToX: number; frontToY: number;
+    lightLeftToX: number; lightLeftToY: number; lightRightToX: number; lightRightToY: number;
+    rearEventX: number; rearEventY: number; frontEventX: number; frontEventY: number;
+    rearOnPlot: boolean; frontOnPlot: boolean;
+  }
+  export interface DiagramTexts {
+    gamma: string; doppler: string; speedApproaching: string; speedReceding: string;
+    rearCtAgo: string; rearX: string; frontCtAgo: string; frontX: string;
+    measured: string; contracted: boolean;
+  }
+  export interface InfoBlock { kind: number; text: string; formula: number; }
+  export interface InfoBlocks { size(): number; get(i: number): InfoBlock; delete(): void; }
+  export interface RunPacing {
+    advanceTo(pace: number, nowMs: number): boolean;
+    paused(beginMs: number, endMs: number): void;
+    ended(): boolean;
+    steps(): number;
+    delete(): void;
+  }
+  export interface Core {
+    setDecimalSeparator(separator: string): void;
+    start(speedSlider: number): void;
+    setSpeed(speedSlider: number): void;
+    placeAtStart(): void;
+    setWorld(index: number): void;
+    world(): number;
+    placeFront(front: number): void;
+    realFront(): number;
+    frontOfSliderPosition(position: number): number;
+    sliderPositionOfFront(front: number): number;
+    viewCase(): number;
+    readoutTexts(): ReadoutTextSet;
+    restLengthText(): string;
+    betaText(): string;
+    frontTextOfSliderPosition(position: number): string;
+    viewGeometry(asSeen: boolean): ViewGeometry;
+    diagramScene(): DiagramScene;
+    diagramTexts(): DiagramTexts;
+    yOfCtAgo(ctAgo: number): number;
+    momentFront(index: number): number;
+    runLengthText(pace: number): string;
+    runDurationMs(pace: number): number;
+    infoTitle(): string;
+    infoColumn(right: boolean): InfoBlocks;
+    infoApproachingLabel(): string;
+    infoRecedingLabel(): string;
+    RunPacing: new (startMs: number) => RunPacing;
+    restLength: number; observerX: number; startFront: number; endFront: number;
+    viewTop: number; apparentTop: number; pictureHeight: number;
+    diagramWidth: number; diagramHeight: number; diagramNowY: number; diagramSeenRowY: number;
+    diagramMeasuredTop: number; diagramMeasuredHeight: number; diagramPlotBottom: number;
+    diagramPlotCt: number; diagramTickCt: number; diagramTimeScale: number; worldCount: number;
+  }
+  export default function createCore(): Promise<Core>;
+}

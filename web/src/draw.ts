@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rows and the light-path diagram on canvases, at the device's pixel ratio: every place is
+// the core's, in design pixels of the desktop's panels (1000 px wide), scaled to the canvas's CSS
+// width. The pictures are the desktop's, drawn without smoothing as the desktop scales them.
+import type { Core } from 'quorvanz-core';
+import barUrl from '../../assets/bar.bmp';
+import rocketUrl from '../../assets/rocket.bmp';
+import carUrl from '../../assets/car.bmp';
+import barThumbUrl from '../../assets/bar_thumb.bmp';
+import rocketThumbUrl from '../../assets/rocket_thumb.bmp';
+import carThumbUrl from '../../assets/car_thumb.bmp';
+
+export interface Pictures {
+  objects: HTMLImageElement[];
+  thumbs: HTMLImageElement[];
+}
+
+async function load(url: string): Promise<HTMLImageElement> {
+  const image = new Image();
+  image.src = url;
+  await image.decode();
+  return image;
+}
+
+export async function loadPictures(): Promise<Pictures> {
+  const [objects, thumbs] = await Promise.all([
+    Promise.all([barUrl, rocketUrl, carUrl].map(load)),
+    Promise.all([barThumbUrl, rocketThumbUrl, carThumbUrl].map(load)),
+  ]);
+  return { objects, thumbs };
+}
+
+// The desktop's colours (ui/FormLayout.cpp, ui/LightPathDiagram.cpp).
+const SimulationGrey = '#666666';
+const White = '#ffffff';
+const Yellow = '#ffff00';
+const Light = '#00e5ff';
+const LightText = '#80f0ff';
+const Measured = '#b8f5b8';
+const NowLine = '#c8c8c8';
+const WorldStrip = 'rgba(255, 255, 255, 0.188)';
+
+const PanelWidth = 1000;
+const PanelHeight = 417;
+const ObserverTop = 56;
+const ObserverBottom = 369;
+const GuideTop = 100;
+const LabelFont = 20; // design px: a capital of about 14 CSS px at the panel's natural width
+
+// The canvas's backing store at the device's pixels, and a transform to design pixels.
+function prepare(canvas: HTMLCanvasElement, designWidth: number, designHeight: number) {
+  const k = canvas.clientWidth / designWidth;
+  const dpr = window.devicePixelRatio || 1;
+  const width = Math.max(1, Math.round(canvas.clientWidth * dpr));
+  const height = Math.max(1, Math.round(designHeight * k * dpr));
+  if (canvas.width !== width) canvas.width = width;
+  if (canvas.height !== height) canvas.height = height;
+  const ctx = canvas.getContext('2d')!;
+  ctx.setTransform(k * dpr, 0, 0, k * dpr, 0, 0);
+  ctx.imageSmoothingEnabled = false;
+  return { ctx, k };
+}
+
+// A text with L_0, L_K ... drawn with the index as a subscript.
+function drawRich(ctx: CanvasRenderingContext2D, text: string, x: number, y: number, size: number,
+  bold = false): number {
+  const weight = bold ? 'bold ' : '';
+  for (const part of text.split(/([A-Za-zβγ]_[A-Za-z0-9]+)/)) {
+    const m = part.match(/^([A-Za-zβγ])_([A-Za-z0-9]+)$/);
+    ctx.font = `${weight}${size}px sans-serif`;
+    if (m) {
+      ctx.fillText(m[1], x, y);
+      x += ctx.measureText(m[1]).width;
+      ctx.font = `${weight}${Math.round(size * 0.7)}px sans-serif`;
+      ctx.fillText(m[2], x, y + size * 0.25);
+      x += ctx.measureText(m[2]).width;
+    } else if (part) {
+      ctx.fillText(part, x, y);
+      x += ctx.measureText(part).width;
+    }
+  }
+  return x;
+}
+
+export interface RowLabels {
+  real: string;
+  seen: string;
+  observer: string;
+  seenLength: string; // written beside the arrow where the seen picture goes on past the edge
+}
+
+// The two rows: the object at rest length above, as seen below, the observer's line across.
+export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLImageElement,
+  asSeen: boolean, guides: boolean, labels: RowLabels): void {
+  const { ctx, k } = prepare(canvas, PanelWidth, PanelHeight);
+  const g = core.viewGeometry(asSeen);
+  const h = core.pictureHeight;
+  ctx.fillStyle = SimulationGrey;
+  ctx.fillRect(0, 0, PanelWidth, PanelHeight);
+  ctx.fillStyle = White;
+  ctx.fillRect(0, 0, 1, PanelHeight);
+
+  ctx.fillStyle = White;
+  ctx.textBaseline = 'alphabetic';
+  drawRich(ctx, labels.real, 16, core.viewTop - 6, LabelFont);
+  drawRich(ctx, labels.seen, 16, core.apparentTop - 6, LabelFont);
+
+  ctx.drawImage(picture, g.realLeft, core.viewTop, g.realWidth, h);
+  const x0 = core.observerX;
+  let seenLeft: number;
+  let seenRight: number;
+  if (g.split) {
+    seenLeft = x0 - g.leftWidth;
+    seenRight = x0 + g.rightWidth;
+    if (g.leftWidth > 0 && g.cut > 0)
+      ctx.drawImage(picture, 0, 0, g.cut, h, seenLeft, core.apparentTop, g.leftWidth, h);
+    if (g.rightWidth > 0 && g.cut < picture.width)
+      ctx.drawImage(picture, g.cut, 0, picture.width - g.cut, h, x0, core.apparentTop,
+        g.rightWidth, h);
+  } else {
+    seenLeft = g.apparentLeft;
+    seenRight = g.apparentLeft + g.apparentWidth;
+    ctx.drawImage(picture, g.apparentLeft, core.apparentTop, g.apparentWidth, h);
+  }
+
+  // Where the seen picture goes on past the panel's left edge: a fade and an arrow at the edge,
+  // with the seen length beside them.
+  if (seenLeft < 0) {
+    const fade = ctx.createLinearGradient(0, 0, 40, 0);
+    fade.addColorStop(0, SimulationGrey);
+    fade.addColorStop(1, 'rgba(102, 102, 102, 0)');
+    ctx.fillStyle = fade;
+    ctx.fillRect(0, core.apparentTop, 40, h);
+    const mid = core.apparentTop + h / 2;
+    ctx.font = `bold ${LabelFont}px sans-serif`;
+    const text = `${labels.seenLength}`;
+    const w = ctx.measureText(text).width;
+    ctx.fillStyle = 'rgba(0, 0, 0, 0.75)';
+    ctx.fillRect(4, mid - 16, 34 + w, 32);
+    ctx.fillStyle = White;
+    ctx.beginPath();
+    ctx.moveTo(8, mid);
+    ctx.lineTo(26, mid - 11);
+    ctx.lineTo(26, mid + 11);
+    ctx.closePath();
+    ctx.fill();
+    ctx.fillText(text, 32, mid + 7);
+  }
+
+  // Lines of meaning at least 3 CSS px wide, so that a projector shows them.
+  const line = (x: number, top: number, bottom: number, colour: string, cssWidth: number) => {
+    const w = Math.max(1, cssWidth / k);
+    ctx.fillStyle = colour;
+    ctx.fillRect(x + 0.5 - w / 2, top, w, bottom - top);
+  };
+  if (guides) {
+    line(g.seenRear, GuideTop, PanelHeight, Light, 2);
+    line(g.seenFront, GuideTop, PanelHeight, Light, 2);
+  }
+  line(x0, ObserverTop, ObserverBottom, Yellow, 3);
+
+  // Where the pictures stand, in CSS px of the canvas, for the browser tests.
+  canvas.dataset.scale = String(k);
+  canvas.dataset.realLeft = String(g.realLeft * k);
+  canvas.dataset.realRight = String((g.realLeft + g.realWidth) * k);
+  canvas.dataset.seenLeft = String(seenLeft * k);
+  canvas.dataset.seenRight = String(seenRight * k);
+  canvas.setAttribute('aria-label', `${labels.real}; ${labels.seen}; ${labels.observer}`);
+}
+
+export interface DiagramLabels {
+  now: string;
+  seen: string;
+  measured: string;
+}
+
+// The light-path diagram: x as in the rows, time running down into the past from "now".
+export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: DiagramLabels): void {
+  const { ctx, k } = prepare(canvas, core.diagramWidth, core.diagramHeight);
+  const s = core.diagramScene();
+  const g = core.viewGeometry(false);
+  const W = core.diagramWidth;
+  const nowY = core.diagramNowY;
+  const bottom = core.diagramPlotBottom;
+  ctx.fillStyle = SimulationGrey;
+  ctx.fillRect(0, 0, W, core.diagramHeight);
+
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(0, nowY, W, bottom - nowY);
+  ctx.clip();
+  // Time ticks on the observer's line.
+  ctx.fillStyle = NowLine;
+  for (let ct = core.diagramTickCt; ct <= core.diagramPlotCt; ct += core.diagramTickCt)
+    ctx.fillRect(core.observerX - 6, core.yOfCtAgo(ct), 13, 1);
+  // The world strip between the two world lines, and the lines themselves.
+  ctx.fillStyle = WorldStrip;
+  ctx.beginPath();
+  ctx.moveTo(s.rearFromX, s.rearFromY);
+  ctx.lineTo(s.frontFromX, s.frontFromY);
+  ctx.lineTo(s.frontToX, s.frontToY);
+  ctx.lineTo(s.rearToX, s.rearToY);
+  ctx.closePath();
+  ctx.fill();
+  const stroke = (x1: number, y1: number, x2: number, y2: number, colour: string, css: number) => {
+    ctx.strokeStyle = colour;
+    ctx.lineWidth = Math.max(1, css / k);
+    ctx.beginPath();
+    ctx.moveTo(x1, y1);
+    ctx.lineTo(x2, y2);
+    ctx.stroke();
+  };
+  stroke(s.rearFromX, s.rearFromY, s.rearToX, s.rearToY, White, 3);
+  stroke(s.frontFromX, s.frontFromY, s.frontToX, s.frontToY, White, 3);
+  stroke(core.observerX + 0.5, nowY, core.observerX + 0.5, bottom, Yellow, 3);
+  stroke(core.observerX, nowY, s.lightLeftToX, s.lightLeftToY, Light, 3);
+  stroke(core.observerX, nowY, s.lightRightToX, s.lightRightToY, Light, 3);
+  ctx.fillStyle = Light;
+  for (const [x, y, on] of [[s.rearEventX, s.rearEventY, s.rearOnPlot],
+    [s.frontEventX, s.frontEventY, s.frontOnPlot]] as const) {
+    if (!on) continue;
+    ctx.beginPath();
+    ctx.arc(x, y, Math.max(3.5, 5 / k), 0, 2 * Math.PI);
+    ctx.fill();
+  }
+  ctx.restore();
+
+  // "now", the seen length with its end ticks, the object as measured now.
+  ctx.fillStyle = NowLine;
+  ctx.fillRect(0, nowY, W, 1);
+  ctx.font = `${LabelFont - 4}px sans-serif`;
+  ctx.fillText(labels.now, 8, nowY - 4);
+  ctx.fillStyle = Light;
+  const left = Math.max(0, Math.min(W, g.seenRear));
+  const right = Math.max(0, Math.min(W, g.seenFront + 1));
+  if (right > left) ctx.fillRect(left, core.diagramSeenRowY, right - left, 1);
+  for (const x of [g.seenRear, g.seenFront])
+    if (x >= 0 && x < W) ctx.fillRect(x, core.diagramSeenRowY - 5, 1, 11);
+  ctx.fillStyle = Measured;
+  ctx.fillRect(s.measuredRear, core.diagramMeasuredTop, s.measuredFront - s.measuredRear,
+    core.diagramMeasuredHeight);
+  // Labels beside their segments: right of the segment where there is room, else left of it.
+  const label = (text: string, l: number, r: number, baseline: number, colour: string) => {
+    ctx.font = `bold ${LabelFont - 6}px sans-serif`;
+    const w = ctx.measureText(text.replace(/_/g, '')).width;
+    let x = Math.max(r, 0) + 6;
+    if (x + w > W - 40) x = Math.min(l, W) - 6 - w;
+    x = Math.max(x, 40);
+    ctx.fillStyle = colour;
+    drawRich(ctx, text, x, baseline, LabelFont - 6, true);
+  };
+  label(labels.seen, g.seenRear, g.seenFront, core.diagramSeenRowY + 5, LightText);
+  label(labels.measured, s.measuredRear, s.measuredFront,
+    core.diagramMeasuredTop + core.diagramMeasuredHeight - 1, Measured);
+
+  // The emission events in CSS px of the canvas, for the browser tests.
+  canvas.dataset.scale = String(k);
+  canvas.dataset.rearEvent = `${s.rearEventX * k},${s.rearEventY * k}`;
+  canvas.dataset.frontEvent = `${s.frontEventX * k},${s.frontEventY * k}`;
+}

@@ -1,0 +1,488 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lesson in the browser: the desktop program's rows, read-outs, controls and light-path
+// diagram, drawn from the same C++ core (web/bindings.cpp). This file wires HTML controls to the
+// core and draws what the core computes; it computes no length, place or read-out text itself.
+import createCore from 'quorvanz-core';
+import type { Core, RunPacing } from 'quorvanz-core';
+import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } from './i18n';
+import { formulaElement } from './mathml';
+import { drawDiagram, drawRows, loadPictures, Pictures } from './draw';
+import './style.css';
+
+const PanelDesignWidth = 1000; // the rows' design width, as in draw.ts
+const byId = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
+
+const core: Core = await createCore();
+const language = chooseLanguage(location.search, navigator.languages ?? [navigator.language]);
+setLanguage(language);
+document.documentElement.lang = language;
+core.setDecimalSeparator(decimalSeparator());
+
+const pictures: Pictures = await loadPictures();
+
+// Controls.
+const speed = byId<HTMLInputElement>('speed');
+const position = byId<HTMLInputElement>('position');
+const pace = byId<HTMLInputElement>('pace');
+const startButton = byId<HTMLButtonElement>('start');
+const pauseButton = byId<HTMLButtonElement>('pause');
+const resetButton = byId<HTMLButtonElement>('reset');
+const infoButton = byId<HTMLButtonElement>('info-button');
+const simulationButton = byId<HTMLButtonElement>('simulation-button');
+const world = byId<HTMLSelectElement>('world');
+const lightPaths = byId<HTMLInputElement>('light-paths');
+const seenPlace = byId<HTMLInputElement>('seen-place');
+const rows = byId<HTMLCanvasElement>('rows');
+const diagram = byId<HTMLCanvasElement>('diagram');
+const live = byId<HTMLElement>('live');
+
+// The object: the desktop's three pictures, chosen by radio buttons with their thumbnails.
+const objectNames = [
+  [tr('FormLayout', 'Balken'), tr('Keyboard', 'Das bewegte Objekt ist ein Balken.')],
+  [tr('FormLayout', 'Rakete'), tr('Keyboard', 'Das bewegte Objekt ist eine Rakete.')],
+  [tr('FormLayout', 'Auto'), tr('Keyboard', 'Das bewegte Objekt ist ein Auto.')],
+];
+let object = 0;
+const objects = byId<HTMLFieldSetElement>('objects');
+objectNames.forEach(([name], i) => {
+  const label = document.createElement('label');
+  label.className = 'object';
+  const input = document.createElement('input');
+  input.type = 'radio';
+  input.name = 'object';
+  input.checked = i === 0;
+  input.addEventListener('change', () => {
+    object = i;
+    requestDraw();
+  });
+  const thumb = pictures.thumbs[i].cloneNode() as HTMLImageElement;
+  thumb.alt = '';
+  label.append(input, thumb, document.createTextNode(name));
+  objects.append(label);
+});
+objects.querySelectorAll('input').forEach((input, i) => {
+  input.setAttribute('aria-description', objectNames[i][1]);
+});
+
+// Captions, all from the desktop's translation source.
+byId('speed-label').textContent = tr('TForm1', 'Geschwindigkeit v/c');
+byId('beta-name').textContent = tr('FormLayout', 'v/c = ');
+byId('lorentz-name').textContent = tr('FormLayout', 'Lorentzkontraktion');
+byId('position-label').textContent = tr('TForm1', 'Ort des Objekts');
+byId('pace-label').textContent = tr('FormLayout', 'Simulationsgeschwindigkeit');
+startButton.textContent = tr('FormLayout', 'Start');
+resetButton.textContent = tr('FormLayout', 'Reset');
+infoButton.textContent = tr('FormLayout', 'Info');
+simulationButton.textContent = tr('FormLayout', 'Simulation');
+byId('world-label').textContent = tr('Keyboard', 'Modell');
+byId('light-paths-label').textContent = tr('FormLayout', 'Lichtwege');
+byId('seen-place-label').textContent = tr('FormLayout', 'Ort wie gesehen');
+startButton.setAttribute('aria-description', tr('Keyboard', 'Startet einen Lauf vom Start an. Taste S'));
+resetButton.setAttribute('aria-description', tr('Keyboard', 'Setzt das Objekt an den Start zurück. Taste R'));
+infoButton.setAttribute('aria-description', tr('Keyboard', 'Zeigt die Informationsseite. Taste I'));
+lightPaths.setAttribute('aria-description', tr('Keyboard', 'Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L'));
+seenPlace.setAttribute('aria-description', tr('Keyboard', 'Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde. Taste O'));
+diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'Weltlinien des Objekts, Lichtwege zum Beobachter und die Ereignisse, deren Licht er jetzt sieht')}`);
+tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
+  .split('|')
+  .forEach((name, i) => world.add(new Option(name, String(i))));
+
+// The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3).
+const momentNames = [
+  tr('Toolkit', 'Vorderende am Beobachter'),
+  tr('Toolkit', 'gleich lange Teile (L_K gesehen)'),
+  tr('Toolkit', 'Hinterende am Beobachter'),
+];
+momentNames.forEach((name, i) => {
+  const button = document.createElement('button');
+  button.type = 'button';
+  setRichText(button, `${i + 1}: ${name}`);
+  button.addEventListener('click', () => goToMoment(i));
+  byId('moments').append(button);
+});
+byId('moments').setAttribute('aria-description', tr('Toolkit', 'Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3'));
+
+// The read-outs with their names, as the desktop names them for screen readers.
+type Readout = { value: HTMLElement; shown: string };
+function addReadout(list: HTMLElement, id: string, name: string, description?: string): Readout {
+  const dt = document.createElement('dt');
+  setRichText(dt, name);
+  const dd = document.createElement('dd');
+  dd.id = id;
+  if (description) dd.setAttribute('aria-description', description);
+  const pair = document.createElement('div');
+  pair.append(dt, dd);
+  list.append(pair);
+  return { value: dd, shown: '' };
+}
+const readoutList = byId('readouts');
+const percent = tr('Keyboard', 'in Prozent der Ruhelänge');
+const readouts = {
+  restLength: addReadout(readoutList, 'readout-rest', tr('Keyboard', 'Ruhelänge'), tr('Keyboard', 'Ruhelänge des Objekts, 100 %')),
+  realLeft: addReadout(readoutList, 'readout-real-left', tr('Keyboard', 'Ruhelänge links vom Beobachter')),
+  realRight: addReadout(readoutList, 'readout-real-right', tr('Keyboard', 'Ruhelänge rechts vom Beobachter')),
+  apparentLeft: addReadout(readoutList, 'readout-seen-left', tr('Keyboard', 'gesehene Länge links vom Beobachter'), percent),
+  apparentRight: addReadout(readoutList, 'readout-seen-right', tr('Keyboard', 'gesehene Länge rechts vom Beobachter'), percent),
+  apparentLength: addReadout(readoutList, 'readout-seen', tr('Keyboard', 'gesehene Länge'), tr('Keyboard', 'ganze gesehene Länge in Prozent der Ruhelänge')),
+};
+const diagramList = byId('diagram-readouts');
+const diagramReadouts = {
+  gamma: addReadout(diagramList, 'readout-gamma', tr('Keyboard', 'Gamma'), tr('Keyboard', 'Lorentzfaktor γ = 1/√(1 − β²)')),
+  doppler: addReadout(diagramList, 'readout-doppler', tr('Keyboard', 'Dopplerfaktor D')),
+  speedApproaching: addReadout(diagramList, 'readout-speed-in', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Nähern')),
+  speedReceding: addReadout(diagramList, 'readout-speed-out', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Entfernen')),
+};
+const beta: Readout = { value: byId('beta'), shown: '' };
+const lorentz: Readout = { value: byId('lorentz'), shown: '' };
+const runLength: Readout = { value: byId('run-length'), shown: '' };
+
+function show(readout: Readout, text: string): void {
+  if (readout.shown === text) return;
+  readout.shown = text;
+  setRichText(readout.value, text);
+}
+
+// The run: the desktop's pacing rule in the core, driven by the frames' timestamps. A frame
+// takes every step that is due and draws once; between frames the page does nothing, and a
+// paused or finished run asks for no frame at all.
+let run: RunPacing | null = null;
+let paused = false;
+let pauseBegin = 0;
+let runStart = 0;
+let frameRequest = 0;
+
+function endRun(): void {
+  if (frameRequest) cancelAnimationFrame(frameRequest);
+  frameRequest = 0;
+  run?.delete();
+  run = null;
+  paused = false;
+}
+
+function frame(now: number): void {
+  frameRequest = 0;
+  if (!run || paused) return;
+  const going = run.advanceTo(Number(pace.value), now);
+  showState();
+  if (going) {
+    frameRequest = requestAnimationFrame(frame);
+  } else {
+    // The run's length from the page's own frame times: the first step's frame to the last's.
+    document.body.dataset.runMs = (now - runStart).toFixed(1);
+    document.body.dataset.runSteps = String(run.steps());
+    endRun();
+    showPauseState();
+  }
+}
+
+function startRun(): void {
+  endRun();
+  core.setSpeed(Number(speed.value));
+  core.placeAtStart();
+  delete document.body.dataset.runMs;
+  frameRequest = requestAnimationFrame((now) => {
+    run = new core.RunPacing(now);
+    runStart = now;
+    showPauseState();
+    frame(now);
+  });
+  showPauseState();
+}
+
+function pauseRun(): void {
+  if (!run || paused) return;
+  paused = true;
+  pauseBegin = performance.now();
+  if (frameRequest) cancelAnimationFrame(frameRequest);
+  frameRequest = 0;
+  showPauseState();
+  showState();
+  live.textContent = tr('FormLayout', 'Pause');
+}
+
+function continueRun(): void {
+  if (!run || !paused) return;
+  paused = false;
+  frameRequest = requestAnimationFrame((now) => {
+    run?.paused(pauseBegin, now);
+    frame(now);
+  });
+  showPauseState();
+  live.textContent = tr('FormLayout', 'Weiter');
+}
+
+function resetRun(): void {
+  endRun();
+  core.setSpeed(Number(speed.value));
+  core.placeAtStart();
+  showPauseState();
+  showState();
+}
+
+function showPauseState(): void {
+  const resume = run !== null && paused;
+  pauseButton.textContent = resume ? tr('FormLayout', 'Weiter') : tr('FormLayout', 'Pause');
+  pauseButton.setAttribute('aria-description', resume
+    ? tr('Keyboard', 'Setzt den angehaltenen Lauf fort. Taste P')
+    : tr('Keyboard', 'Hält den Lauf an. Taste P'));
+  pauseButton.disabled = run === null;
+}
+
+function goToMoment(index: number): void {
+  pauseRun();
+  core.placeFront(core.momentFront(index));
+  showState();
+  live.textContent = momentNames[index].replace(/_/g, ' ');
+}
+
+// A hidden tab pauses the run; the teacher goes on with "Weiter".
+document.addEventListener('visibilitychange', () => {
+  if (document.hidden) pauseRun();
+});
+
+// Drawing: only when something changed, at most once per frame.
+let drawRequest = 0;
+function requestDraw(): void {
+  if (!drawRequest && !frameRequest)
+    drawRequest = requestAnimationFrame(() => {
+      drawRequest = 0;
+      draw();
+    });
+}
+
+function draw(): void {
+  const asSeen = seenPlace.checked;
+  const shown = lightPaths.checked;
+  drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels());
+  if (shown) drawDiagram(diagram, core, diagramLabels());
+}
+
+function rowLabels() {
+  const seen = [tr('FormLayout', 'gesehen'), tr('Diagram', 'gesehen ohne Längenkontraktion'),
+    tr('Diagram', 'gesehen ohne Lichtlaufzeit')][core.world()];
+  return { real: tr('FormLayout', 'Ruhelänge L_0'), seen, observer: tr('Keyboard', 'Beobachter'),
+    seenLength: core.readoutTexts().apparentLength };
+}
+
+function diagramLabels() {
+  const texts = core.diagramTexts();
+  return {
+    now: tr('LightPathDiagram', 'jetzt'),
+    seen: arg(tr('LightPathDiagram', 'gesehen: %1'), core.readoutTexts().apparentLength),
+    measured: arg(texts.contracted ? tr('LightPathDiagram', 'gemessen L_K: %1')
+      : tr('LightPathDiagram', 'gemessen L_0: %1'), texts.measured),
+  };
+}
+
+// Everything that shows the state, in line with the core.
+function showState(): void {
+  const texts = core.readoutTexts();
+  show(readouts.restLength, core.restLengthText());
+  show(readouts.realLeft, texts.realLeft);
+  show(readouts.realRight, texts.realRight);
+  show(readouts.apparentLeft, texts.apparentLeft);
+  show(readouts.apparentRight, texts.apparentRight);
+  show(readouts.apparentLength, texts.apparentLength);
+  show(beta, core.betaText());
+  show(lorentz, texts.lorentz);
+  const d = core.diagramTexts();
+  show(diagramReadouts.gamma, arg(tr('Diagram', 'γ = %1'), d.gamma));
+  show(diagramReadouts.doppler, arg(tr('Diagram', 'D = %1'), d.doppler));
+  show(diagramReadouts.speedApproaching, arg(tr('Diagram', 'v_an = %1 c'), d.speedApproaching));
+  show(diagramReadouts.speedReceding, arg(tr('Diagram', 'v_ab = %1 c'), d.speedReceding));
+  if (lightPaths.checked) {
+    // What the diagram shows, for screen readers, as the desktop describes it.
+    const measured = d.contracted
+      ? arg(tr('Diagram', 'gemessen ist das Objekt jetzt %1 lang (L_K).'), texts.lorentz)
+      : arg(tr('Diagram', 'ohne Kontraktion misst das Objekt seine Ruhelänge, %1 (L_0).'), d.measured);
+    diagram.setAttribute('aria-description', arg(tr('Diagram', 'Jetzt kommt beim Beobachter Licht an, das das Hinterende vor %1 px Lichtweg (ct) bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr Abstand ist die gesehene Länge, %5 der Ruhelänge; %6'),
+      d.rearCtAgo, d.rearX, d.frontCtAgo, d.frontX, texts.apparentLength, measured));
+  }
+  const slider = String(core.sliderPositionOfFront(core.realFront()));
+  if (position.value !== slider && document.activeElement !== position) position.value = slider;
+  position.setAttribute('aria-valuetext',
+    arg(tr('TForm1', 'Vorderende bei x = %1 px'), core.frontTextOfSliderPosition(Number(position.value))));
+  speed.setAttribute('aria-valuetext', arg(tr('TForm1', 'v/c = %1'), core.betaText()));
+  const length = arg(tr('Sliders', '%1 s'), core.runLengthText(Number(pace.value)));
+  show(runLength, length);
+  pace.setAttribute('aria-valuetext', arg(tr('Sliders', 'ein Lauf dauert %1'), length));
+  if (frameRequest) draw();
+  else requestDraw();
+}
+
+// The object dragged along its row by finger, pen or mouse: it follows the pointer as the
+// position slider would place it (to the slider's steps, within its range).
+let dragOffset: number | null = null;
+function designX(event: PointerEvent): number {
+  return event.offsetX / (rows.clientWidth / PanelDesignWidth);
+}
+function dragTo(event: PointerEvent): void {
+  if (dragOffset === null) return;
+  const wanted = core.sliderPositionOfFront(designX(event) + dragOffset);
+  const step = Number(position.step);
+  const slider = Math.min(Number(position.max), Math.max(Number(position.min),
+    Math.round(wanted / step) * step));
+  position.value = String(slider);
+  core.placeFront(core.frontOfSliderPosition(slider));
+  showState();
+}
+rows.addEventListener('pointerdown', (event) => {
+  dragOffset = core.realFront() - designX(event);
+  rows.setPointerCapture(event.pointerId);
+});
+rows.addEventListener('pointermove', dragTo);
+for (const type of ['pointerup', 'pointercancel'] as const)
+  rows.addEventListener(type, () => (dragOffset = null));
+
+// A picture of the display as PNG: the rows, the diagram while shown, and the read-outs with
+// their names under them; saved as a download, or put on the clipboard where the browser lets.
+const saveButton = byId<HTMLButtonElement>('save');
+saveButton.textContent = tr('FormLayout', 'Bild speichern');
+function snapshot(): Promise<Blob | null> {
+  const withDiagram = lightPaths.checked;
+  const lists = [readoutList, ...(withDiagram ? [diagramList] : [])];
+  const pairs = lists.flatMap((list) => [...list.querySelectorAll('div')]
+    .map((d) => `${d.querySelector('dt')!.textContent}: ${d.querySelector('dd')!.textContent}`));
+  const scale = rows.width / rows.clientWidth;
+  const line = Math.round(24 * scale);
+  const canvas = document.createElement('canvas');
+  canvas.width = rows.width;
+  canvas.height = rows.height + (withDiagram ? diagram.height : 0) + line * (pairs.length + 1);
+  const ctx = canvas.getContext('2d')!;
+  ctx.fillStyle = '#4b4b4b';
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.drawImage(rows, 0, 0);
+  if (withDiagram) ctx.drawImage(diagram, 0, rows.height);
+  ctx.fillStyle = '#ffffff';
+  ctx.font = `${Math.round(18 * scale)}px sans-serif`;
+  pairs.forEach((text, i) =>
+    ctx.fillText(text, line / 2, rows.height + (withDiagram ? diagram.height : 0) + line * (i + 1)));
+  return new Promise((done) => canvas.toBlob(done, 'image/png'));
+}
+async function savePicture(): Promise<void> {
+  const blob = await snapshot();
+  if (!blob) return;
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = 'quorvanz.png';
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  live.textContent = arg(tr('Snapshot', 'Bild gespeichert: %1'), link.download);
+}
+async function copyPicture(): Promise<void> {
+  if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+  try {
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': snapshot().then((b) => b!) })]);
+    live.textContent = tr('Snapshot', 'Bild in die Zwischenablage kopiert.');
+  } catch {
+    // The browser keeps the clipboard to itself here (no permission, no secure context).
+  }
+}
+saveButton.addEventListener('click', savePicture);
+saveButton.setAttribute('aria-description',
+  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie'));
+
+// Handlers.
+startButton.addEventListener('click', startRun);
+pauseButton.addEventListener('click', () => (paused ? continueRun() : pauseRun()));
+resetButton.addEventListener('click', resetRun);
+speed.addEventListener('input', () => {
+  // As on the desktop: the new speed puts the object back at the start.
+  core.setSpeed(Number(speed.value));
+  core.placeAtStart();
+  showState();
+});
+position.addEventListener('input', () => {
+  core.placeFront(core.frontOfSliderPosition(Number(position.value)));
+  showState();
+});
+pace.addEventListener('input', showState);
+world.addEventListener('change', () => {
+  core.setWorld(Number(world.value));
+  showState();
+});
+function showDiagram(): void {
+  byId('diagram-panel').hidden = !lightPaths.checked;
+  showState();
+}
+lightPaths.addEventListener('change', showDiagram);
+seenPlace.addEventListener('change', showState);
+function showInfo(shown: boolean): void {
+  byId('info').hidden = !shown;
+  byId('simulation').hidden = shown;
+  byId('controls').hidden = shown;
+  (shown ? simulationButton : infoButton).focus();
+}
+infoButton.addEventListener('click', () => showInfo(true));
+simulationButton.addEventListener('click', () => showInfo(false));
+new ResizeObserver(() => requestDraw()).observe(rows);
+matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', requestDraw);
+
+// The desktop's keys. Keys typed into a control that takes them itself (a slider's arrows, a
+// select's letters) stay with it.
+document.addEventListener('keydown', (event) => {
+  if (event.repeat) return;
+  if ((event.ctrlKey || event.metaKey) && !event.altKey) {
+    const key = event.key.toLowerCase();
+    if (key === 's') {
+      event.preventDefault();
+      savePicture();
+    } else if (key === 'c' && !window.getSelection()?.toString()) {
+      event.preventDefault();
+      copyPicture();
+    }
+    return;
+  }
+  if (event.ctrlKey || event.altKey || event.metaKey) return;
+  const target = event.target as HTMLElement;
+  if (target instanceof HTMLSelectElement) return;
+  const key = event.key.toLowerCase();
+  const act: Record<string, () => void> = {
+    s: startRun,
+    p: () => (paused ? continueRun() : pauseRun()),
+    r: resetRun,
+    i: () => showInfo(byId('info').hidden !== false),
+    l: () => { lightPaths.checked = !lightPaths.checked; showDiagram(); },
+    o: () => {
+      if (!lightPaths.checked) { lightPaths.checked = true; showDiagram(); }
+      seenPlace.checked = !seenPlace.checked;
+      showState();
+    },
+    m: () => { world.value = String((Number(world.value) + 1) % core.worldCount); world.dispatchEvent(new Event('change')); },
+    '1': () => goToMoment(0),
+    '2': () => goToMoment(1),
+    '3': () => goToMoment(2),
+  };
+  if (act[key]) {
+    event.preventDefault();
+    act[key]();
+  }
+});
+
+// The info page: the desktop's words, its formulas typeset as MathML from their text.
+function fillInfo(): void {
+  setRichText(byId('info-title'), tr('InfoPage', core.infoTitle()));
+  for (const right of [false, true]) {
+    const column = byId(right ? 'info-right' : 'info-left');
+    const blocks = core.infoColumn(right);
+    for (let i = 0; i < blocks.size(); ++i) {
+      const block = blocks.get(i);
+      const text = tr('InfoPage', block.text);
+      if (block.kind === 2) {
+        column.append(formulaElement(text));
+      } else {
+        const element = document.createElement(block.kind === 0 ? 'h2' : 'p');
+        setRichText(element, text);
+        column.append(element);
+      }
+    }
+    blocks.delete();
+  }
+}
+fillInfo();
+
+core.start(Number(speed.value));
+showPauseState();
+showState();
+draw();
+document.body.dataset.ready = 'true';

@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page in a real browser: Debian's chromium, headless, driven by playwright-core.
+//   QUORVANZ_STATES=BUILD/web_states QUORVANZ_WEB_DIR=build/web node --test web/tests/
+// - For a table of states (speeds, places, worlds, seen place on and off, both languages) the
+//   page's read-out texts are those of the native core, and the seen row's ends and the
+//   diagram's emission events stand where a light-cone computation of this file puts them, to
+//   one CSS pixel.
+// - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames.
+// - The desktop's keys act; the single file works from file:// with the network off; the hosted
+//   folder asks no host but its own.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { readFileSync, existsSync } from 'node:fs';
+import { join, extname, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { createRequire } from 'node:module';
+import { chromium } from 'playwright-core';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+const webDir = resolve(process.env.QUORVANZ_WEB_DIR ?? 'build/web');
+const statesTool = process.env.QUORVANZ_STATES;
+const chromiumPath = process.env.QUORVANZ_CHROMIUM ?? '/usr/bin/chromium';
+assert.ok(existsSync(join(webDir, 'quorvanz.html')), `no page in ${webDir}: run tools/web.sh --build`);
+assert.ok(statesTool, 'QUORVANZ_STATES names the native web_states tool');
+
+let browser, server, origin;
+
+before(async () => {
+  // Playwright starts the browser with a fresh profile folder of its own each time.
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  // The hosted folder, as a school's web server would serve it.
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  server = createServer((request, response) => {
+    const path = join(webDir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!path.startsWith(webDir) || !existsSync(path) || !extname(path)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
+    response.end(readFileSync(path));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page with every request and every console error recorded; the test fails on any error.
+// Every call of requestAnimationFrame is counted in window.frameRequests.
+async function open(url, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    const request = window.requestAnimationFrame.bind(window);
+    window.frameRequests = 0;
+    window.requestAnimationFrame = (callback) => (++window.frameRequests, request(callback));
+  });
+  const problems = [];
+  const requests = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  page.on('pageerror', (e) => problems.push(e.message));
+  page.on('request', (r) => requests.push(r.url()));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  return { context, page, problems, requests };
+}
+
+// Where the observer sees the point drawn at realX in the upper row: the event on the point's
+// world line whose light reaches the observer (at ObserverX, now) on the light cone, found by
+// bisection on |ObserverX − x(t)| = t, x(t) = measured place now − β·t, t = ct ago ≥ 0.
+const ObserverX = 625;
+function emission(realX, beta, world) {
+  const contracts = world !== 1;
+  const delays = world !== 2;
+  const measured = contracts ? ObserverX + (realX - ObserverX) * Math.sqrt(1 - beta * beta) : realX;
+  if (!delays) return { x: measured, ct: 0 };
+  const f = (t) => Math.abs(ObserverX - (measured - beta * t)) - t;
+  let lo = 0;
+  let hi = 1e6; // f(lo) ≥ 0 > f(hi): the light cone meets the world line once
+  for (let i = 0; i < 200; ++i) {
+    const mid = (lo + hi) / 2;
+    if (f(mid) > 0) lo = mid; else hi = mid;
+  }
+  return { x: measured - beta * lo, ct: lo };
+}
+
+async function setState(page, s) {
+  await page.evaluate(({ speed, world }) => {
+    const set = (id, value, type) => {
+      const e = document.getElementById(id);
+      e.value = String(value);
+      e.dispatchEvent(new Event(type, { bubbles: true }));
+    };
+    set('speed', speed, 'input');
+    set('world', world, 'change');
+  }, s);
+  if (s.moment) {
+    await page.locator('body').focus();
+    await page.keyboard.press(String(s.moment));
+  } else {
+    await page.evaluate((slider) => {
+      const e = document.getElementById('position');
+      e.value = String(slider);
+      e.dispatchEvent(new Event('input', { bubbles: true }));
+    }, s.slider);
+  }
+  // Two frames: the page draws in the frame after a change.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+const text = (page, id) => page.locator(`#${id}`).innerText();
+
+test('read-outs, seen ends and emission events match the native core and the light cone', async () => {
+  const states = JSON.parse(execFileSync(statesTool, { encoding: 'utf8' }));
+  assert.ok(states.length >= 144);
+  for (const language of ['de', 'en']) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
+    await page.check('#light-paths');
+    for (const s of states.filter((s) => s.language === language)) {
+      await setState(page, s);
+      const what = `${language} v/c ${s.speed / 100} ${s.place} world ${s.world}`;
+      const shown = {
+        apparentLength: await text(page, 'readout-seen'),
+        realLeft: await text(page, 'readout-real-left'),
+        realRight: await text(page, 'readout-real-right'),
+        apparentLeft: await text(page, 'readout-seen-left'),
+        apparentRight: await text(page, 'readout-seen-right'),
+        lorentz: await text(page, 'lorentz'),
+        beta: await text(page, 'beta'),
+      };
+      for (const key of Object.keys(shown)) assert.equal(shown[key], s[key], `${what}: ${key}`);
+      for (const [id, key] of [['readout-gamma', 'gamma'], ['readout-doppler', 'doppler'],
+        ['readout-speed-in', 'speedApproaching'], ['readout-speed-out', 'speedReceding']]) {
+        const t = await text(page, id);
+        assert.ok(t.split(/[\s=]+/).includes(s[key]), `${what}: ${key} "${t}", core "${s[key]}"`);
+      }
+
+      const beta = s.speed / 100;
+      const rear = emission(s.front - 125, beta, s.world);
+      const front = emission(s.front, beta, s.world);
+      // The diagram's emission events: x as in the rows, y = "now" + ct / 3.
+      const d = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
+      const k = Number(d.scale);
+      for (const [name, e] of [['rearEvent', rear], ['frontEvent', front]]) {
+        const [x, y] = d[name].split(',').map(Number);
+        assert.ok(Math.abs(x - e.x * k) <= 1, `${what}: ${name} x ${x}, light cone ${e.x * k}`);
+        assert.ok(Math.abs(y - (34 + e.ct / 3) * k) <= 1, `${what}: ${name} y ${y}`);
+      }
+      // The seen row: at the seen place both ends where their light left; pinned, the seen
+      // length from the front end while approaching and from the rear end once receding. (The
+      // pinned split view cuts the picture at the rounded rear end, which is the desktop's.)
+      for (const asSeen of [true, false]) {
+        await page.setChecked('#seen-place', asSeen);
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        const r = await page.locator('#rows').evaluate((c) => ({ ...c.dataset }));
+        const kr = Number(r.scale);
+        const seenLength = front.x - rear.x;
+        let expected;
+        if (asSeen) expected = [rear.x, front.x];
+        else if (s.front <= ObserverX) expected = [s.front - seenLength, s.front];
+        else if (s.front - 125 > ObserverX) expected = [s.front - 125, s.front - 125 + seenLength];
+        else continue;
+        assert.ok(Math.abs(Number(r.seenLeft) - expected[0] * kr) <= 1,
+          `${what} ${asSeen ? 'seen place' : 'pinned'}: rear ${r.seenLeft}, light cone ${expected[0] * kr}`);
+        assert.ok(Math.abs(Number(r.seenRight) - expected[1] * kr) <= 1,
+          `${what} ${asSeen ? 'seen place' : 'pinned'}: front ${r.seenRight}, light cone ${expected[1] * kr}`);
+      }
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test('a run at pace 70 lasts 3.15 s within 1 %, measured from the page\'s frames', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
+  assert.equal(await page.inputValue('#pace'), '70');
+  await page.click('#start');
+  await page.waitForSelector('body[data-run-ms]', { timeout: 15000 });
+  const ms = Number(await page.getAttribute('body', 'data-run-ms'));
+  const steps = Number(await page.getAttribute('body', 'data-run-steps'));
+  console.log(`run at pace 70: ${ms} ms, ${steps} steps`);
+  assert.ok(Math.abs(ms - 3150) <= 31.5, `${ms} ms`);
+  assert.equal(steps, 4501);
+  assert.equal(await text(page, 'readout-real-right'), '100,0 %');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the desktop\'s keys: start, pause and continue, reset, a key moment, the model', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=en`);
+  const body = page.locator('body');
+  await body.press('s');
+  await page.waitForTimeout(300);
+  await body.press('p');
+  assert.equal(await text(page, 'pause'), 'Continue');
+  const paused = await text(page, 'readout-seen');
+  await page.waitForTimeout(300);
+  assert.equal(await text(page, 'readout-seen'), paused, 'a paused run stands still');
+  await body.press('p');
+  assert.equal(await text(page, 'pause'), 'Pause');
+  await body.press('r');
+  assert.equal(await text(page, 'readout-seen'), '300.0 %');
+  await body.press('2');
+  assert.equal(await text(page, 'readout-seen'), '60.0 %');
+  await body.press('m');
+  assert.equal(await page.inputValue('#world'), '1');
+  await body.press('l');
+  assert.equal(await page.isVisible('#diagram'), true);
+  await body.press('i');
+  assert.equal(await page.isVisible('#info'), true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the single file works from file:// with the network off and asks no host', async () => {
+  const { context, page, problems, requests } = await open(
+    `${pathToFileURL(join(webDir, 'quorvanz.html'))}?lang=de`, { offline: true });
+  assert.equal(await text(page, 'readout-seen'), '300,0 %');
+  assert.equal(await text(page, 'beta'), '0,8');
+  await page.click('#start');
+  await page.waitForTimeout(500);
+  assert.ok(Number(await page.inputValue('#position')) > 5000, 'a run moves the object');
+  assert.deepEqual(problems, []);
+  assert.deepEqual(requests.filter((u) => !/^(file|data|blob):/.test(u)), []);
+  await context.close();
+});
+
+test('the hosted folder asks no host but its own', async () => {
+  const { context, page, problems, requests } = await open(`${origin}/index.html`);
+  assert.deepEqual(requests.filter((u) => !u.startsWith(origin) && !/^(data|blob):/.test(u)), []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a page at rest and a paused run ask for no frame; a hidden tab pauses the run', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
+  const framesIn = async (ms) => {
+    const before = await page.evaluate(() => window.frameRequests);
+    await page.waitForTimeout(ms);
+    return (await page.evaluate(() => window.frameRequests)) - before;
+  };
+  await page.waitForTimeout(200);
+  assert.equal(await framesIn(1000), 0, 'at rest');
+  await page.click('#start');
+  assert.ok(await framesIn(300) > 0, 'a run draws');
+  await page.click('#pause');
+  await page.waitForTimeout(100);
+  assert.equal(await framesIn(1000), 0, 'paused');
+  await page.click('#pause'); // Weiter
+  assert.ok(await framesIn(300) > 0, 'the run goes on');
+  // What the browser does when the tab goes to the background (headless chromium has no
+  // background tab of its own): document.hidden and a visibilitychange event.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  assert.equal(await text(page, 'pause'), 'Weiter');
+  await page.waitForTimeout(100);
+  assert.equal(await framesIn(1000), 0, 'hidden');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('touch and drag: the object follows a finger along its row; buttons answer a tap', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { hasTouch: true });
+  const box = await page.locator('#rows').boundingBox();
+  const k = box.width / 1000;
+  // From the object's middle (design x 437,5 at the start) 150 design px to the right.
+  const y = box.y + 150 * k;
+  await page.mouse.move(box.x + 437.5 * k, y);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 587.5 * k, y, { steps: 5 });
+  await page.mouse.up();
+  const slider = Number(await page.inputValue('#position'));
+  assert.ok(Math.abs(slider - 6500) <= 20, `position slider at ${slider} after the drag`);
+  await page.locator('#start').tap();
+  await page.waitForTimeout(300);
+  await page.locator('#pause').tap();
+  assert.equal(await text(page, 'pause'), 'Weiter');
+  // Every target at least 44 CSS px: buttons, sliders, the select, and the labels that hold a
+  // radio button or check box (a tap on the label sets it).
+  const small = await page.evaluate(() => [...document.querySelectorAll('button, select, input[type=range], label:has(input)')]
+    .filter((e) => e.offsetParent !== null)
+    .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+    .filter(([, r]) => r.height < 44 || r.width < 44)
+    .map(([name, r]) => `${name}: ${r.width} x ${r.height}`));
+  assert.deepEqual(small, []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the PNG download shows the display', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+  const png = readFileSync(await download.path());
+  assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  // Opened again, the picture has the observer's yellow line and the panel's grey.
+  const colours = await page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+    let yellow = 0, grey = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 0) ++yellow;
+      if (pixels[i] === 102 && pixels[i + 1] === 102 && pixels[i + 2] === 102) ++grey;
+    }
+    return { yellow, grey, width: image.width };
+  }, png.toString('base64'));
+  assert.ok(colours.yellow > 200 && colours.grey > 100000, JSON.stringify(colours));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('no accessibility violation that axe-core rates serious or critical', async () => {
+  for (const language of ['de', 'en']) {
+    const { context, page } = await open(`${origin}/index.html?lang=${language}`, { bypassCSP: true });
+    await page.check('#light-paths');
+    for (const view of ['simulation', 'info']) {
+      if (view === 'info') await page.click('#info-button');
+      // axe runs in the page as a script of the test (bypassCSP lets it in).
+      if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
+      const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      assert.deepEqual(bad, [], `${language} ${view}`);
+    }
+    await context.close();
+  }
+});
+
+test('the info page: the desktop\'s words, its four formulas typeset in MathML', async () => {
+  for (const [language, heading] of [['de', 'Die Anordnung'], ['en', 'The setting']]) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
+    await page.click('#info-button');
+    assert.equal(await page.locator('#info-left h2').first().innerText(), heading);
+    const formulas = await page.evaluate(() => [...document.querySelectorAll('#info math')].map((m) => ({
+      roots: m.querySelectorAll('msqrt').length,
+      fractions: m.querySelectorAll('mfrac').length,
+      subscripts: m.querySelectorAll('msub').length,
+      squares: m.querySelectorAll('msup').length,
+      underscores: m.textContent.includes('_'),
+    })));
+    assert.deepEqual(formulas.map((f) => [f.roots, f.fractions, f.squares, f.underscores]),
+      [[1, 0, 1, false], [1, 2, 0, false], [1, 2, 0, false], [0, 0, 0, false]], language);
+    assert.ok(formulas.every((f) => f.subscripts >= 2));
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test('from a 1024 × 768 tablet to a 3840 × 2160 board, in landscape and portrait: nothing cut off, nothing on top of another, canvases at the device\'s pixels', async () => {
+  const screens = [[1024, 768, 2], [768, 1024, 2], [1366, 768, 1], [1920, 1080, 1], [3840, 2160, 1]];
+  for (const [width, height, scale] of screens) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=de`,
+      { viewport: { width, height }, deviceScaleFactor: scale });
+    await page.check('#light-paths');
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      const panels = ['rows', 'readouts', 'diagram', 'controls'].map(box);
+      const pairs = [];
+      for (let i = 0; i < panels.length; ++i)
+        for (let j = i + 1; j < panels.length; ++j) if (overlaps(panels[i], panels[j])) pairs.push([i, j]);
+      const rows = document.getElementById('rows');
+      return {
+        overflow: document.documentElement.scrollWidth - window.innerWidth,
+        pairs,
+        crisp: rows.width === Math.round(rows.clientWidth * devicePixelRatio),
+        rowsWidth: box('rows').width,
+      };
+    });
+    const what = `${width} × ${height} at ${scale}`;
+    assert.ok(layout.overflow <= 0, `${what}: ${layout.overflow} px cut off at the right`);
+    assert.deepEqual(layout.pairs, [], `${what}: panels on top of each other`);
+    assert.ok(layout.crisp, `${what}: the rows' canvas is not at the device's pixels`);
+    assert.ok(layout.rowsWidth >= width * 0.6, `${what}: the rows fill ${layout.rowsWidth} px only`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
