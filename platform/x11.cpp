@@ -129,8 +129,9 @@ bool ClipboardManagerAnswers(std::chrono::milliseconds timeout)
     if (XGetSelectionOwner(own, manager) != None) {
         // Which targets it has: any reply, a refusal too, is an answer.
         const Window asker = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 1, 1, 0, 0, 0);
-        XConvertSelection(own, manager, XInternAtom(own, "TARGETS", False),
-                          XInternAtom(own, "QUORVANZ_CLIPBOARD_MANAGER", False), asker, CurrentTime);
+        const Atom into = XInternAtom(own, "QUORVANZ_CLIPBOARD_MANAGER", False);
+        XConvertSelection(own, manager, XInternAtom(own, "TARGETS", False), into, asker,
+                          CurrentTime);
         XFlush(own);
         answered = false;
         const auto deadline = std::chrono::steady_clock::now() + timeout;
