@@ -224,7 +224,7 @@ TEST_F(WindowTest, TabReachesTheDiagramControls)
     form->Button6->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->Button8);
-    form->ScrollBar3->setFocus();
+    form->resetAllButton->setFocus(); // the last control of the control panel
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->ComboBox1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

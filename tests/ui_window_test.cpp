@@ -97,6 +97,8 @@ const ControlRow controls[] = {
     {"Button9", "Panel2", {270, 72, 115, 25}, true, "Moment"},
     {"Button10", "Panel2", {270, 112, 115, 25}, true, "Bild speichern"},
     {"Button11", "Panel2", {270, 152, 115, 25}, true, "Tasten"},
+    {"PredictButton", "Panel2", {862, 112, 100, 25}, true, "Vorhersage"},
+    {"ResetAllButton", "Panel2", {670, 186, 120, 25}, true, "Alles zurück"},
     {"Label6", "Form1", {24, 16, 504, 22}, false, ""},
     {"Panel6", "Form1", {8, 8, 1000, 641}, false, nullptr},
     {"Label9", "Panel6", {150, 40, 190, 580}, true, nullptr},

@@ -170,6 +170,13 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     button("Button10", "Panel2", 270, 112, 115,
            QT_TRANSLATE_NOOP("FormLayout", "Bild speichern")),
     button("Button11", "Panel2", 270, 152, 115, QT_TRANSLATE_NOOP("FormLayout", "Tasten")),
+    // Predict first: hides the seen row and everything that gives it away, until pressed again.
+    {.name = "PredictButton", .kind = Kind::Button, .parent = "Panel2", .left = 862, .top = 112,
+     .width = 100, .height = 25, .caption = QT_TRANSLATE_NOOP("FormLayout", "Vorhersage"),
+     .font = FontStyle::Size10Bold, .checkable = true},
+    // Back to the start of the lesson: every setting as the program started, under "Reset".
+    button("ResetAllButton", "Panel2", 670, 186, 120,
+           QT_TRANSLATE_NOOP("FormLayout", "Alles zurück")),
     // The snapshot's message: over the simulation panel's free top left corner, and over the
     // info screen and the key help too, on a background of its own.
     {.name = "Label6", .kind = Kind::Label, .parent = nullptr, .left = 24, .top = 16,

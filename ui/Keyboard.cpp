@@ -183,6 +183,8 @@ bool TForm1::programKey(const QKeyEvent &key)
 {
     if (toolkitKey(key)) // the key help, the moments, the snapshots (Toolkit.cpp)
         return true;
+    if (lessonKey(key)) // predict, back to the start, the worksheet picture (Lesson.cpp)
+        return true;
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_Q && mods == Qt::ControlModifier) {
         Button2Click(); // Ende

@@ -175,6 +175,14 @@ void LightPathDiagram::setBoldLines(bool on)
     update();
 }
 
+void LightPathDiagram::setAnswerHidden(bool hidden)
+{
+    if (hidden == answerHidden_)
+        return;
+    answerHidden_ = hidden;
+    update();
+}
+
 QRect LightPathDiagram::movingArea() const
 {
     const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
@@ -282,7 +290,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
     for (const auto &[event, onPlot, x] : {std::tuple{s.rearEvent, s.rearOnPlot, rear},
                                            std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
-        if (x < 0 || x >= d::Width)
+        if (answerHidden_ || x < 0 || x >= d::Width)
             continue;
         const int bottom = onPlot ? platform::Round(event.y) : d::PlotBottom;
         p.fillRect(R(x, 0, 1, bottom), Light);
@@ -303,10 +311,10 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     // tick on the column of its guide (as the observer line marks its column).
     const int seenLeft = std::clamp(rear, 0, d::Width);
     const int seenRight = std::clamp(front + 1, 0, d::Width);
-    if (seenRight > seenLeft)
+    if (seenRight > seenLeft && !answerHidden_)
         p.fillRect(R(seenLeft, d::SeenRowY, seenRight - seenLeft, 1), Light);
     for (int x : {rear, front})
-        if (x >= 0 && x < d::Width)
+        if (x >= 0 && x < d::Width && !answerHidden_)
             p.fillRect(R(x, d::SeenRowY - 5, 1, 11), Light);
 
     // The object as measured now: both ends at the same moment, L_K apart.
@@ -325,6 +333,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         p.setPen(c);
         laidOut.draw(p, QPointF(x, Y(baseline)));
     };
+    if (!answerHidden_)
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1"))
               .arg(fromStd(texts.apparentLength)),
           rear, front, d::SeenRowY + 5, LightText);

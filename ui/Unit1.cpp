@@ -57,6 +57,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpKeyboard();
     setUpSliders();
     setUpToolkit();
+    setUpLesson();
     // A style set on a widget is not passed on to its children: each control is given it.
     style_ = new platform::ZoomStyle(QStringLiteral("Fusion"), this);
     setStyle(style_);
@@ -105,6 +106,7 @@ void TForm1::buildFromLayout()
     bind(Button9, "Button9"), bind(Button10, "Button10"), bind(Button11, "Button11");
     bind(Label6, "Label6"), bind(Panel6, "Panel6"), bind(Label9, "Label9");
     bind(Label10, "Label10"), bind(Label11, "Label11");
+    bind(predictButton, "PredictButton"), bind(resetAllButton, "ResetAllButton");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
@@ -212,9 +214,9 @@ void TForm1::LayoutViews()
 
     if (fresh || g.realLeft != shown.realLeft || g.realWidth != shown.realWidth)
         place(Image1, QRect(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight));
-    Image2->setVisible(!g.split);
-    Image5->setVisible(g.split);
-    Image6->setVisible(g.split);
+    Image2->setVisible(!g.split && !answerHidden());
+    Image5->setVisible(g.split && !answerHidden());
+    Image6->setVisible(g.split && !answerHidden());
     if (g.split
         && (fresh || !shown.split || g.cut != shown.cut || g.leftWidth != shown.leftWidth
             || g.rightWidth != shown.rightWidth))
@@ -236,7 +238,7 @@ void TForm1::layoutGuides(const ui::ViewGeometry &g)
 void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x)
 {
     const QRect rows = designRects_.value(guide); // its height through both rows
-    const bool over = diagramShown() && x >= 0 && x < designRects_.value(Panel1).width();
+    const bool over = diagramShown() && !answerHidden() && x >= 0 && x < designRects_.value(Panel1).width();
     QList<QRect> shown;
     if (over) {
         // Its whole column on screen, less what covers all of its width. Only the pieces are
@@ -324,8 +326,8 @@ void TForm1::UpdateReadouts(bool deferToFrame)
     readouts_ = model::ReadoutTexts();
     if (readouts_ == shownReadouts_)
         return;
-    if (deferToFrame)
-        Edit1->update(); // asks for the next frame, which writes the texts (writeReadouts)
+    if (deferToFrame) // asks for the next frame, which writes the texts (writeReadouts)
+        (Edit1->isHidden() ? Edit6 : Edit1)->update(); // a hidden field asks for none
     else
         writeReadouts();
 }

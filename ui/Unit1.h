@@ -114,6 +114,9 @@ public:
     QLabel *Label6;             // the snapshot's message, for a few seconds
     QWidget *Panel6;            // the key help, over both panels and the info screen
     QLabel *Label9, *Label10;   // key help: the keys, what each does
+    // The lesson's own controls (Lesson.cpp).
+    QPushButton *predictButton; // "Vorhersage": hides the answer (the seen row) until released
+    QPushButton *resetAllButton; // "Alles zurück": every setting as at the program's start
 
     // Start-up and reset.
     void FormCreate();
@@ -174,6 +177,16 @@ public:
     void showKeyHelp(bool shown);
     bool keyHelpShown() const;
 
+    // Predict first (Lesson.cpp): while "Vorhersage" is pressed (key V) the seen row, its
+    // read-outs and label, and the diagram's seen length, emission events, guides and the
+    // read-outs of the seen image are hidden; everything else shows the state as always.
+    bool answerHidden() const;
+    void togglePredict(); // V
+    // Back to the start of the lesson (Ctrl+R): a run stops as Reset stops it, and the object,
+    // v/c, the pace, the position, the world, the seen position, the diagram, the large text
+    // and predict are as the program started, with the simulation in front.
+    void resetAll();
+
     // Handlers. The run handlers are in run/Run.cpp.
     void Button1Click(); // Start
     void Button2Click(); // Ende
@@ -213,6 +226,10 @@ private:
     bool toolkitKey(const QKeyEvent &key);
     void setUpToolkit();
     void setUpKeyHelp();
+    void setUpLesson();
+    bool lessonKey(const QKeyEvent &key);
+    void showAnswerHidden();
+    void describeAnswerHidden();
     void showMessage(const QString &message);
     void nativeWindowDestroyed();
     void stopForGood();
@@ -258,4 +275,12 @@ private:
     QSize infoPagePixels_;  // the size the info page was last drawn at, in device pixels
     QTimer *messageTimer_ = nullptr;  // hides Label6's message
     QPointer<QWidget> focusBeforeHelp_; // where the focus goes back to when the key help closes
+    // The settings the program started with that the command line may choose (the rest are
+    // the layout table's): what "Alles zurück" goes back to. Taken when the window is first shown.
+    struct StartSettings {
+        bool diagram = false;
+        std::optional<bool> projectorWanted;
+    };
+    std::optional<StartSettings> startSettings_;
+    QString diagramAtRestWords_; // the diagram's description while it is hidden
 };
