@@ -151,7 +151,7 @@ TEST(CommandLine, HelpListsEveryKey)
                             "R ", "I ", "L ", "O ", "M ", "Strg+Q", "F11", "Escape", "Strg+0", "Tab",
                             "Leertaste", "Eingabe", "Pfeiltasten", "Umschalt+Pfeile", "0,1 px",
                             "10 px", "Bild auf", "Pos1", "1 ", "2 ", "3 ", "Strg+S", "Strg+C", "F1", "V ",
-                            "Strg+R"})
+                            "Strg+R", "Strg+Umschalt+S"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

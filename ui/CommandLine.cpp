@@ -214,6 +214,8 @@ const char *HelpText()
         "  3                   Hinterende am Beobachter\n"
         "                      (1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)\n"
         "  Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)\n"
+        "  Strg+Umschalt+S     Bild für ein Arbeitsblatt speichern: die Reihen (und das\n"
+        "                      Diagramm) auf Weiß, ohne Bedienfeld\n"
         "  Strg+C              Bild der Darstellung in die Zwischenablage kopieren\n"
         "  F1, ?               Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie\n"
         "\n"

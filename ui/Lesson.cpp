@@ -59,6 +59,10 @@ bool TForm1::lessonKey(const QKeyEvent &key)
         togglePredict();
         return true;
     }
+    if (key.key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        saveSnapshot(snapshotFolder(), /*worksheet=*/true);
+        return true;
+    }
     if (key.key() == Qt::Key_R && mods == Qt::ControlModifier) {
         resetAll();
         return true;

@@ -39,6 +39,10 @@ public:
     // which give the answer away; the rest as always.
     void setAnswerHidden(bool hidden);
 
+    // For a worksheet: dark lines and text in the same hues, for white paper (the panel is
+    // white meanwhile). Off, the projector's colours.
+    void setPrintColours(bool on);
+
     // The part that follows the state (everything above the read-outs and the legend), in this
     // widget's pixels: what a step of a run repaints.
     QRect movingArea() const;
@@ -53,6 +57,7 @@ private:
     QPoint origin_;
     bool boldLines_ = false;
     bool answerHidden_ = false;
+    bool printColours_ = false;
     struct ShapedTexts;
     std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;
     QColor stripOver_, stripColour_; // the panel's colour, and the world strip's over it

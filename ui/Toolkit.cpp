@@ -65,7 +65,8 @@ void TForm1::setUpToolkit()
                            "Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3")},
         {QT_TRANSLATE_NOOP("Toolkit", "Bild speichern"),
          QT_TRANSLATE_NOOP("Toolkit", "Speichert die Darstellung als PNG-Bild im Bilder-Ordner. "
-                                      "Strg+S; Strg+C kopiert sie")},
+                                      "Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert "
+                                      "ein Bild für ein Arbeitsblatt")},
         {QT_TRANSLATE_NOOP("Toolkit", "Tasten"),
          QT_TRANSLATE_NOOP("Toolkit", "Zeigt die Tasten des Programms. F1")},
     };

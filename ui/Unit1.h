@@ -170,7 +170,11 @@ public:
     QImage snapshot();
     // Writes the snapshot as a PNG into `folder` under a new name (a temporary name first, then
     // renamed) and shows the outcome in Label6; returns the file written, or an empty text.
-    QString saveSnapshot(const QString &folder);
+    // With worksheet, the worksheet picture instead, under a name that says so.
+    QString saveSnapshot(const QString &folder, bool worksheet = false);
+    // The rows, and the diagram while it is shown, on white with dark lines and text, without
+    // the control panel, in device pixels (Worksheet.cpp).
+    QImage worksheetPicture();
     // The folder Ctrl+S saves into: the user's pictures folder, or the home folder without one.
     static QString snapshotFolder();
     void copySnapshot(); // Ctrl+C: the snapshot on the clipboard
