@@ -449,8 +449,11 @@ private:
             ASSERT_EQ(form_.Panel5->geometry(), form_.onScreen(QRect(8, 432, 1000, 304)));
             for (auto [guide, x] : {std::pair{form_.Shape4, g.seenRear},
                                     std::pair{form_.Shape5, g.seenFront}}) {
-                ASSERT_EQ(guide->isHidden(), x < 0 || x >= 1000);
-                if (x < 0 || x >= 1000)
+                // Drawn into the rows only at the seen place, where they meet the seen ends.
+                const bool drawn = form_.CheckBox1->isChecked() && !form_.answerHidden() && x >= 0
+                                   && x < 1000;
+                ASSERT_EQ(guide->isHidden(), !drawn);
+                if (!drawn)
                     continue;
                 // In pieces: with the read-outs and the model switch over it, which hide it, they
                 // fill its column, and none reaches under one of those.

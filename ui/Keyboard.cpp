@@ -240,10 +240,12 @@ bool TForm1::programKey(const QKeyEvent &key)
         toggleProjectorMode();
         return true;
     case Qt::Key_O:
-        // The check box lives on the diagram: it is shown first.
-        if (!Button8->isChecked())
+        // The check box lives on the diagram: it is shown first, which ticks the box.
+        if (!Button8->isChecked()) {
             onSimulation(Button8);
-        else if (infoShown)
+            return true;
+        }
+        if (infoShown)
             Button7->click();
         CheckBox1->click();
         return true;

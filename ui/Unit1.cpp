@@ -124,6 +124,12 @@ void TForm1::connectHandlers()
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    // Showing the diagram puts the seen row where the light left, so that the guides meet its
+    // ends; it can be turned off again.
+    connect(Button8, &QPushButton::toggled, this, [this](bool shown) {
+        if (shown)
+            CheckBox1->setChecked(true);
+    });
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
@@ -238,7 +244,9 @@ void TForm1::layoutGuides(const ui::ViewGeometry &g)
 void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x)
 {
     const QRect rows = designRects_.value(guide); // its height through both rows
-    const bool over = diagramShown() && !answerHidden() && x >= 0 && x < designRects_.value(Panel1).width();
+    // Only at the seen place do the guides meet the seen row's ends: pinned, none is drawn.
+    const bool over = diagramShown() && !answerHidden() && seenPlace() == ui::SeenPlace::AsSeen
+                      && x >= 0 && x < designRects_.value(Panel1).width();
     QList<QRect> shown;
     if (over) {
         // Its whole column on screen, less what covers all of its width. Only the pieces are
