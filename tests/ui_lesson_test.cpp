@@ -183,4 +183,30 @@ TEST_F(LessonTest, ResetAllByButtonKeepsTheDiagramChosenAtTheStart)
     EXPECT_DOUBLE_EQ(model::Beta, 0.8);
 }
 
+// What a screen reader hears after Reset and after a whole run is what a window opened afresh
+// and put at the same state by hand says: the slider names the object's place, the diagram the
+// light that arrives now.
+TEST_F(LessonTest, DescriptionsAfterResetAndAfterARunAreThoseOfTheState)
+{
+    showSimulation();
+    key(Qt::Key_L);
+    form->ScrollBar1->setValue(7000);
+    ASSERT_EQ(form->ScrollBar1->accessibleDescription().toStdString(), "Vorderende bei x = 700 px");
+    key(Qt::Key_R);
+    EXPECT_EQ(form->ScrollBar1->accessibleDescription().toStdString(), "Vorderende bei x = 500 px");
+
+    key(Qt::Key_S); // a whole run, to the end mark
+    ASSERT_EQ(run::ActiveRuns, 0);
+    const double end = model::RealFront;
+    const QString slider = form->ScrollBar1->accessibleDescription();
+    const QString diagram = form->PaintBox1->accessibleDescription();
+
+    reopen();
+    key(Qt::Key_L);
+    form->ScrollBar1->setValue(qRound(end * 10));
+    ASSERT_NEAR(model::RealFront, end, 1e-6); // the run's steps add up to the end mark
+    EXPECT_EQ(slider.toStdString(), form->ScrollBar1->accessibleDescription().toStdString());
+    EXPECT_EQ(diagram.toStdString(), form->PaintBox1->accessibleDescription().toStdString());
+}
+
 } // namespace

@@ -178,15 +178,16 @@ void TForm1::ResetSimulation()
     showPositionOnSlider();
 }
 
-// The position slider's thumb shows where the object is. It is set with the slider's signal
-// blocked, so its own handler does not move the object again; while the user holds the thumb,
-// the thumb stays in the user's hand.
+// The position slider's thumb shows where the object is, and its description says so. It is set
+// with the slider's signal blocked, so its own handler does not move the object again; while the
+// user holds the thumb, the thumb stays in the user's hand.
 void TForm1::showPositionOnSlider()
 {
     if (ScrollBar1->isSliderDown())
         return;
     const QSignalBlocker quiet(ScrollBar1);
     ScrollBar1->setValue(Round(model::RealFront * model::PositionStepsPerPixel));
+    describeSliders(); // the blocked signal would have told screen readers the new place
 }
 
 // "Weiter" while the run is paused, "Pause" otherwise: never both, never neither.
