@@ -58,11 +58,17 @@ app = find_app()
 
 buttons = {"Start": "Taste S", "Pause": "Taste P", "Reset": "Taste R", "Ende": "Strg+Q",
            "Info": "Taste I", "Simulation": "Taste I", "Moment": "Tasten 1, 2, 3",
-           "Bild speichern": "Strg+S", "Tasten": "F1"}
+           "Bild speichern": "Strg+S", "Tasten": "F1", "Vorhersage": "Taste V",
+           "Alles zurück": "Strg+R"}
 for name, keys in buttons.items():
     node = by_name(app, "push button", name)
     check(node is not None and keys in node.description,
           f"push button {name!r} says its key ({keys})")
+
+# The three key moments under "Moment", while its menu is closed.
+for name in ("Vorderende am Beobachter", "gleich lange Teile (L_K gesehen)",
+             "Hinterende am Beobachter"):
+    check(by_name(app, "menu item", name) is not None, f"menu item {name!r} under 'Moment'")
 
 for name in ("Balken", "Rakete", "Auto"):
     check(by_name(app, "radio button", name) is not None, f"radio button {name!r}")

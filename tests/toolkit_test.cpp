@@ -12,6 +12,7 @@
 #include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,36 @@ TEST_F(ToolkitTest, MomentMenu)
 
 // The menu opened by keyboard (Space on "Moment") during a run: the run pauses while it is open,
 // Return on an entry goes to that moment, Escape closes it and leaves the run paused.
+// The menu shows each moment's key, and a screen reader reaches the moments under the button
+// while the menu is closed, and can choose one there.
+TEST_F(ToolkitTest, MomentMenuKeysAndScreenReader)
+{
+    showSimulation();
+    const QList<QAction *> actions = form->Button9->menu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(Qt::Key_1 + i));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form->Button9);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::ButtonMenu);
+    ASSERT_EQ(button->childCount(), 1);
+    QAccessibleInterface *menu = button->child(0);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(menu->childCount(), 3);
+    const char *names[] = {"Vorderende am Beobachter", "gleich lange Teile (L_K gesehen)",
+                           "Hinterende am Beobachter"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface *item = menu->child(i);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(menu->indexOfChild(item), i);
+    }
+    QAccessibleActionInterface *choose = menu->child(1)->actionInterface();
+    ASSERT_NE(choose, nullptr);
+    choose->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_DOUBLE_EQ(model::RealFront, model::MomentFront(model::Moment::EqualParts));
+}
+
 TEST_F(ToolkitTest, MomentMenuByKeyboardDuringARun)
 {
     showSimulation();

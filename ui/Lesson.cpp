@@ -7,11 +7,13 @@
 #include "ui/Unit1.h"
 
 #include "run/RunState.h"
+#include "ui/FormBuilder.h"
 #include "ui/FormLayout.h"
 #include "ui/LightPathDiagram.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace {
@@ -26,6 +28,7 @@ QString translated(const char *text)
 void TForm1::setUpLesson()
 {
     diagramAtRestWords_ = PaintBox1->accessibleDescription(); // what the keyboard set-up says
+    fitReadoutNames();
     predictButton->setAutoDefault(true);
     const QString name = translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage"));
     const QString description = translated(QT_TRANSLATE_NOOP(
@@ -91,6 +94,7 @@ void TForm1::showAnswerHidden()
     for (QWidget *answer : std::initializer_list<QWidget *>{Label8, Edit1, Edit4, Edit5, Edit10,
                                                              Edit11, Edit12})
         answer->setVisible(!hidden);
+    showReadoutNames();
     PaintBox1->setAnswerHidden(hidden);
     viewsLaidOut_ = false;
     ShowState();
@@ -154,4 +158,36 @@ void TForm1::resetAll()
     Button4Click(); // the object at the start for the speed set, the read-outs with it
     describeSliders();
     Button1->setFocus(); // where it is when the simulation first comes to the front
+}
+
+// Each name as wide as its words at k = 1, with room for the zoomed font's rounding, on the side
+// of its read-out away from the observer line: it covers a guide only where it has words. Opaque
+// (the panel's colour), so a guide never crosses its words.
+void TForm1::fitReadoutNames()
+{
+    const QFontMetrics metrics(ui::FontFor(ui::FontStyle::Size10, 1));
+    for (QLabel *name : {restLengthName, restLeftName, restRightName, seenLeftName, seenRightName,
+                         seenLengthName}) {
+        const bool leftOfItsBox = name != restRightName && name != seenRightName;
+        name->setAutoFillBackground(true);
+        name->setAlignment((leftOfItsBox ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        QRect design = designRects_.value(name);
+        const int width = metrics.horizontalAdvance(name->text()) + 6;
+        if (leftOfItsBox)
+            design.setLeft(design.right() + 1 - width);
+        else
+            design.setWidth(width);
+        designRects_.insert(name, design);
+    }
+    showReadoutNames();
+}
+
+// The names stand beside the read-outs of the fixed layout; the projector mode's large read-outs
+// stand in rows of their own, and while the answer is hidden the seen row's names go with it.
+void TForm1::showReadoutNames()
+{
+    for (QLabel *name : {restLengthName, restLeftName, restRightName})
+        name->setVisible(!projector_);
+    for (QLabel *name : {seenLeftName, seenRightName, seenLengthName})
+        name->setVisible(!projector_ && !answerHidden());
 }

@@ -65,6 +65,7 @@ void TForm1::applyProjectorMode()
         return;
     projector_ = on;
     Label11->setVisible(on);
+    showReadoutNames(); // beside the fixed layout's read-outs only
     // The seen row's label may name the world: in large text it wraps to the band's second row.
     Label8->setWordWrap(on);
     Label8->setAlignment(on ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);

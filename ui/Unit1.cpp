@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setGeometry(ui::DesignedLeft, ui::DesignedTop, ui::DesignWidth, ui::DesignHeight);
     setMinimumSize(ui::ToScreen(ui::MinZoom, ui::DesignWidth),
                    ui::ToScreen(ui::MinZoom, ui::DesignHeight));
+    installAccessibleInterfaces();
     buildFromLayout();
     connectHandlers();
     pacer_ = new platform::FramePacer(this); // owned by the window
@@ -107,6 +108,10 @@ void TForm1::buildFromLayout()
     bind(Label6, "Label6"), bind(Panel6, "Panel6"), bind(Label9, "Label9");
     bind(Label10, "Label10"), bind(Label11, "Label11");
     bind(predictButton, "PredictButton"), bind(resetAllButton, "ResetAllButton");
+    bind(positionCaption, "PositionCaption"), bind(restLengthName, "RestLengthName");
+    bind(restLeftName, "RestLeftName"), bind(restRightName, "RestRightName");
+    bind(seenLeftName, "SeenLeftName"), bind(seenRightName, "SeenRightName");
+    bind(seenLengthName, "SeenLengthName");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
@@ -257,7 +262,8 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
         const QRect column = onScreenIn(Panel1, design);
         QRegion free(column);
         for (const QWidget *cover : std::initializer_list<const QWidget *>{
-                 Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1}) {
+                 Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1, restLengthName,
+                 restLeftName, restRightName, seenLeftName, seenRightName, seenLengthName}) {
             const QRect c = cover->geometry();
             if (!cover->isHidden() && c.left() <= column.left() && c.right() >= column.right())
                 free -= c;

@@ -117,6 +117,11 @@ public:
     // The lesson's own controls (Lesson.cpp).
     QPushButton *predictButton; // "Vorhersage": hides the answer (the seen row) until released
     QPushButton *resetAllButton; // "Alles zurück": every setting as at the program's start
+    QLabel *positionCaption;    // over the position slider: "Ort des Objekts (Vorderende)"
+    // The read-outs' names beside them: the rest length, its parts left and right of the
+    // observer; the seen parts and the whole seen length.
+    QLabel *restLengthName, *restLeftName, *restRightName;
+    QLabel *seenLeftName, *seenRightName, *seenLengthName;
 
     // Start-up and reset.
     void FormCreate();
@@ -229,11 +234,14 @@ private:
     bool programKey(const QKeyEvent &key);
     bool toolkitKey(const QKeyEvent &key);
     void setUpToolkit();
+    static void installAccessibleInterfaces();
     void setUpKeyHelp();
     void setUpLesson();
     bool lessonKey(const QKeyEvent &key);
     void showAnswerHidden();
     void describeAnswerHidden();
+    void fitReadoutNames();
+    void showReadoutNames();
     void showMessage(const QString &message);
     void nativeWindowDestroyed();
     void stopForGood();

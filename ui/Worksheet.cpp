@@ -27,7 +27,9 @@ QImage TForm1::worksheetPicture()
     };
     recolour(Panel1, QPalette::Window, Paper);
     recolour(Panel5, QPalette::Window, Paper);
-    for (QWidget *text : std::initializer_list<QWidget *>{Label7, Label8, Label11, CheckBox1})
+    for (QWidget *text : std::initializer_list<QWidget *>{
+             Label7, Label8, Label11, CheckBox1, restLengthName, restLeftName, restRightName,
+             seenLeftName, seenRightName, seenLengthName})
         recolour(text, QPalette::WindowText, Ink);
     std::vector<std::pair<platform::Shape *, QColor>> shapes;
     auto ink = [&shapes](platform::Shape *shape, QRgb colour) {
