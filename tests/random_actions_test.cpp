@@ -470,7 +470,7 @@ private:
                          form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
                          form_.Edit6, form_.ComboBox1, form_.restLengthName, form_.restLeftName,
                          form_.restRightName, form_.seenLeftName, form_.seenRightName,
-                         form_.seenLengthName})
+                         form_.seenLengthName, form_.seenBeyondLeft, form_.seenBeyondRight})
                     if (!c->isHidden() && c->x() <= column.left()
                         && c->geometry().right() >= column.right()) {
                         covers.push_back(c->geometry());

@@ -209,4 +209,52 @@ TEST_F(LessonTest, DescriptionsAfterResetAndAfterARunAreThoseOfTheState)
     EXPECT_EQ(diagram.toStdString(), form->PaintBox1->accessibleDescription().toStdString());
 }
 
+// Where the seen picture leaves the panel, the arrow at that edge says so, with the whole seen
+// length; where it does not, no arrow. At the start at v/c 0,89 and 0,9, in the world without
+// contraction (500 %), at the seen place, and over a pass.
+TEST_F(LessonTest, AnArrowWhereTheSeenPictureLeavesThePanel)
+{
+    showSimulation();
+    const struct {
+        const char *what;
+        int speed, world;
+        bool diagram; // with the diagram, at the seen place
+    } rows[] = {{"v/c 0,88", 88, 0, false}, {"v/c 0,89", 89, 0, false}, {"v/c 0,9", 90, 0, false},
+                {"without contraction", 80, 1, false}, {"seen place, v/c 0,5", 50, 0, true},
+                {"seen place, v/c 0,8", 80, 0, true}};
+    int beyond = 0, within = 0;
+    for (const auto &row : rows) {
+        if (form->diagramShown() != row.diagram)
+            key(Qt::Key_L);
+        form->ComboBox1->setCurrentIndex(row.world);
+        form->ScrollBar2->setValue(row.speed);
+        for (int position = 5000; position <= 9500; position += 500) {
+            SCOPED_TRACE(testing::Message() << row.what << ", position " << position);
+            form->ScrollBar1->setValue(position);
+            const bool split = form->Image5->isVisible();
+            const QWidget *rear = split ? form->Image5 : form->Image2;
+            const QWidget *front = split ? form->Image6 : form->Image2;
+            const bool left = rear->x() < 0, right = front->geometry().right() >= form->Panel1->width();
+            EXPECT_EQ(form->seenBeyondLeft->isVisible(), left);
+            EXPECT_EQ(form->seenBeyondRight->isVisible(), right);
+            if (left) {
+                EXPECT_TRUE(form->seenBeyondLeft->text().startsWith("◀"));
+                EXPECT_TRUE(form->seenBeyondLeft->text().endsWith(form->Edit1->text()))
+                    << form->seenBeyondLeft->text().toStdString();
+                EXPECT_EQ(form->seenBeyondLeft->x(),
+                          form->onScreen(QRect(8 + 2, 0, 1, 1)).x() - form->Panel1->x())
+                    << "at the panel's left edge";
+            }
+            (left || right ? beyond : within) += 1;
+        }
+    }
+    EXPECT_GT(beyond, 0);
+    EXPECT_GT(within, 0);
+    // The answer hidden: no arrow gives it away.
+    form->ScrollBar2->setValue(90);
+    ASSERT_TRUE(form->seenBeyondLeft->isVisible());
+    key(Qt::Key_V);
+    EXPECT_FALSE(form->seenBeyondLeft->isVisible());
+}
+
 } // namespace

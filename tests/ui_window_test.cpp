@@ -65,6 +65,8 @@ const ControlRow controls[] = {
     {"SeenLeftName", "Panel1", {306, 356, 230, 16}, true, "gesehene Länge links vom Beobachter"},
     {"SeenRightName", "Panel1", {717, 356, 240, 16}, true, "gesehene Länge rechts vom Beobachter"},
     {"SeenLengthName", "Panel1", {489, 384, 103, 16}, true, "gesehene Länge"},
+    {"SeenBeyondLeft", "Panel1", {2, 318, 4, 16}, false, nullptr},
+    {"SeenBeyondRight", "Panel1", {994, 318, 4, 16}, false, nullptr},
     {"Panel2", "Form1", {8, 432, 1000, 217}, true, nullptr},
     {"Label4", "Panel2", {766, 148, 165, 16}, true, "Simulationsgeschwindigkeit"},
     {"Image9", "Panel2", {192, 24, 70, 50}, true, nullptr},

@@ -767,6 +767,17 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     </message>
 </context>
 <context>
+    <name>SeenEdge</name>
+    <message>
+        <source>◀ geht links weiter, ganze gesehene Länge %1</source>
+        <translation>◀ goes on to the left, whole seen length %1</translation>
+    </message>
+    <message>
+        <source>ganze gesehene Länge %1, geht rechts weiter ▶</source>
+        <translation>whole seen length %1, goes on to the right ▶</translation>
+    </message>
+</context>
+<context>
     <name>Sliders</name>
     <message>
         <source>Simulationsgeschwindigkeit, nach rechts schneller: Pfeiltasten, Bild auf/ab, Pos1, Ende</source>

@@ -134,6 +134,10 @@ constexpr auto Layout = std::to_array<ControlEntry>({
           QT_TRANSLATE_NOOP("FormLayout", "gesehene Länge rechts vom Beobachter")),
     label("SeenLengthName", "Panel1", 380, 384, 212,
           QT_TRANSLATE_NOOP("FormLayout", "gesehene Länge")),
+    // Where the seen picture leaves the panel: an arrow at the edge, under the seen row, with the
+    // whole seen length (ui/SeenEdge.cpp sets its words, its width and shows it).
+    label("SeenBeyondLeft", "Panel1", 2, 318, 4, nullptr, FontStyle::Size10Bold),
+    label("SeenBeyondRight", "Panel1", 994, 318, 4, nullptr, FontStyle::Size10Bold),
     panel("Panel2", nullptr, 8, 432, 1000, 217, ControlGrey), // control panel
     label("Label4", "Panel2", 766, 148, 165,
           QT_TRANSLATE_NOOP("FormLayout", "Simulationsgeschwindigkeit")),

@@ -29,6 +29,12 @@ void TForm1::setUpLesson()
 {
     diagramAtRestWords_ = PaintBox1->accessibleDescription(); // what the keyboard set-up says
     fitReadoutNames();
+    for (QLabel *edge : {seenBeyondLeft, seenBeyondRight}) {
+        edge->setAutoFillBackground(true); // a guide never crosses its words
+        edge->hide();
+    }
+    seenBeyondLeft->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    seenBeyondRight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     predictButton->setAutoDefault(true);
     const QString name = translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage"));
     const QString description = translated(QT_TRANSLATE_NOOP(

@@ -112,6 +112,7 @@ void TForm1::buildFromLayout()
     bind(restLeftName, "RestLeftName"), bind(restRightName, "RestRightName");
     bind(seenLeftName, "SeenLeftName"), bind(seenRightName, "SeenRightName");
     bind(seenLengthName, "SeenLengthName");
+    bind(seenBeyondLeft, "SeenBeyondLeft"), bind(seenBeyondRight, "SeenBeyondRight");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
@@ -235,7 +236,8 @@ void TForm1::LayoutViews()
         DrawSplitView();
     if (fresh || g.apparentLeft != shown.apparentLeft || g.apparentWidth != shown.apparentWidth)
         place(Image2, QRect(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight));
-    if (fresh || g.seenRear != shown.seenRear || g.seenFront != shown.seenFront)
+    const bool marked = markSeenBeyondPanel(); // before the guides, which leave it out
+    if (fresh || marked || g.seenRear != shown.seenRear || g.seenFront != shown.seenFront)
         layoutGuides(g);
 }
 
@@ -263,7 +265,8 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
         QRegion free(column);
         for (const QWidget *cover : std::initializer_list<const QWidget *>{
                  Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1, restLengthName,
-                 restLeftName, restRightName, seenLeftName, seenRightName, seenLengthName}) {
+                 restLeftName, restRightName, seenLeftName, seenRightName, seenLengthName,
+                 seenBeyondLeft, seenBeyondRight}) {
             const QRect c = cover->geometry();
             if (!cover->isHidden() && c.left() <= column.left() && c.right() >= column.right())
                 free -= c;
@@ -364,6 +367,8 @@ void TForm1::writeReadouts()
     write(Edit5, readouts_.apparentRight, shownReadouts_.apparentRight);
     write(Edit8, readouts_.lorentz, shownReadouts_.lorentz);
     shownReadouts_ = readouts_;
+    if (markSeenBeyondPanel()) // its words give the whole seen length
+        layoutGuides(shownGeometry_);
     layoutProjector(); // the large read-outs' boxes follow their texts
 }
 

@@ -122,6 +122,9 @@ public:
     // observer; the seen parts and the whole seen length.
     QLabel *restLengthName, *restLeftName, *restRightName;
     QLabel *seenLeftName, *seenRightName, *seenLengthName;
+    // Beside the panel's left and right edge, under the seen row: the seen picture goes on
+    // beyond it, and how long it is (SeenEdge.cpp).
+    QLabel *seenBeyondLeft, *seenBeyondRight;
 
     // Start-up and reset.
     void FormCreate();
@@ -241,6 +244,7 @@ private:
     void showAnswerHidden();
     void describeAnswerHidden();
     void fitReadoutNames();
+    bool markSeenBeyondPanel();
     void showReadoutNames();
     void showMessage(const QString &message);
     void nativeWindowDestroyed();

@@ -29,7 +29,7 @@ QImage TForm1::worksheetPicture()
     recolour(Panel5, QPalette::Window, Paper);
     for (QWidget *text : std::initializer_list<QWidget *>{
              Label7, Label8, Label11, CheckBox1, restLengthName, restLeftName, restRightName,
-             seenLeftName, seenRightName, seenLengthName})
+             seenLeftName, seenRightName, seenLengthName, seenBeyondLeft, seenBeyondRight})
         recolour(text, QPalette::WindowText, Ink);
     std::vector<std::pair<platform::Shape *, QColor>> shapes;
     auto ink = [&shapes](platform::Shape *shape, QRgb colour) {
