@@ -758,7 +758,7 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Predict: the seen row and its read-outs are hidden. Key V shows them.</translation>
     </message>
     <message>
-        <source>Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.</source>
+        <source>Vorhersage: Die gesehene Länge und die Emissionsereignisse sind verborgen. Taste V zeigt sie.</source>
         <translation>Predict: the seen length and the emission events are hidden. Key V shows them.</translation>
     </message>
 </context>
