@@ -136,7 +136,8 @@ TEST_F(ToolkitTest, MomentMenuKeysAndScreenReader)
     QAccessibleInterface *menu = button->child(0);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
     ASSERT_EQ(menu->childCount(), 3);
-    const char *names[] = {"Vorderende am Beobachter", "gleich lange Teile (L_K gesehen)",
+    const char *names[] = {"Vorderende am Beobachter",
+                           "gleich lange gesehene Teile: gesehene Länge = L_K",
                            "Hinterende am Beobachter"};
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface *item = menu->child(i);
