@@ -61,7 +61,13 @@ int main()
                     field("lorentz", t.lorentz);
                     field("beta", model::FormatBeta(model::Beta));
                     field("gamma", platform::FormatFixed(model::Gamma(), 6, 3));
-                    field("doppler", platform::FormatFixed(model::DopplerFactor(), 6, 2));
+                    field("dopplerApproaching",
+                          platform::FormatFixed(model::DopplerApproaching(), 6, 2));
+                    field("dopplerReceding", platform::FormatFixed(model::DopplerReceding(), 6, 2));
+                    std::printf("\"hasDoppler\":%s,\"approachingShown\":%s,\"recedingShown\":%s,",
+                                model::HasDopplerFactors() ? "true" : "false",
+                                model::ApproachingPartShown() ? "true" : "false",
+                                model::RecedingPartShown() ? "true" : "false");
                     field("speedApproaching",
                           platform::FormatFixed(model::ApparentSpeedApproaching(), 6, 2));
                     field("speedReceding",

@@ -154,10 +154,15 @@ DiagramScene diagramScene()
             s.frontOnPlot};
 }
 
-// The diagram's read-outs, in the desktop's number forms (ui/Diagram.cpp).
+// The diagram's read-outs, in the desktop's number forms (ui/Diagram.cpp): γ, the Doppler factors
+// of the approaching and the receding part and which of them applies now, the image's speeds.
 struct DiagramTexts {
-    std::string gamma, doppler, speedApproaching, speedReceding;
-    // The emission events for screen readers, in whole px: how long ago (ct) and where.
+    std::string gamma;                      // γ of the relativistic world (shown where it contracts)
+    bool hasDoppler;                        // false without light travel time: no factor at all
+    std::string dopplerApproaching, dopplerReceding;
+    bool approachingShown, recedingShown;   // which parts there are now
+    std::string speedApproaching, speedReceding;
+    // The emission events for screen readers: how long ago (ct) and where, in px.
     std::string rearCtAgo, rearX, frontCtAgo, frontX;
     std::string measured; // the length measured now, in % of the rest length
     bool contracted;      // measured is L_K (else the world has no contraction: L_0)
@@ -169,7 +174,11 @@ DiagramTexts diagramTexts()
     const model::Emission rear = model::EmissionOf(model::RealRear);
     const model::Emission front = model::EmissionOf(model::RealFront);
     return {platform::FormatFixed(model::Gamma(), 6, 3),
-            platform::FormatFixed(model::DopplerFactor(), 6, 2),
+            model::HasDopplerFactors(),
+            platform::FormatFixed(model::DopplerApproaching(), 6, 2),
+            platform::FormatFixed(model::DopplerReceding(), 6, 2),
+            model::ApproachingPartShown(),
+            model::RecedingPartShown(),
             platform::FormatFixed(model::ApparentSpeedApproaching(), 6, 2),
             platform::FormatFixed(model::ApparentSpeedReceding(), 6, 2),
             platform::FormatFixed(rear.ctAgo, 6, 0),
@@ -322,7 +331,11 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("frontOnPlot", &DiagramScene::frontOnPlot);
     value_object<DiagramTexts>("DiagramTexts")
         .field("gamma", &DiagramTexts::gamma)
-        .field("doppler", &DiagramTexts::doppler)
+        .field("hasDoppler", &DiagramTexts::hasDoppler)
+        .field("dopplerApproaching", &DiagramTexts::dopplerApproaching)
+        .field("dopplerReceding", &DiagramTexts::dopplerReceding)
+        .field("approachingShown", &DiagramTexts::approachingShown)
+        .field("recedingShown", &DiagramTexts::recedingShown)
         .field("speedApproaching", &DiagramTexts::speedApproaching)
         .field("speedReceding", &DiagramTexts::speedReceding)
         .field("rearCtAgo", &DiagramTexts::rearCtAgo)

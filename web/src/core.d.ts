@@ -19,7 +19,8 @@ declare module 'quorvanz-core' {
     rearOnPlot: boolean; frontOnPlot: boolean;
   }
   export interface DiagramTexts {
-    gamma: string; doppler: string; speedApproaching: string; speedReceding: string;
+    gamma: string; hasDoppler: boolean; dopplerApproaching: string; dopplerReceding: string;
+    approachingShown: boolean; recedingShown: boolean; speedApproaching: string; speedReceding: string;
     rearCtAgo: string; rearX: string; frontCtAgo: string; frontX: string;
     measured: string; contracted: boolean;
   }

@@ -68,6 +68,7 @@ objects.querySelectorAll('input').forEach((input, i) => {
 byId('speed-label').textContent = tr('TForm1', 'Geschwindigkeit v/c');
 byId('beta-name').textContent = tr('FormLayout', 'v/c = ');
 byId('lorentz-name').textContent = tr('FormLayout', 'Lorentzkontraktion');
+setRichText(byId('lorentz-meaning'), tr('FormLayout', 'gemessene Länge L_K'));
 byId('position-label').textContent = tr('TForm1', 'Ort des Objekts');
 byId('pace-label').textContent = tr('FormLayout', 'Simulationsgeschwindigkeit');
 startButton.textContent = tr('FormLayout', 'Start');
@@ -82,24 +83,30 @@ resetButton.setAttribute('aria-description', tr('Keyboard', 'Setzt das Objekt an
 infoButton.setAttribute('aria-description', tr('Keyboard', 'Zeigt die Informationsseite. Taste I'));
 lightPaths.setAttribute('aria-description', tr('Keyboard', 'Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L'));
 seenPlace.setAttribute('aria-description', tr('Keyboard', 'Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde. Taste O'));
-diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'Weltlinien des Objekts, Lichtwege zum Beobachter und die Ereignisse, deren Licht er jetzt sieht')}`);
+diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'der Weltstreifen des Objekts zwischen den Weltlinien seiner Enden, die Lichtwege zum Beobachter und die Emissionsereignisse, deren Licht er jetzt sieht')}`);
 tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .split('|')
   .forEach((name, i) => world.add(new Option(name, String(i))));
 
-// The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3).
-const momentNames = [
-  tr('Toolkit', 'Vorderende am Beobachter'),
-  tr('Toolkit', 'gleich lange Teile (L_K gesehen)'),
-  tr('Toolkit', 'Hinterende am Beobachter'),
-];
-momentNames.forEach((name, i) => {
+// The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3); key 2 names the seen
+// length of the world shown: L_K where the object contracts, L_0 without contraction.
+function momentName(index: number): string {
+  if (index === 0) return tr('Toolkit', 'Vorderende am Beobachter');
+  if (index === 2) return tr('Toolkit', 'Hinterende am Beobachter');
+  return core.diagramTexts().contracted
+    ? tr('Toolkit', 'gleich lange gesehene Teile: gesehene Länge = L_K')
+    : tr('Toolkit', 'gleich lange gesehene Teile: gesehene Länge = L_0');
+}
+const momentButtons = [0, 1, 2].map((i) => {
   const button = document.createElement('button');
   button.type = 'button';
-  setRichText(button, `${i + 1}: ${name}`);
   button.addEventListener('click', () => goToMoment(i));
   byId('moments').append(button);
+  return button;
 });
+function describeMoments(): void {
+  momentButtons.forEach((button, i) => setRichText(button, `${i + 1}: ${momentName(i)}`));
+}
 byId('moments').setAttribute('aria-description', tr('Toolkit', 'Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3'));
 
 // The read-outs with their names, as the desktop names them for screen readers.
@@ -127,11 +134,18 @@ const readouts = {
 };
 const diagramList = byId('diagram-readouts');
 const diagramReadouts = {
-  gamma: addReadout(diagramList, 'readout-gamma', tr('Keyboard', 'Gamma'), tr('Keyboard', 'Lorentzfaktor γ = 1/√(1 − β²)')),
-  doppler: addReadout(diagramList, 'readout-doppler', tr('Keyboard', 'Dopplerfaktor D')),
-  speedApproaching: addReadout(diagramList, 'readout-speed-in', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Nähern')),
-  speedReceding: addReadout(diagramList, 'readout-speed-out', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Entfernen')),
+  gamma: addReadout(diagramList, 'readout-gamma', tr('Keyboard', 'Gamma'),
+    tr('Keyboard', 'Lorentzfaktor γ = 1/√(1 − β²) = L_0/L_K in der gezeigten Welt')),
+  dopplerApproaching: addReadout(diagramList, 'readout-doppler-in', tr('Keyboard', 'Dopplerfaktor D des sich nähernden Teils'),
+    tr('Keyboard', 'empfangene durch ausgesandte Frequenz des Lichts vom Teil links vom Beobachter; um denselben Faktor wird er gestreckt gesehen. Schwarz, solange es diesen Teil gibt')),
+  dopplerReceding: addReadout(diagramList, 'readout-doppler-out', tr('Keyboard', 'Dopplerfaktor D des sich entfernenden Teils'),
+    tr('Keyboard', 'empfangene durch ausgesandte Frequenz des Lichts vom Teil rechts vom Beobachter; um denselben Faktor wird er gestaucht gesehen. Schwarz, solange es diesen Teil gibt')),
+  speedApproaching: addReadout(diagramList, 'readout-speed-in', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes bei Annäherung'),
+    tr('Keyboard', 'β/(1 − β) · c, im Bezugssystem des Beobachters mit seiner Uhr gemessen: Das gesehene Bild eilt heran, ab v/c = 0,5 schneller als das Licht; kein Objekt und kein Signal ist so schnell')),
+  speedReceding: addReadout(diagramList, 'readout-speed-out', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Entfernen'),
+    tr('Keyboard', 'β/(1 + β) · c, im Bezugssystem des Beobachters mit seiner Uhr gemessen: Das gesehene Bild bleibt zurück')),
 };
+const diagramNote = byId('diagram-note');
 const beta: Readout = { value: byId('beta'), shown: '' };
 const lorentz: Readout = { value: byId('lorentz'), shown: '' };
 const runLength: Readout = { value: byId('run-length'), shown: '' };
@@ -140,6 +154,12 @@ function show(readout: Readout, text: string): void {
   if (readout.shown === text) return;
   readout.shown = text;
   setRichText(readout.value, text);
+}
+
+// A read-out that applies now in the read-outs' colour, one that does not (yet, or any more)
+// greyed, as the desktop marks them.
+function markApplies(readout: Readout, applies: boolean): void {
+  readout.value.parentElement!.classList.toggle('inapplicable', !applies);
 }
 
 // The run: the desktop's pacing rule in the core, driven by the frames' timestamps. A frame
@@ -232,7 +252,7 @@ function goToMoment(index: number): void {
   pauseRun();
   core.placeFront(core.momentFront(index));
   showState();
-  live.textContent = momentNames[index].replace(/_/g, ' ');
+  live.textContent = momentName(index).replace(/_/g, ' ');
 }
 
 // A hidden tab pauses the run; the teacher goes on with "Weiter".
@@ -286,10 +306,33 @@ function showState(): void {
   show(beta, core.betaText());
   show(lorentz, texts.lorentz);
   const d = core.diagramTexts();
-  show(diagramReadouts.gamma, arg(tr('Diagram', 'γ = %1'), d.gamma));
-  show(diagramReadouts.doppler, arg(tr('Diagram', 'D = %1'), d.doppler));
-  show(diagramReadouts.speedApproaching, arg(tr('Diagram', 'v_an = %1 c'), d.speedApproaching));
-  show(diagramReadouts.speedReceding, arg(tr('Diagram', 'v_ab = %1 c'), d.speedReceding));
+  // The diagram's read-outs in the shown world, with what holds there where the desktop says it
+  // in the read-out's tooltip: here written under them (a tablet has no hover).
+  const notes: string[] = [];
+  if (d.contracted) {
+    show(diagramReadouts.gamma, arg(tr('Diagram', 'γ = %1'), d.gamma));
+  } else {
+    show(diagramReadouts.gamma, tr('Diagram', 'γ = 1'));
+    notes.push(arg(tr('Diagram', 'Ohne Längenkontraktion gibt es keine Zeitdehnung: γ = 1; relativistisch wäre γ = %1.'), d.gamma));
+  }
+  if (d.hasDoppler) {
+    show(diagramReadouts.dopplerApproaching, arg(tr('Diagram', 'D bei Annäherung = %1'), d.dopplerApproaching));
+    show(diagramReadouts.dopplerReceding, arg(tr('Diagram', 'D beim Entfernen = %1'), d.dopplerReceding));
+    if (!d.contracted) notes.push(tr('Diagram', 'Ohne Längenkontraktion (und ohne Zeitdehnung): D = 1/(1 ∓ β).'));
+  } else {
+    show(diagramReadouts.dopplerApproaching, tr('Diagram', 'D bei Annäherung: –'));
+    show(diagramReadouts.dopplerReceding, tr('Diagram', 'D beim Entfernen: –'));
+    notes.push(tr('Diagram', 'Ohne Lichtlaufzeit gibt es keinen Dopplerfaktor: Jede Welle käme im Augenblick ihres Aussendens an, ihr Abstand hinge nicht davon ab, ob sich die Quelle nähert oder entfernt.'));
+  }
+  show(diagramReadouts.speedApproaching, arg(tr('Diagram', 'Bild bei Annäherung: %1 c'), d.speedApproaching));
+  show(diagramReadouts.speedReceding, arg(tr('Diagram', 'Bild beim Entfernen: %1 c'), d.speedReceding));
+  markApplies(diagramReadouts.dopplerApproaching, d.hasDoppler && d.approachingShown);
+  markApplies(diagramReadouts.dopplerReceding, d.hasDoppler && d.recedingShown);
+  markApplies(diagramReadouts.speedApproaching, d.approachingShown);
+  markApplies(diagramReadouts.speedReceding, d.recedingShown);
+  const note = notes.join(' ');
+  if (diagramNote.textContent !== note) diagramNote.textContent = note;
+  diagramNote.hidden = note === '';
   if (lightPaths.checked) {
     // What the diagram shows, for screen readers, as the desktop describes it.
     const measured = d.contracted
@@ -399,6 +442,7 @@ position.addEventListener('input', () => {
 pace.addEventListener('input', showState);
 world.addEventListener('change', () => {
   core.setWorld(Number(world.value));
+  describeMoments();
   showState();
 });
 function showDiagram(): void {
@@ -482,6 +526,7 @@ function fillInfo(): void {
 fillInfo();
 
 core.start(Number(speed.value));
+describeMoments();
 showPauseState();
 showState();
 draw();

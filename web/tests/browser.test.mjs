@@ -119,6 +119,8 @@ async function setState(page, s) {
 }
 
 const text = (page, id) => page.locator(`#${id}`).innerText();
+// Whether a read-out is greyed as not applying now: its colour is not the read-outs' white.
+const greyed = (page, id) => page.locator(`#${id}`).evaluate((e) => getComputedStyle(e).color !== 'rgb(255, 255, 255)');
 
 test('read-outs, seen ends and emission events match the native core and the light cone', async () => {
   const states = JSON.parse(execFileSync(statesTool, { encoding: 'utf8' }));
@@ -139,11 +141,25 @@ test('read-outs, seen ends and emission events match the native core and the lig
         beta: await text(page, 'beta'),
       };
       for (const key of Object.keys(shown)) assert.equal(shown[key], s[key], `${what}: ${key}`);
-      for (const [id, key] of [['readout-gamma', 'gamma'], ['readout-doppler', 'doppler'],
-        ['readout-speed-in', 'speedApproaching'], ['readout-speed-out', 'speedReceding']]) {
+      // The diagram's read-outs: the core's numbers in the desktop's texts; γ = 1 without
+      // contraction; no Doppler factor without light travel time; a part that is not there greyed.
+      const gammaText = await text(page, 'readout-gamma');
+      if (s.world === 1) assert.equal(gammaText, 'γ = 1', `${what}: γ`);
+      else assert.ok(gammaText.endsWith(`= ${s.gamma}`), `${what}: γ "${gammaText}", core "${s.gamma}"`);
+      for (const [id, key, name, shown] of [
+        ['readout-doppler-in', 'dopplerApproaching', language === 'de' ? 'D bei Annäherung' : 'D approaching', 'approachingShown'],
+        ['readout-doppler-out', 'dopplerReceding', language === 'de' ? 'D beim Entfernen' : 'D receding', 'recedingShown']]) {
         const t = await text(page, id);
-        assert.ok(t.split(/[\s=]+/).includes(s[key]), `${what}: ${key} "${t}", core "${s[key]}"`);
+        assert.equal(t, s.hasDoppler ? `${name} = ${s[key]}` : `${name}: –`, `${what}: ${key}`);
+        assert.equal(await greyed(page, id), !(s.hasDoppler && s[shown]), `${what}: ${key} greyed`);
       }
+      for (const [id, key, name, shown] of [
+        ['readout-speed-in', 'speedApproaching', language === 'de' ? 'Bild bei Annäherung' : 'image approaching', 'approachingShown'],
+        ['readout-speed-out', 'speedReceding', language === 'de' ? 'Bild beim Entfernen' : 'image receding', 'recedingShown']]) {
+        assert.equal(await text(page, id), `${name}: ${s[key]} c`, `${what}: ${key}`);
+        assert.equal(await greyed(page, id), !s[shown], `${what}: ${key} greyed`);
+      }
+      assert.equal(await page.isVisible('#diagram-note'), s.world !== 0, `${what}: the world's note`);
 
       const beta = s.speed / 100;
       const rear = emission(s.front - 125, beta, s.world);
