@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormLayout.h"
 
+#include "model/readouts.h"
+
 #include <array>
 
 namespace ui {
@@ -119,7 +121,7 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     readout("Edit3", 655, 44), // real part right
     readout("Edit4", 540, 356), // apparent part left
     readout("Edit5", 655, 356), // apparent part right
-    readout("Edit6", 597, 16, " 100 %"), // real length
+    readout("Edit6", 597, 16, model::RestLengthText), // real length
     panel("Panel2", nullptr, 8, 432, 1000, 217, ControlGrey), // control panel
     label("Label4", "Panel2", 766, 148, 165,
           QT_TRANSLATE_NOOP("FormLayout", "Simulationsgeschwindigkeit")),

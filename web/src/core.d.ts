@@ -24,6 +24,8 @@ declare module 'quorvanz-core' {
     rearCtAgo: string; rearX: string; frontCtAgo: string; frontX: string;
     measured: string; contracted: boolean;
   }
+  export interface KeyRow { key: string; act: string; sourceKey: string; }
+  export interface KeyRows { size(): number; get(i: number): KeyRow; delete(): void; }
   export interface InfoBlock { kind: number; text: string; formula: number; }
   export interface InfoBlocks { size(): number; get(i: number): InfoBlock; delete(): void; }
   export interface RunPacing {
@@ -57,6 +59,8 @@ declare module 'quorvanz-core' {
     runLengthText(pace: number): string;
     runDurationMs(pace: number): number;
     infoTitle(): string;
+    helpText(): string;
+    keyTable(translatedHelp: string): KeyRows;
     infoColumn(right: boolean): InfoBlocks;
     infoApproachingLabel(): string;
     infoRecedingLabel(): string;
