@@ -46,6 +46,13 @@ const ObserverTop = 56;
 const ObserverBottom = 369;
 const GuideTop = 100;
 const LabelFont = 20; // design px: a capital of about 14 CSS px at the panel's natural width
+// Large text for the projector: labels of at least 40 CSS px, a capital of 28 px or more.
+const LargeLabelCss = 40;
+
+// The labels' size in design px: LabelFont, or in large text at least LargeLabelCss on screen.
+function labelFont(k: number, large: boolean, base = LabelFont): number {
+  return large ? Math.max(base, LargeLabelCss / k) : base;
+}
 
 // The canvas's backing store at the device's pixels, and a transform to design pixels.
 function prepare(canvas: HTMLCanvasElement, designWidth: number, designHeight: number) {
@@ -91,8 +98,9 @@ export interface RowLabels {
 
 // The two rows: the object at rest length above, as seen below, the observer's line across.
 export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLImageElement,
-  asSeen: boolean, guides: boolean, labels: RowLabels): void {
+  asSeen: boolean, guides: boolean, labels: RowLabels, large = false): void {
   const { ctx, k } = prepare(canvas, PanelWidth, PanelHeight);
+  const font = labelFont(k, large);
   const g = core.viewGeometry(asSeen);
   const h = core.pictureHeight;
   ctx.fillStyle = SimulationGrey;
@@ -102,8 +110,8 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
 
   ctx.fillStyle = White;
   ctx.textBaseline = 'alphabetic';
-  drawRich(ctx, labels.real, 16, core.viewTop - 6, LabelFont);
-  drawRich(ctx, labels.seen, 16, core.apparentTop - 6, LabelFont);
+  drawRich(ctx, labels.real, 16, core.viewTop - 6, font);
+  drawRich(ctx, labels.seen, 16, core.apparentTop - 6, font);
 
   ctx.drawImage(picture, g.realLeft, core.viewTop, g.realWidth, h);
   const x0 = core.observerX;
@@ -132,11 +140,11 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
     ctx.fillStyle = fade;
     ctx.fillRect(0, core.apparentTop, 40, h);
     const mid = core.apparentTop + h / 2;
-    ctx.font = `bold ${LabelFont}px sans-serif`;
+    ctx.font = `bold ${font}px sans-serif`;
     const text = `${labels.seenLength}`;
     const w = ctx.measureText(text).width;
     ctx.fillStyle = 'rgba(0, 0, 0, 0.75)';
-    ctx.fillRect(4, mid - 16, 34 + w, 32);
+    ctx.fillRect(4, mid - font * 0.8, 34 + w, font * 1.6);
     ctx.fillStyle = White;
     ctx.beginPath();
     ctx.moveTo(8, mid);
@@ -144,7 +152,7 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
     ctx.lineTo(26, mid + 11);
     ctx.closePath();
     ctx.fill();
-    ctx.fillText(text, 32, mid + 7);
+    ctx.fillText(text, 32, mid + font * 0.35);
   }
 
   // Lines of meaning at least 3 CSS px wide, so that a projector shows them.
@@ -161,6 +169,7 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
 
   // Where the pictures stand, in CSS px of the canvas, for the browser tests.
   canvas.dataset.scale = String(k);
+  canvas.dataset.labelPx = String(font * k);
   canvas.dataset.realLeft = String(g.realLeft * k);
   canvas.dataset.realRight = String((g.realLeft + g.realWidth) * k);
   canvas.dataset.seenLeft = String(seenLeft * k);
@@ -175,7 +184,10 @@ export interface DiagramLabels {
 }
 
 // The light-path diagram: x as in the rows, time running down into the past from "now".
-export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: DiagramLabels): void {
+// In large text the labels of the seen and the measured length are left to the read-outs, which
+// show both numbers with their names: at that size they would cover the plot.
+export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: DiagramLabels,
+  large = false): void {
   const { ctx, k } = prepare(canvas, core.diagramWidth, core.diagramHeight);
   const s = core.diagramScene();
   const g = core.viewGeometry(false);
@@ -228,8 +240,9 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   // "now", the seen length with its end ticks, the object as measured now.
   ctx.fillStyle = NowLine;
   ctx.fillRect(0, nowY, W, 1);
-  ctx.font = `${LabelFont - 4}px sans-serif`;
-  ctx.fillText(labels.now, 8, nowY - 4);
+  const nowFont = labelFont(k, large, LabelFont - 4);
+  ctx.font = `${nowFont}px sans-serif`;
+  ctx.fillText(labels.now, 8, nowY - (large ? 3 : 4));
   ctx.fillStyle = Light;
   const left = Math.max(0, Math.min(W, g.seenRear));
   const right = Math.max(0, Math.min(W, g.seenFront + 1));
@@ -249,12 +262,15 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
     ctx.fillStyle = colour;
     drawRich(ctx, text, x, baseline, LabelFont - 6, true);
   };
-  label(labels.seen, g.seenRear, g.seenFront, core.diagramSeenRowY + 5, LightText);
-  label(labels.measured, s.measuredRear, s.measuredFront,
-    core.diagramMeasuredTop + core.diagramMeasuredHeight - 1, Measured);
+  if (!large) {
+    label(labels.seen, g.seenRear, g.seenFront, core.diagramSeenRowY + 5, LightText);
+    label(labels.measured, s.measuredRear, s.measuredFront,
+      core.diagramMeasuredTop + core.diagramMeasuredHeight - 1, Measured);
+  }
 
   // The emission events in CSS px of the canvas, for the browser tests.
   canvas.dataset.scale = String(k);
+  canvas.dataset.labelPx = String(nowFont * k);
   canvas.dataset.rearEvent = `${s.rearEventX * k},${s.rearEventY * k}`;
   canvas.dataset.frontEvent = `${s.frontEventX * k},${s.frontEventY * k}`;
 }

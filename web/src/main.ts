@@ -35,6 +35,10 @@ const seenPlace = byId<HTMLInputElement>('seen-place');
 const rows = byId<HTMLCanvasElement>('rows');
 const diagram = byId<HTMLCanvasElement>('diagram');
 const live = byId<HTMLElement>('live');
+const fullScreenButton = byId<HTMLButtonElement>('fullscreen');
+const largeButton = byId<HTMLButtonElement>('large');
+const keysButton = byId<HTMLButtonElement>('keys-button');
+const keyHelp = byId<HTMLDialogElement>('key-help');
 
 // The object: the desktop's three pictures, chosen by radio buttons with their thumbnails.
 const objectNames = [
@@ -87,6 +91,40 @@ diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${t
 tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .split('|')
   .forEach((name, i) => world.add(new Option(name, String(i))));
+
+// The desktop's key table (ui::KeyTable in the core) in the page's language, without the keys
+// only a desktop window has. The key help lists it; the display's buttons take their captions
+// from the rows of their keys.
+const keyRows = (() => {
+  const list = core.keyTable(tr('CommandLine', core.helpText()));
+  const rows = [];
+  for (let i = 0; i < list.size(); ++i) rows.push(list.get(i));
+  list.delete();
+  return rows;
+})();
+const keyAct = (sourceKey: string) => keyRows.find((r) => r.sourceKey === sourceKey)?.act ?? sourceKey;
+function fillKeyHelp(): void {
+  setRichText(byId('key-help-title'), tr('KeyHelp', 'Tastenhilfe'));
+  byId('key-column').textContent = tr('KeyHelp', 'Taste');
+  byId('act-column').textContent = tr('KeyHelp', 'wirkt');
+  const body = keyHelp.querySelector('tbody')!;
+  for (const row of keyRows) {
+    const tr_ = document.createElement('tr');
+    const key = document.createElement(row.key ? 'th' : 'td');
+    if (row.key) key.setAttribute('scope', 'row');
+    key.textContent = row.key;
+    const act = document.createElement('td');
+    setRichText(act, row.act);
+    tr_.append(key, act);
+    body.append(tr_);
+  }
+  byId('key-help-close').textContent = tr('KeyHelp', 'F1, Escape oder ein Klick schließt diese Hilfe.');
+}
+fillKeyHelp();
+setRichText(fullScreenButton, keyAct('F11'));
+setRichText(largeButton, keyAct('B'));
+keysButton.textContent = tr('Toolkit', 'Tasten');
+keysButton.setAttribute('aria-description', tr('Toolkit', 'Zeigt die Tasten des Programms. F1'));
 
 // The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3); key 2 names the seen
 // length of the world shown: L_K where the object contracts, L_0 without contraction.
@@ -273,8 +311,9 @@ function requestDraw(): void {
 function draw(): void {
   const asSeen = seenPlace.checked;
   const shown = lightPaths.checked;
-  drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels());
-  if (shown) drawDiagram(diagram, core, diagramLabels());
+  const large = document.documentElement.classList.contains('large');
+  drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels(), large);
+  if (shown) drawDiagram(diagram, core, diagramLabels(), large);
 }
 
 function rowLabels() {
@@ -462,9 +501,60 @@ simulationButton.addEventListener('click', () => showInfo(false));
 new ResizeObserver(() => requestDraw()).observe(rows);
 matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', requestDraw);
 
+// Full screen by the Fullscreen API (F11 and the button; Escape leaves it, as the browser does).
+// Large text for the projector follows full screen, as on the desktop, until B or its button
+// chooses it.
+let largeWanted: boolean | null = null;
+function toggleFullScreen(): void {
+  if (document.fullscreenElement) void document.exitFullscreen();
+  else void document.documentElement.requestFullscreen?.().catch(() => undefined);
+}
+function applyLarge(): void {
+  const full = document.fullscreenElement !== null;
+  const on = largeWanted ?? full;
+  document.documentElement.classList.toggle('large', on);
+  largeButton.setAttribute('aria-pressed', String(on));
+  fullScreenButton.setAttribute('aria-pressed', String(full));
+  requestDraw();
+}
+function toggleLarge(): void {
+  largeWanted = !document.documentElement.classList.contains('large');
+  applyLarge();
+}
+document.addEventListener('fullscreenchange', applyLarge);
+fullScreenButton.addEventListener('click', toggleFullScreen);
+largeButton.addEventListener('click', toggleLarge);
+
+// The key help over the page: F1, "?" or its button open it; F1, Escape, any other key or a
+// click close it, and the focus goes back where it was.
+function showKeyHelp(shown: boolean): void {
+  if (shown === keyHelp.open) return;
+  if (shown) keyHelp.showModal();
+  else keyHelp.close();
+}
+keysButton.addEventListener('click', () => showKeyHelp(true));
+keyHelp.addEventListener('click', () => showKeyHelp(false));
+
 // The desktop's keys. Keys typed into a control that takes them itself (a slider's arrows, a
 // select's letters) stay with it.
 document.addEventListener('keydown', (event) => {
+  if (keyHelp.open) {
+    if (!['Shift', 'Control', 'Alt', 'Meta', 'AltGraph'].includes(event.key)) {
+      event.preventDefault();
+      showKeyHelp(false);
+    }
+    return;
+  }
+  if (event.key === 'F1' || (event.key === '?' && !event.ctrlKey && !event.altKey && !event.metaKey)) {
+    event.preventDefault();
+    showKeyHelp(true);
+    return;
+  }
+  if (event.key === 'F11' && !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
+    event.preventDefault();
+    toggleFullScreen();
+    return;
+  }
   if (event.repeat) return;
   if ((event.ctrlKey || event.metaKey) && !event.altKey) {
     const key = event.key.toLowerCase();
@@ -492,6 +582,7 @@ document.addEventListener('keydown', (event) => {
       seenPlace.checked = !seenPlace.checked;
       showState();
     },
+    b: toggleLarge,
     m: () => { world.value = String((Number(world.value) + 1) % core.worldCount); world.dispatchEvent(new Event('change')); },
     '1': () => goToMoment(0),
     '2': () => goToMoment(1),

@@ -6,6 +6,8 @@
 //   diagram's emission events stand where a light-cone computation of this file puts them, to
 //   one CSS pixel.
 // - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames.
+// - Full screen and large text (capitals of 28 px at 1920 × 1080), the key help, each read-out
+//   with its name beside it.
 // - The desktop's keys act; the single file works from file:// with the network off; the hosted
 //   folder asks no host but its own.
 import { test, before, after } from 'node:test';
@@ -407,6 +409,119 @@ test('from a 1024 × 768 tablet to a 3840 × 2160 board, in landscape and portra
     assert.deepEqual(layout.pairs, [], `${what}: panels on top of each other`);
     assert.ok(layout.crisp, `${what}: the rows' canvas is not at the device's pixels`);
     assert.ok(layout.rowsWidth >= width * 0.6, `${what}: the rows fill ${layout.rowsWidth} px only`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+// The capital height of the text of every visible element that a student reads, in CSS px: the
+// ink of a capital "E" in the element's own font, measured by the browser's text metrics, and
+// the same for the canvases' labels at the size they are drawn.
+async function capitalHeights(page) {
+  return page.evaluate(() => {
+    const ctx = document.createElement('canvas').getContext('2d');
+    const ink = (font) => {
+      ctx.font = font;
+      return ctx.measureText('E').actualBoundingBoxAscent;
+    };
+    const shown = (e) => e.offsetParent !== null && e.textContent.trim() !== '';
+    const selector = '#simulation dt, #simulation dd, #simulation label, #diagram-note, #controls label, ' +
+      '#controls button, #controls output, #controls .value, #controls select';
+    const texts = [...document.querySelectorAll(selector)].filter(shown).map((e) => {
+      const s = getComputedStyle(e);
+      return [e.id || e.textContent.trim().slice(0, 30), ink(`${s.fontWeight} ${s.fontSize} ${s.fontFamily}`)];
+    });
+    for (const id of ['rows', 'diagram']) {
+      const c = document.getElementById(id);
+      if (c.offsetParent !== null) texts.push([`${id} labels`, ink(`${c.dataset.labelPx}px sans-serif`)]);
+    }
+    return texts;
+  });
+}
+
+test('full screen (F11 and its button) brings large text; B and its button switch it; capitals of 28 px at 1920 × 1080', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { viewport: { width: 1920, height: 1080 } });
+  const state = () => page.evaluate(() => ({
+    full: document.fullscreenElement !== null,
+    large: document.documentElement.classList.contains('large'),
+    fullPressed: document.getElementById('fullscreen').getAttribute('aria-pressed'),
+    largePressed: document.getElementById('large').getAttribute('aria-pressed'),
+  }));
+  const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.equal(await text(page, 'fullscreen'), 'Vollbild ein und aus');
+  assert.equal(await text(page, 'large'), 'große Schrift für den Beamer ein und aus');
+  const small = await capitalHeights(page);
+  assert.ok(small.every(([, h]) => h >= 10), JSON.stringify(small));
+  await page.check('#light-paths');
+  await page.locator('body').press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await settle();
+  assert.deepEqual(await state(), { full: true, large: true, fullPressed: 'true', largePressed: 'true' });
+  const large = await capitalHeights(page);
+  assert.ok(large.length > 30, `${large.length} texts measured`);
+  console.log('large text, smallest capitals:', large.map(([, h]) => h).sort((a, b) => a - b).slice(0, 3).map((h) => h.toFixed(1)).join(', '), 'of', large.length);
+  const under = large.filter(([, h]) => h < 28).map(([name, h]) => `${name}: ${h.toFixed(1)} px`);
+  assert.deepEqual(under, [], 'capitals under 28 px in large text');
+  const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  assert.ok(overflow <= 0, `${overflow} px cut off at the right`);
+  await page.locator('body').press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  assert.deepEqual(await state(), { full: false, large: false, fullPressed: 'false', largePressed: 'false' });
+  // B chooses large text without full screen; then full screen keeps what B chose.
+  await page.locator('body').press('b');
+  assert.deepEqual(await state(), { full: false, large: true, fullPressed: 'false', largePressed: 'true' });
+  await page.click('#large');
+  assert.deepEqual(await state(), { full: false, large: false, fullPressed: 'false', largePressed: 'false' });
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.deepEqual(await state(), { full: true, large: false, fullPressed: 'true', largePressed: 'false' });
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the key help: F1, ? and its button show the desktop\'s key table in the page\'s language; any key or a click closes it', async () => {
+  for (const [language, header, row] of [['de', 'Taste', ['F11', 'Vollbild ein und aus']],
+    ['en', 'Key', ['F11', 'full screen on and off']]]) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
+    const body = page.locator('body');
+    const open_ = () => page.evaluate(() => document.getElementById('key-help').open);
+    await body.press('F1');
+    assert.equal(await open_(), true, `${language}: F1`);
+    const rows = await page.$$eval('#key-table tbody tr', (trs) => trs.map((r) => [...r.cells].map((c) => c.innerText)));
+    assert.equal(await page.locator('#key-column').innerText(), header);
+    assert.ok(rows.some(([k, a]) => k === row[0] && a === row[1]), `${language}: ${JSON.stringify(rows)}`);
+    for (const desktopOnly of ['Strg+Q', 'Ctrl+Q', 'Strg+0', 'Ctrl+0'])
+      assert.ok(!rows.some(([k]) => k === desktopOnly), `${language}: ${desktopOnly} is the desktop's only`);
+    assert.ok(rows.length >= 20, `${rows.length} rows`);
+    // Any key closes it and does nothing else.
+    await page.keyboard.press('m');
+    assert.equal(await open_(), false, `${language}: a key closes it`);
+    assert.equal(await page.inputValue('#world'), '0', 'the closing key does not act');
+    await page.keyboard.press('?');
+    assert.equal(await open_(), true, `${language}: ?`);
+    await page.keyboard.press('Escape');
+    assert.equal(await open_(), false, `${language}: Escape`);
+    await page.click('#keys-button');
+    assert.equal(await open_(), true, `${language}: the button`);
+    await page.mouse.click(5, 5);
+    assert.equal(await open_(), false, `${language}: a click`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test('every read-out has its name beside it, at 1024 × 768 and in large text at 1920 × 1080', async () => {
+  for (const [width, height, large] of [[1024, 768, false], [1920, 1080, true]]) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { viewport: { width, height } });
+    await page.check('#light-paths');
+    if (large) await page.locator('body').press('b');
+    const apart = await page.evaluate(() => [...document.querySelectorAll('.readouts > div')].map((pair) => {
+      const name = pair.querySelector('dt').getBoundingClientRect();
+      const value = pair.querySelector('dd').getBoundingClientRect();
+      const sameLine = name.top < value.bottom && value.top < name.bottom;
+      return { name: pair.querySelector('dt').innerText, sameLine, gap: value.left - name.right };
+    }).filter((p) => !p.sameLine || p.gap < 0 || p.gap > 400));
+    assert.deepEqual(apart, [], `${width} × ${height}`);
     assert.deepEqual(problems, []);
     await context.close();
   }
