@@ -312,8 +312,8 @@ function draw(): void {
   const asSeen = seenPlace.checked;
   const shown = lightPaths.checked;
   const large = document.documentElement.classList.contains('large');
-  drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels(), large);
-  if (shown) drawDiagram(diagram, core, diagramLabels(), large);
+  drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels(), { large });
+  if (shown) drawDiagram(diagram, core, diagramLabels(), { large });
 }
 
 function rowLabels() {
