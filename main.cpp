@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleFactory>
@@ -27,6 +28,9 @@ constexpr char DesktopId[] = "org.quorvanz.sichtbarkeit";
 // How long a session bus has to answer a greeting before the program goes on without it (a bus
 // that answers does so in a few milliseconds).
 constexpr std::chrono::milliseconds SessionBusTimeout{1000};
+// How long a clipboard manager has to answer before the program ends without handing it the
+// clipboard.
+constexpr std::chrono::milliseconds ClipboardManagerTimeout{500};
 
 ui::Language language = ui::Language::German;
 
@@ -187,5 +191,12 @@ int main(int argc, char *argv[])
     // Tab, the arrows and the focus mark work from the first key, without a click.
     if (!windowManager)
         Form1.activateWindow();
-    return application.exec();
+    const int status = application.exec();
+    // Qt offers a picture copied by Ctrl+C to the desktop's clipboard manager as it ends, and
+    // waits up to 5 s for it: a manager that does not answer within a moment gets nothing (it
+    // would not have kept it), and the program ends at once.
+    if (QGuiApplication::clipboard()->ownsClipboard()
+        && !platform::ClipboardManagerAnswers(ClipboardManagerTimeout))
+        QGuiApplication::clipboard()->clear();
+    return status;
 }

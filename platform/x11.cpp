@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <poll.h>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <xcb/xcb.h>
@@ -111,6 +113,46 @@ QSize ScreenPixels(const QScreen *screen)
         return {DisplayWidth(display, number), DisplayHeight(display, number)};
     }
     return screen->geometry().size() * screen->devicePixelRatio();
+}
+
+bool ClipboardManagerAnswers(std::chrono::milliseconds timeout)
+{
+    QNativeInterface::QX11Application *x = x11();
+    if (!x || !x->display())
+        return true;
+    // A connection of its own: Qt's reads its events on a thread of its own.
+    Display *own = XOpenDisplay(DisplayString(x->display()));
+    if (!own)
+        return true;
+    const Atom manager = XInternAtom(own, "CLIPBOARD_MANAGER", False);
+    bool answered = true;
+    if (XGetSelectionOwner(own, manager) != None) {
+        // Which targets it has: any reply, a refusal too, is an answer.
+        const Window asker = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 1, 1, 0, 0, 0);
+        const Atom into = XInternAtom(own, "QUORVANZ_CLIPBOARD_MANAGER", False);
+        XConvertSelection(own, manager, XInternAtom(own, "TARGETS", False), into, asker,
+                          CurrentTime);
+        XFlush(own);
+        answered = false;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!answered) {
+            while (!answered && XPending(own) > 0) {
+                XEvent event;
+                XNextEvent(own, &event);
+                answered = event.type == SelectionNotify;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (answered || left <= 0)
+                break;
+            pollfd readable{ConnectionNumber(own), POLLIN, 0};
+            poll(&readable, 1, static_cast<int>(left));
+        }
+        XDestroyWindow(own, asker);
+    }
+    XCloseDisplay(own);
+    return answered;
 }
 
 void OnNativeWindowDestroyed(QWidget *window, std::function<void()> onDestroyed)

@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+#include <chrono>
 #include <functional>
 
 class QScreen;
@@ -28,6 +29,12 @@ bool WindowManagerRunning();
 // pixel more than there is. On X11 with one screen this is the X screen's own size; elsewhere
 // Qt's size times the pixel ratio.
 QSize ScreenPixels(const QScreen *screen);
+
+// Whether the clipboard manager on the X display (a desktop's program that keeps the clipboard
+// when the program that copied ends) answers a question within `timeout`; true where there is
+// none, or on another platform. At its end Qt offers the clipboard to the manager and waits up to
+// 5 s for it, so a manager that is hung holds the end of the program that long.
+bool ClipboardManagerAnswers(std::chrono::milliseconds timeout);
 
 // Calls `onDestroyed` when another X client destroys the native window of `window` (say,
 // `xdotool windowclose`). Qt would otherwise go on with a window that no longer exists.

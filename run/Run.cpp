@@ -72,6 +72,7 @@ void TForm1::runSteps()
                 schedule.completeStep(ScrollBar3->value(), run::Clock::now()));
     } while (!run::StopRequested);
     writeReadouts(); // the last step stays on screen: its read-outs are shown at once
+    describeDiagram(); // and its description, which the steps left for the end
 }
 
 void TForm1::Button3Click() // Pause

@@ -58,11 +58,22 @@ app = find_app()
 
 buttons = {"Start": "Taste S", "Pause": "Taste P", "Reset": "Taste R", "Ende": "Strg+Q",
            "Info": "Taste I", "Simulation": "Taste I", "Moment": "Tasten 1, 2, 3",
-           "Bild speichern": "Strg+S", "Tasten": "F1"}
+           "Bild speichern": "Strg+S", "Tasten": "F1", "Alles zurück": "Strg+R"}
 for name, keys in buttons.items():
     node = by_name(app, "push button", name)
     check(node is not None and keys in node.description,
           f"push button {name!r} says its key ({keys})")
+
+# "Vorhersage" stays pressed while the answer is hidden.
+nodes = [n for n in walk(app) if n.name == "Vorhersage"]
+check(any("Taste V" in n.description for n in nodes),
+      f"button 'Vorhersage' says its key (Taste V) (got "
+      f"{[(n.getRoleName(), n.description) for n in nodes]!r})")
+
+# The three key moments under "Moment", while its menu is closed.
+for name in ("Vorderende am Beobachter", "gleich lange Teile (L_K gesehen)",
+             "Hinterende am Beobachter"):
+    check(by_name(app, "menu item", name) is not None, f"menu item {name!r} under 'Moment'")
 
 for name in ("Balken", "Rakete", "Auto"):
     check(by_name(app, "radio button", name) is not None, f"radio button {name!r}")

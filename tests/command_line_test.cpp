@@ -177,7 +177,8 @@ TEST(CommandLine, HelpListsEveryKey)
                             "--no-large", "B ", "S ", "P ",
                             "R ", "I ", "L ", "O ", "M ", "Strg+Q", "F11", "Escape", "Strg+0", "Tab",
                             "Leertaste", "Eingabe", "Pfeiltasten", "Umschalt+Pfeile", "0,1 px",
-                            "10 px", "Bild auf", "Pos1", "1 ", "2 ", "3 ", "Strg+S", "Strg+C", "F1"})
+                            "10 px", "Bild auf", "Pos1", "1 ", "2 ", "3 ", "Strg+S", "Strg+C", "F1", "V ",
+                            "Strg+R", "Strg+Umschalt+S"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

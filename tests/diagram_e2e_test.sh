@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The light-path diagram in the real program under Xvfb, driven by real X keys: started with
-# --diagram, the simulation shown (I), "Ort wie gesehen" on (O), a run started (S) and paused (P)
+# --diagram (which turns "Ort wie gesehen" on), the simulation shown (I), a run started (S) and paused (P)
 # at three moments. On each screenshot the diagram's seen segment (its cyan line along the top)
 # spans exactly the seen row (the bar's black band with the guides on its ends), pixel for
 # pixel; at k = 1 and in full screen on 1920x1080.
@@ -38,8 +38,6 @@ check_screen() { # WIDTHxHEIGHT [program options]
     xvfb_screen=$screen open_program "$program" --diagram "$@"
     xdotool key i
     sleep 0.5
-    xdotool key o
-    sleep 0.3
     echo "$screen $*: window ${WIDTH}x${HEIGHT}, k $(zoom_of_window)"
     local segment_y seen_y left
     segment_y=$(zoomed 0 $((432 + 9))); segment_y=${segment_y#* }

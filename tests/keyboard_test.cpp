@@ -60,8 +60,8 @@ TEST_F(KeyboardTest, TabFollowsTheScreen)
     const std::vector<QWidget *> expected = {
         form->RadioButton1, form->Button9,    form->Button10, form->Button11,
         form->ScrollBar1,   form->ScrollBar2, form->Button1,  form->Button6,
-        form->Button8,      form->Button3,    form->Button2,  form->Button4,
-        form->ScrollBar3,   form->ComboBox1};
+        form->Button8,      form->Button3,    form->Button2,  form->predictButton,
+        form->Button4,      form->ScrollBar3, form->resetAllButton, form->ComboBox1};
     EXPECT_EQ(tabCycle(), expected);
     // Within it the arrows choose the object.
     key(Qt::Key_Down);
@@ -84,8 +84,8 @@ TEST_F(KeyboardTest, ShiftTabAgainAfterEitherRelease)
     };
     for (bool shiftFirst : {true, false}) {
         SCOPED_TRACE(shiftFirst ? "Shift let go first" : "Tab let go first");
-        form->Button4->setFocus(); // Reset; back from it: Ende, Pause, Lichtwege
-        for (QWidget *expected : {form->Button2, form->Button3, form->Button8}) {
+        form->Button4->setFocus(); // Reset; back from it: Vorhersage, Ende, Pause
+        for (QWidget *expected : {form->predictButton, form->Button2, form->Button3}) {
             send(true, Qt::Key_Shift, Qt::NoModifier);
             send(true, Qt::Key_Backtab, Qt::ShiftModifier);
             if (shiftFirst) {

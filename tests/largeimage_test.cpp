@@ -42,8 +42,21 @@ TEST_P(LargeImage, IsAnOrdinaryImage)
     ASSERT_EQ(large.format(), format);
     ASSERT_EQ(large.bytesPerLine(), ordinary.bytesPerLine());
     EXPECT_EQ(large.colorTable(), ordinary.colorTable());
+    // Memory set aside in huge pages always begins on a 2 MiB boundary; an ordinary allocation
+    // may too, by chance (about once in 512). So an ordinary image must show, among three held at
+    // once, at least one that does not: three chance boundaries in a row are not a failure worth
+    // chasing, three of three every time is the huge-page path.
     constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large.constBits()) % HugePage == 0, inHugePages);
+    const auto onBoundary = [](const QImage &image) {
+        return reinterpret_cast<std::uintptr_t>(image.constBits()) % HugePage == 0;
+    };
+    if (inHugePages) {
+        EXPECT_TRUE(onBoundary(large));
+    } else {
+        const QImage second = platform::NewLargeImage(size, format);
+        const QImage third = platform::NewLargeImage(size, format);
+        EXPECT_FALSE(onBoundary(large) && onBoundary(second) && onBoundary(third));
+    }
 
     if (large.depth() < 8)
         return; // no painter for one bit a pixel

@@ -302,7 +302,8 @@ private:
         static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
                                        Qt::Key_Return, Qt::Key_S, Qt::Key_P, Qt::Key_R,
                                        Qt::Key_I, Qt::Key_Escape, Qt::Key_L, Qt::Key_O, Qt::Key_M,
-                                       Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_F1, Qt::Key_B};
+                                       Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_F1, Qt::Key_B,
+                                       Qt::Key_V};
         QWidget *focus = QApplication::focusWidget();
         if (focus == form_.ScrollBar3)
             return pace(); // a held arrow would make the next run slow
@@ -423,9 +424,14 @@ private:
         const ui::ViewGeometry g = ui::ComputeViewGeometry(form_.seenPlace());
         ASSERT_EQ(form_.Image1->geometry(), inPanel(g.realLeft, 112, g.realWidth, 90));
         ASSERT_EQ(form_.Image2->geometry(), inPanel(g.apparentLeft, 224, g.apparentWidth, 90));
-        ASSERT_EQ(form_.Image2->isHidden(), g.split);
-        ASSERT_EQ(form_.Image5->isHidden(), !g.split);
-        ASSERT_EQ(form_.Image6->isHidden(), !g.split);
+        // Predict first hides the seen row, its read-outs and label, whatever else happens.
+        const bool hidden = form_.answerHidden();
+        ASSERT_EQ(form_.Image2->isHidden(), g.split || hidden);
+        ASSERT_EQ(form_.Image5->isHidden(), !g.split || hidden);
+        ASSERT_EQ(form_.Image6->isHidden(), !g.split || hidden);
+        for (const QWidget *answer : std::initializer_list<const QWidget *>{
+                 form_.Edit1, form_.Edit4, form_.Edit5, form_.Label8})
+            ASSERT_EQ(answer->isHidden(), hidden) << answer->objectName().toStdString();
         if (g.split) {
             ASSERT_EQ(form_.Image5->geometry(), inPanel(625 - g.leftWidth, 224, g.leftWidth, 90));
             ASSERT_EQ(form_.Image6->geometry(), inPanel(625, 224, g.rightWidth, 90));
@@ -449,8 +455,11 @@ private:
             ASSERT_EQ(form_.Panel5->geometry(), form_.onScreen(QRect(8, 432, 1000, 304)));
             for (auto [guide, x] : {std::pair{form_.Shape4, g.seenRear},
                                     std::pair{form_.Shape5, g.seenFront}}) {
-                ASSERT_EQ(guide->isHidden(), x < 0 || x >= 1000);
-                if (x < 0 || x >= 1000)
+                // Drawn into the rows only at the seen place, where they meet the seen ends.
+                const bool drawn = form_.CheckBox1->isChecked() && !form_.answerHidden() && x >= 0
+                                   && x < 1000;
+                ASSERT_EQ(guide->isHidden(), !drawn);
+                if (!drawn)
                     continue;
                 // In pieces: with the read-outs and the model switch over it, which hide it, they
                 // fill its column, and none reaches under one of those.
@@ -459,7 +468,9 @@ private:
                 std::vector<QRect> covers;
                 for (const QWidget *c : std::initializer_list<const QWidget *>{
                          form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
-                         form_.Edit6, form_.ComboBox1})
+                         form_.Edit6, form_.ComboBox1, form_.restLengthName, form_.restLeftName,
+                         form_.restRightName, form_.seenLeftName, form_.seenRightName,
+                         form_.seenLengthName, form_.seenBeyondLeft, form_.seenBeyondRight})
                     if (!c->isHidden() && c->x() <= column.left()
                         && c->geometry().right() >= column.right()) {
                         covers.push_back(c->geometry());
@@ -594,8 +605,11 @@ private:
         const QImage current =
             form_.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(area);
         ++stats.screenChecks;
-        // The diagram's seen segment, as painted now, spans the seen row's ends.
-        if (form_.Panel5->isVisible()) {
+        // The diagram's seen segment, as painted now, spans the seen row's ends; while the
+        // answer is hidden, there is none.
+        if (form_.Panel5->isVisible() && form_.answerHidden())
+            ASSERT_EQ(SeenSegmentOnScreen(form_).first, -1) << "the answer shows in the diagram";
+        else if (form_.Panel5->isVisible()) {
             const ui::ViewGeometry g = ui::ComputeViewGeometry(form_.seenPlace());
             const int left = std::clamp(g.seenRear, 0, 1000);
             const int right = std::clamp(g.seenFront + 1, 0, 1000); // through the front tick

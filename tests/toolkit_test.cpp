@@ -11,8 +11,10 @@
 #include "platform/focusmark.h"
 #include "platform/numbers.h"
 #include "ui/Language.h"
+#include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -118,6 +120,37 @@ TEST_F(ToolkitTest, MomentMenu)
 
 // The menu opened by keyboard (Space on "Moment") during a run: the run pauses while it is open,
 // Return on an entry goes to that moment, Escape closes it and leaves the run paused.
+// The menu shows each moment's key, and a screen reader reaches the moments under the button
+// while the menu is closed, and can choose one there.
+TEST_F(ToolkitTest, MomentMenuKeysAndScreenReader)
+{
+    showSimulation();
+    const QList<QAction *> actions = form->Button9->menu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(Qt::Key_1 + i));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form->Button9);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::ButtonMenu);
+    ASSERT_EQ(button->childCount(), 1);
+    QAccessibleInterface *menu = button->child(0);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(menu->childCount(), 3);
+    const char *names[] = {"Vorderende am Beobachter",
+                           "gleich lange gesehene Teile: gesehene Länge = L_K",
+                           "Hinterende am Beobachter"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface *item = menu->child(i);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(menu->indexOfChild(item), i);
+    }
+    QAccessibleActionInterface *choose = menu->child(1)->actionInterface();
+    ASSERT_NE(choose, nullptr);
+    choose->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_DOUBLE_EQ(model::RealFront, model::MomentFront(model::Moment::EqualParts));
+}
+
 TEST_F(ToolkitTest, MomentMenuByKeyboardDuringARun)
 {
     showSimulation();
@@ -412,6 +445,80 @@ TEST_F(SnapshotTest, FromTheInfoScreen)
     ASSERT_TRUE(form->Label6->isVisible());
     const QPoint message = form->Label6->mapTo(form.get(), form->Label6->rect().center());
     EXPECT_EQ(form->childAt(message), form->Label6) << "the message under the info screen";
+}
+
+// Ctrl+Shift+S: the rows (and the diagram while shown) on white, without the control panel, with
+// dark text and lines, under a name that says it is for a worksheet; the screen keeps its colours.
+TEST_F(SnapshotTest, WorksheetPictureOnWhite)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    showSimulation();
+    const struct {
+        bool diagram;
+        double k;
+        int designHeight; // the simulation panel, or down to the diagram's bottom edge
+    } rows[] = {{false, 1.0, 417}, {true, 1.0, 432 + 304 - 8}, {true, 1.5, 432 + 304 - 8}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << "diagram " << row.diagram << " k " << row.k);
+        if (form->Button8->isChecked() != row.diagram)
+            key(Qt::Key_L);
+        const int designHeight = row.diagram ? 657 + 311 : 657; // the design area
+        form->resize(ui::ToScreen(row.k, ui::DesignWidth), ui::ToScreen(row.k, designHeight));
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form->zoom(), row.k);
+        for (const QString &f : filesIn(pictures))
+            QFile::remove(QDir(pictures).filePath(f));
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList files = filesIn(pictures);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(QRegularExpression("^quorvanz_Balken_v0\\.80_\\d{4}-\\d\\d-\\d\\d_\\d\\d-"
+                                       "\\d\\d-\\d\\d_Arbeitsblatt\\.png$")
+                        .match(files[0])
+                        .hasMatch())
+            << files[0].toStdString();
+        const QImage image =
+            QImage(QDir(pictures).filePath(files[0])).convertToFormat(QImage::Format_RGB32);
+        auto at = [&](int design) { return ui::ToScreen(row.k, 8 + design) - ui::ToScreen(row.k, 8); };
+        ASSERT_EQ(image.size(), QSize(at(1000), at(row.designHeight)));
+        // Mostly white; the panels' greys outside the rows' pictures (the bar is grey itself)
+        // only where the edge of a letter happens to take that shade: no control panel, no grey
+        // background.
+        qsizetype white = 0, grey = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xffffff;
+                white += c == 0xffffff;
+                if (y >= at(ui::ViewTop) && y < at(ui::ApparentTop + 90))
+                    continue;
+                ++outside;
+                grey += c == 0x4b4b4b || c == 0x666666;
+            }
+        EXPECT_GT(white, image.width() * image.height() * 7 / 10);
+        EXPECT_LT(grey, outside / 1000);
+        // Dark text: the upper row's label, and the diagram's legend.
+        auto darkPixels = [&](QRect design) {
+            int dark = 0;
+            const QRect r(at(design.left()), at(design.top()), at(design.width()),
+                          at(design.height()));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 80;
+            return dark;
+        };
+        EXPECT_GT(darkPixels(QRect(16, 92, 100, 16)), 20) << "Ruhelänge L0";
+        if (row.diagram)
+            EXPECT_GT(darkPixels(QRect(8, 424 + 270, 300, 34)), 50) << "the legend";
+        // The observer line, dark.
+        EXPECT_LT(qGray(image.pixel(at(625), at(150))), 120);
+        // The screen keeps its own colours.
+        EXPECT_EQ(form->Panel1->palette().color(QPalette::Window), QColor(0x66, 0x66, 0x66));
+        EXPECT_EQ(form->Shape3->pen(), QColor(0xff, 0xff, 0x00));
+        const QImage screen = grabWindow();
+        EXPECT_EQ(screen.pixel(form->onScreen(QRect(8 + 625, 8 + 150, 1, 1)).topLeft()),
+                  qRgb(0xff, 0xff, 0x00));
+    }
 }
 
 TEST_F(SnapshotTest, CopiedToTheClipboard)

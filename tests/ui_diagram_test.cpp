@@ -175,6 +175,49 @@ const Place places[] = {
 INSTANTIATE_TEST_SUITE_P(Positions, SeenPlaces, ::testing::ValuesIn(places),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Right by default: showing the diagram puts the seen row where the light left, so that every
+// guide drawn meets an end of the seen picture, at every speed and place. Turned off, no guide is
+// drawn into the rows; shown again, the diagram turns it on again.
+TEST_F(WindowTest, GuidesMeetTheSeenEndsByDefault)
+{
+    showSimulation();
+    QTest::keyClick(form->windowHandle(), Qt::Key_L);
+    ASSERT_TRUE(form->diagramShown());
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    auto guidesInTheRows = [this] {
+        int shown = 0;
+        for (const auto *piece : form->Panel1->findChildren<platform::Shape *>())
+            shown += piece->isVisible() && piece->pen() == QColor(0x00, 0xe5, 0xff);
+        return shown;
+    };
+    for (int speed : {30, 55, 80, 89, 90}) {
+        form->ScrollBar2->setValue(speed);
+        for (int position = 5000; position <= 9500; position += 250) {
+            SCOPED_TRACE(testing::Message() << "v/c " << speed << ", position " << position);
+            form->ScrollBar1->setValue(position);
+            const bool split = model::ClassifyViewCase() == model::ViewCase::Straddling;
+            const QRect rear = inWindow(split ? form->Image5 : form->Image2, *form);
+            const QRect front = inWindow(split ? form->Image6 : form->Image2, *form);
+            if (form->Shape4->isVisible())
+                EXPECT_EQ(inWindow(form->Shape4, *form).x(), rear.x()) << "rear guide";
+            else
+                EXPECT_LT(rear.x(), inWindow(form->Panel1, *form).x()) << "rear end on the panel";
+            ASSERT_TRUE(form->Shape5->isVisible());
+            EXPECT_EQ(inWindow(form->Shape5, *form).x(), front.right() + 1) << "front guide";
+        }
+    }
+    EXPECT_GT(guidesInTheRows(), 0);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    for (int position : {5000, 7375, 9500}) {
+        form->ScrollBar1->setValue(position);
+        EXPECT_EQ(guidesInTheRows(), 0) << position;
+    }
+    QTest::keyClick(form->windowHandle(), Qt::Key_L);
+    QTest::keyClick(form->windowHandle(), Qt::Key_L);
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_GT(guidesInTheRows(), 0);
+}
+
 // The same at the zoom of a projector, where a design pixel is more than a screen pixel.
 TEST_F(WindowTest, SegmentSpansTheSeenRowWhenZoomed)
 {
@@ -302,7 +345,7 @@ TEST_F(WindowTest, TabReachesTheDiagramControls)
     form->Button6->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->Button8);
-    form->ScrollBar3->setFocus();
+    form->resetAllButton->setFocus(); // the last control of the control panel
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->ComboBox1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -527,8 +570,9 @@ TEST_F(WindowTest, ScreenShowsTheDiagramAsPaintedAfreshAfterEveryStep)
 
 // A guide leaves out the read-outs and the model switch, which lie over it and hide it: the
 // simulation panel looks exactly as it would with one unbroken guide over each seen end. At every
-// 100th slider step, with "Ort wie gesehen" off and on, at the window's first zoom, in the
-// projector mode (its read-outs follow their texts) and at full screen's k.
+// 100th slider step, with "Ort wie gesehen" on (as the diagram comes) and off (no guide then), at
+// the window's first zoom, in the projector mode (its read-outs follow their texts) and at full
+// screen's k.
 TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
 {
     showSimulation();
@@ -538,7 +582,6 @@ TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
     int cuts = 0;
     std::vector<std::pair<std::string, std::function<void()>>> setups = {
         {"first zoom", [] {}},
-        {"seen position", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_O); }},
         {"projector mode", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_B); }},
         {"full screen's k", [&] { form->resize(1920, 1080); }},
         {"pinned, large", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_O); }},
@@ -559,7 +602,7 @@ TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
             const ui::ViewGeometry g = ui::ComputeViewGeometry(place);
             std::vector<std::unique_ptr<platform::Shape>> whole;
             for (int x : {g.seenRear, g.seenFront}) {
-                if (x < 0 || x >= 1000)
+                if (x < 0 || x >= 1000 || place == ui::SeenPlace::Pinned)
                     continue;
                 auto guide = std::make_unique<platform::Shape>(form->Panel1);
                 guide->setColors(cyan, cyan);

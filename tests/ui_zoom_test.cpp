@@ -95,7 +95,10 @@ TEST_P(ZoomTable, EveryControlAtItsZoomedPlace)
             continue; // the views follow the object (below)
         SCOPED_TRACE(e.name);
         const QWidget *w = form->findChild<QWidget *>(name);
-        EXPECT_EQ(inWindow(w), form->onScreen(designRect(e.name)));
+        if (name.endsWith("Name")) // a read-out's name: as wide as its words, within its place
+            EXPECT_TRUE(form->onScreen(designRect(e.name)).contains(inWindow(w)));
+        else
+            EXPECT_EQ(inWindow(w), form->onScreen(designRect(e.name)));
         if (w->isVisible()) { // shown (the diagram panel's controls only with the diagram)
             EXPECT_TRUE(form->rect().contains(inWindow(w))) << "off the window";
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << "off its parent";

@@ -5,7 +5,7 @@
 # design area pixel for pixel (k = 1) as docs/screenshot.png, and the whole screen of a
 # 1920x1080 projector in full screen (with the projector mode's large text) as
 # docs/screenshot-fullscreen.png, without it (--no-large) as docs/screenshot-fullscreen-fixed.png;
-# then full screen with the light-path diagram and "Ort wie gesehen" (key O) as
+# then full screen with the light-path diagram and "Ort wie gesehen" (on with it) as
 # docs/screenshot-diagram.png.
 #   tools/screenshot.sh [PROGRAM] [OUTPUT_DIR]
 # Needs xvfb, xdotool and imagemagick (all in tools/packages-test.txt).
@@ -32,7 +32,7 @@ take() { # SCREEN OUTPUT [PROGRAM OPTIONS]
     xdotool mousemove $(at $((8 + 432 + 64)) $((8 + 600 + 12))) click 1
     sleep 0.3
     local below=0
-    if ((diagram)); then design_height=968 below=311; xdotool key o; sleep 0.3; fi
+    if ((diagram)); then design_height=968 below=311; fi # with "Ort wie gesehen" on
     xdotool mousemove $(at 130 $((548 + below))) click 1
     # The position slider's thumb, from its start to where the observer line cuts the rocket.
     xdotool mousemove $(at 418 $((462 + below))) mousedown 1 mousemove $(at 650 $((462 + below))) mouseup 1

@@ -56,6 +56,9 @@ Tasten, auf der Simulation und auf der Informationsseite:
   L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen
   O                   Ort wie gesehen: das Bild dort, wo sein Licht ausging
   M                   Modell: relativistisch / ohne Kontraktion / ohne Laufzeit
+  V                   Vorhersage: die gesehene Reihe verbergen und zeigen
+  Strg+R              alles zurück wie beim Start: Objekt, v/c, Tempo, Ort, Modell,
+                      Ort wie gesehen, Lichtwege, große Schrift, Vorhersage
   Strg+Q              Ende
   F11                 Vollbild ein und aus
   Escape              Vollbild verlassen
@@ -75,6 +78,8 @@ Tasten, auf der Simulation und auf der Informationsseite:
   3                   Hinterende am Beobachter
                       (1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)
   Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)
+  Strg+Umschalt+S     Bild für ein Arbeitsblatt speichern: die Reihen (und das
+                      Diagramm) auf Weiß, ohne Bedienfeld
   Strg+C              Bild der Darstellung in die Zwischenablage kopieren
   F1, ?               Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie
 
@@ -104,6 +109,9 @@ Keys, on the simulation and on the info page:
   L                   light paths: show and hide the space-time diagram
   O                   seen position: the image where its light left
   M                   model: relativistic / no contraction / no travel time
+  V                   predict: hide and show the seen row
+  Ctrl+R              reset all as at the start: object, v/c, pace, position, model,
+                      seen position, light paths, large text, predict
   Ctrl+Q              Quit
   F11                 full screen on and off
   Escape              leave full screen
@@ -123,6 +131,8 @@ Keys, on the simulation and on the info page:
   3                   rear end at the observer
                       (1 to 3 put the object exactly there; a run pauses)
   Ctrl+S              save a picture of the display in the pictures folder (PNG)
+  Ctrl+Shift+S        save a picture for a worksheet: the rows (and the
+                      diagram) on white, without the control panel
   Ctrl+C              copy a picture of the display to the clipboard
   F1, ?               show the key help; F1, Escape or a click close it
 
@@ -290,6 +300,42 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>gemessene Länge L_K</source>
         <translation>measured length L_K</translation>
+    </message>
+    <message>
+        <source>Ruhelänge</source>
+        <translation>rest length</translation>
+    </message>
+    <message>
+        <source>Ruhelänge links vom Beobachter</source>
+        <translation>rest length left of the observer</translation>
+    </message>
+    <message>
+        <source>Ruhelänge rechts vom Beobachter</source>
+        <translation>rest length right of the observer</translation>
+    </message>
+    <message>
+        <source>gesehene Länge links vom Beobachter</source>
+        <translation>seen length left of the observer</translation>
+    </message>
+    <message>
+        <source>gesehene Länge rechts vom Beobachter</source>
+        <translation>seen length right of the observer</translation>
+    </message>
+    <message>
+        <source>gesehene Länge</source>
+        <translation>seen length</translation>
+    </message>
+    <message>
+        <source>Ort des Objekts (Vorderende)</source>
+        <translation>Position of the object (front end)</translation>
+    </message>
+    <message>
+        <source>Vorhersage</source>
+        <translation>Predict</translation>
+    </message>
+    <message>
+        <source>Alles zurück</source>
+        <translation>Reset all</translation>
     </message>
 </context>
 <context>
@@ -690,6 +736,33 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Vorhersage</source>
+        <translation>Predict</translation>
+    </message>
+    <message>
+        <source>Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder. Taste V</source>
+        <translation>Hides the seen row until the class has made its prediction, and shows it again. Key V</translation>
+    </message>
+    <message>
+        <source>Alles zurück</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage. Strg+R</source>
+        <translation>Puts everything back as at the program&apos;s start: object, v/c, pace, position, model, seen position, light paths, large text and predict. Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.</source>
+        <translation>Predict: the seen row and its read-outs are hidden. Key V shows them.</translation>
+    </message>
+    <message>
+        <source>Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.</source>
+        <translation>Predict: the seen length and the emission events are hidden. Key V shows them.</translation>
+    </message>
+</context>
+<context>
     <name>LightPathDiagram</name>
     <message>
         <source>jetzt</source>
@@ -737,6 +810,17 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>v/c = %1</source>
         <translation>v/c = %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeenEdge</name>
+    <message>
+        <source>◀ geht links weiter, ganze gesehene Länge %1</source>
+        <translation>◀ goes on to the left, whole seen length %1</translation>
+    </message>
+    <message>
+        <source>ganze gesehene Länge %1, geht rechts weiter ▶</source>
+        <translation>whole seen length %1, goes on to the right ▶</translation>
     </message>
 </context>
 <context>
@@ -824,6 +908,10 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>kein Arbeitsspeicher frei</source>
         <translation>out of memory</translation>
     </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>worksheet</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -875,10 +963,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Save picture</translation>
     </message>
     <message>
-        <source>Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie</source>
-        <translation>Saves the display as a PNG picture in the pictures folder. Ctrl+S; Ctrl+C copies it</translation>
-    </message>
-    <message>
         <source>Tasten</source>
         <translation>Keys</translation>
     </message>
@@ -901,6 +985,10 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>gleich lange gesehene Teile: gesehene Länge = L_0</source>
         <translation>equal seen parts: seen length = L_0</translation>
+    </message>
+    <message>
+        <source>Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert ein Bild für ein Arbeitsblatt</source>
+        <translation>Saves the display as a PNG picture in the pictures folder. Ctrl+S; Ctrl+C copies it; Ctrl+Shift+S saves a picture for a worksheet</translation>
     </message>
 </context>
 <context>

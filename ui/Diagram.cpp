@@ -136,8 +136,16 @@ void TForm1::describeDiagram()
     Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild beim Entfernen: %1 c"))
                         .arg(text(d::FactorNumber(model::ApparentSpeedReceding()))));
     markParts();
-    if (!diagramShown())
+    if (!diagramShown()) {
+        // Hidden, it says what it is, as when the window opened, not a state long gone.
+        if (!diagramAtRestWords_.isEmpty())
+            PaintBox1->setAccessibleDescription(diagramAtRestWords_);
         return;
+    }
+    if (answerHidden()) {
+        describeAnswerHidden(); // the description would give the answer away
+        return;
+    }
     const model::ReadoutTextSet texts = model::ReadoutTexts();
     const model::Emission rear = model::EmissionOf(model::RealRear);
     const model::Emission front = model::EmissionOf(model::RealFront);

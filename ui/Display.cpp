@@ -49,6 +49,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!startSettings_) // the command line has chosen by now
+        startSettings_ = StartSettings{Button8->isChecked(), projectorWanted_};
     drawInfoPage();
 }
 

@@ -122,6 +122,24 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     readout("Edit4", 540, 356), // apparent part left
     readout("Edit5", 655, 356), // apparent part right
     readout("Edit6", 597, 16, model::RestLengthText), // real length
+    // Each read-out's name beside it, on the side away from the observer line; as wide as its
+    // words (Lesson.cpp), within the place given here, so that it covers a guide only where it
+    // has words.
+    label("RestLengthName", "Panel1", 380, 16, 212, QT_TRANSLATE_NOOP("FormLayout", "Ruhelänge")),
+    label("RestLeftName", "Panel1", 276, 44, 260,
+          QT_TRANSLATE_NOOP("FormLayout", "Ruhelänge links vom Beobachter")),
+    label("RestRightName", "Panel1", 717, 44, 260,
+          QT_TRANSLATE_NOOP("FormLayout", "Ruhelänge rechts vom Beobachter")),
+    label("SeenLeftName", "Panel1", 276, 356, 260,
+          QT_TRANSLATE_NOOP("FormLayout", "gesehene Länge links vom Beobachter")),
+    label("SeenRightName", "Panel1", 717, 356, 260,
+          QT_TRANSLATE_NOOP("FormLayout", "gesehene Länge rechts vom Beobachter")),
+    label("SeenLengthName", "Panel1", 380, 384, 212,
+          QT_TRANSLATE_NOOP("FormLayout", "gesehene Länge")),
+    // Where the seen picture leaves the panel: an arrow at the edge, under the seen row, with the
+    // whole seen length (ui/SeenEdge.cpp sets its words, its width and shows it).
+    label("SeenBeyondLeft", "Panel1", 2, 318, 4, nullptr, FontStyle::Size10Bold),
+    label("SeenBeyondRight", "Panel1", 994, 318, 4, nullptr, FontStyle::Size10Bold),
     panel("Panel2", nullptr, 8, 432, 1000, 217, ControlGrey), // control panel
     label("Label4", "Panel2", 766, 148, 165,
           QT_TRANSLATE_NOOP("FormLayout", "Simulationsgeschwindigkeit")),
@@ -136,6 +154,8 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     // The position slider: an arrow key moves the object 1 px, a page key or a click on the
     // track 10 px (Shift with an arrow 0.1 px, ui/Sliders.cpp).
     scrollBar("ScrollBar1", "Panel2", 392, 24, 585, 5000, 9500, 5000, 10, 100),
+    label("PositionCaption", "Panel2", 392, 6, 300,
+          QT_TRANSLATE_NOOP("FormLayout", "Ort des Objekts (Vorderende)")),
     button("Button6", "Panel2", 768, 72, 75, QT_TRANSLATE_NOOP("FormLayout", "Info")),
     {.name = "Button8", .kind = Kind::Button, .parent = "Panel2", .left = 862, .top = 72,
      .width = 100, .height = 25, .caption = QT_TRANSLATE_NOOP("FormLayout", "Lichtwege"),
@@ -176,6 +196,13 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     button("Button10", "Panel2", 270, 112, 115,
            QT_TRANSLATE_NOOP("FormLayout", "Bild speichern")),
     button("Button11", "Panel2", 270, 152, 115, QT_TRANSLATE_NOOP("FormLayout", "Tasten")),
+    // Predict first: hides the seen row and everything that gives it away, until pressed again.
+    {.name = "PredictButton", .kind = Kind::Button, .parent = "Panel2", .left = 862, .top = 112,
+     .width = 100, .height = 25, .caption = QT_TRANSLATE_NOOP("FormLayout", "Vorhersage"),
+     .font = FontStyle::Size10Bold, .checkable = true},
+    // Back to the start of the lesson: every setting as the program started, under "Reset".
+    button("ResetAllButton", "Panel2", 670, 186, 120,
+           QT_TRANSLATE_NOOP("FormLayout", "Alles zurück")),
     // The snapshot's message: over the simulation panel's free top left corner, and over the
     // info screen and the key help too, on a background of its own.
     {.name = "Label6", .kind = Kind::Label, .parent = nullptr, .left = 24, .top = 16,

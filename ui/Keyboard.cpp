@@ -193,6 +193,8 @@ bool TForm1::programKey(const QKeyEvent &key)
 {
     if (toolkitKey(key)) // the key help, the moments, the snapshots (Toolkit.cpp)
         return true;
+    if (lessonKey(key)) // predict, back to the start, the worksheet picture (Lesson.cpp)
+        return true;
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_Q && mods == Qt::ControlModifier) {
         Button2Click(); // Ende
@@ -248,10 +250,12 @@ bool TForm1::programKey(const QKeyEvent &key)
         toggleProjectorMode();
         return true;
     case Qt::Key_O:
-        // The check box lives on the diagram: it is shown first.
-        if (!Button8->isChecked())
+        // The check box lives on the diagram: it is shown first, which ticks the box.
+        if (!Button8->isChecked()) {
             onSimulation(Button8);
-        else if (infoShown)
+            return true;
+        }
+        if (infoShown)
             Button7->click();
         CheckBox1->click();
         return true;

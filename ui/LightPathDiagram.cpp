@@ -43,6 +43,14 @@ const QColor Measured(0xb8, 0xf5, 0xb8);
 const QColor Text(0xff, 0xff, 0xff);
 const QColor NowLine(0xc8, 0xc8, 0xc8);
 
+// The same for a worksheet printed on white: dark, in the same hues.
+struct Colours {
+    QColor observer, light, lightText, worldLine, worldStrip, measured, text, nowLine;
+};
+const Colours ForPrint{QColor(0xa0, 0x50, 0x00), QColor(0x00, 0x50, 0xa0), QColor(0x00, 0x50, 0xa0),
+                       QColor(0x00, 0x00, 0x00), QColor(0x00, 0x00, 0x00, 40),
+                       QColor(0x1a, 0x70, 0x1a), QColor(0x00, 0x00, 0x00), QColor(0x60, 0x60, 0x60)};
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("LightPathDiagram", text);
@@ -175,6 +183,19 @@ void LightPathDiagram::setBoldLines(bool on)
     update();
 }
 
+void LightPathDiagram::setAnswerHidden(bool hidden)
+{
+    if (hidden == answerHidden_)
+        return;
+    answerHidden_ = hidden;
+    update();
+}
+
+void LightPathDiagram::setPrintColours(bool on)
+{
+    printColours_ = on;
+}
+
 QRect LightPathDiagram::movingArea() const
 {
     const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
@@ -192,7 +213,7 @@ void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, co
     if (panel.color() != stripOver_) {
         QImage blend(1, 1, QImage::Format_ARGB32_Premultiplied);
         blend.fill(panel.color());
-        QPainter(&blend).fillRect(blend.rect(), WorldStrip);
+        QPainter(&blend).fillRect(blend.rect(), printColours_ ? ForPrint.worldStrip : WorldStrip);
         stripOver_ = panel.color();
         stripColour_ = blend.pixelColor(0, 0);
     }
@@ -210,6 +231,16 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     // Design pixel → screen pixel of this widget, by the display's rounding for whole pixels and
     // by the plain factor between them.
     const double k = k_;
+    // On a worksheet the print colours stand in for the screen's, under the same names.
+    const bool print = printColours_;
+    const QColor Observer = print ? ForPrint.observer : ui::Observer;
+    const QColor Light = print ? ForPrint.light : ui::Light;
+    const QColor LightText = print ? ForPrint.lightText : ui::LightText;
+    const QColor WorldLine = print ? ForPrint.worldLine : ui::WorldLine;
+    const QColor WorldStrip = print ? ForPrint.worldStrip : ui::WorldStrip;
+    const QColor Measured = print ? ForPrint.measured : ui::Measured;
+    const QColor Text = print ? ForPrint.text : ui::Text;
+    const QColor NowLine = print ? ForPrint.nowLine : ui::NowLine;
     const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
     auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
     auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
@@ -282,7 +313,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
     for (const auto &[event, onPlot, x] : {std::tuple{s.rearEvent, s.rearOnPlot, rear},
                                            std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
-        if (x < 0 || x >= d::Width)
+        if (answerHidden_ || x < 0 || x >= d::Width)
             continue;
         const int bottom = onPlot ? platform::Round(event.y) : d::PlotBottom;
         p.fillRect(R(x, 0, 1, bottom), Light);
@@ -303,10 +334,10 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     // tick on the column of its guide (as the observer line marks its column).
     const int seenLeft = std::clamp(rear, 0, d::Width);
     const int seenRight = std::clamp(front + 1, 0, d::Width);
-    if (seenRight > seenLeft)
+    if (seenRight > seenLeft && !answerHidden_)
         p.fillRect(R(seenLeft, d::SeenRowY, seenRight - seenLeft, 1), Light);
     for (int x : {rear, front})
-        if (x >= 0 && x < d::Width)
+        if (x >= 0 && x < d::Width && !answerHidden_)
             p.fillRect(R(x, d::SeenRowY - 5, 1, 11), Light);
 
     // The object as measured now: both ends at the same moment, L_K apart.
@@ -325,6 +356,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         p.setPen(c);
         laidOut.draw(p, QPointF(x, Y(baseline)));
     };
+    if (!answerHidden_)
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1"))
               .arg(fromStd(texts.apparentLength)),
           rear, front, d::SeenRowY + 5, LightText);

@@ -35,6 +35,14 @@ public:
     void setBoldLines(bool on);
     bool boldLines() const { return boldLines_; }
 
+    // Predict first: without the seen length, its label, the emission events and their guides,
+    // which give the answer away; the rest as always.
+    void setAnswerHidden(bool hidden);
+
+    // For a worksheet: dark lines and text in the same hues, for white paper (the panel is
+    // white meanwhile). Off, the projector's colours.
+    void setPrintColours(bool on);
+
     // The part that follows the state (everything above the read-outs and the legend), in this
     // widget's pixels: what a step of a run repaints.
     QRect movingArea() const;
@@ -48,6 +56,8 @@ private:
     double k_ = 1;
     QPoint origin_;
     bool boldLines_ = false;
+    bool answerHidden_ = false;
+    bool printColours_ = false;
     struct ShapedTexts;
     std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;
     QColor stripOver_, stripColour_; // the panel's colour, and the world strip's over it

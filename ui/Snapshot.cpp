@@ -113,9 +113,9 @@ QString TForm1::snapshotFolder()
     return QDir::homePath();
 }
 
-QString TForm1::saveSnapshot(const QString &folder)
+QString TForm1::saveSnapshot(const QString &folder, bool worksheet)
 {
-    const QImage image = snapshot();
+    const QImage image = worksheet ? worksheetPicture() : snapshot();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         showMessage(translated(QT_TRANSLATE_NOOP("Snapshot",
                                                  "Bild nicht gespeichert: Ordner %1 fehlt."))
@@ -127,10 +127,14 @@ QString TForm1::saveSnapshot(const QString &folder)
     const QRadioButton *chosen = RadioButton1->isChecked()   ? RadioButton1
                                  : RadioButton2->isChecked() ? RadioButton2
                                                              : RadioButton3;
+    // A worksheet picture's name ends in "_Arbeitsblatt" ("_worksheet").
     const QString base = plainName(
         QStringLiteral("quorvanz_%1_v%2_%3")
             .arg(chosen->text(), QString::number(model::Beta, 'f', 2),
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))));
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")))
+        + (worksheet ? QStringLiteral("_")
+                           + translated(QT_TRANSLATE_NOOP("Snapshot", "Arbeitsblatt"))
+                     : QString()));
     // The picture in memory first; the file then gets the first free name of base.png, base_2.png
     // ... in one step that never replaces a file.
     QByteArray png;

@@ -11,8 +11,11 @@
 #include "run/RunState.h"
 #include "ui/FormBuilder.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
 
@@ -23,6 +26,54 @@ const char *const MomentCaptions[] = {
     QT_TRANSLATE_NOOP("Toolkit", "gleich lange gesehene Teile"),
     QT_TRANSLATE_NOOP("Toolkit", "Hinterende am Beobachter"),
 };
+
+// The button "Moment" for screen readers: a menu button whose menu, with the three moments, is
+// its child, also while it is closed. Qt's button has no children, and a closed menu is in no
+// window's tree, so a screen reader would find the button but none of its moments.
+class MomentButtonAccessible : public QAccessibleWidget {
+public:
+    explicit MomentButtonAccessible(QPushButton *button)
+        : QAccessibleWidget(button, QAccessible::ButtonMenu)
+    {
+    }
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+    QAccessibleInterface *menu() const
+    {
+        return button()->menu() ? QAccessible::queryAccessibleInterface(button()->menu())
+                                : nullptr;
+    }
+    int childCount() const override { return menu() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override { return index == 0 ? menu() : nullptr; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child == menu() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.hasPopup = true;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() || action == showMenuAction())
+            button()->showMenu();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *momentButtonInterface(const QString &, QObject *object)
+{
+    auto *button = qobject_cast<QPushButton *>(object);
+    if (button && button->objectName() == QLatin1String("Button9"))
+        return new MomentButtonAccessible(button);
+    return nullptr;
+}
 
 bool isModifierKey(int key)
 {
@@ -37,6 +88,15 @@ QString translated(const char *text)
 
 } // namespace
 
+// Before any control is built. Qt keeps the first interface made for a control, and may make one
+// while the control is being built, before it has its name: the button's is made anew once it
+// has its name and menu (setUpToolkit).
+void TForm1::installAccessibleInterfaces()
+{
+    static const bool installed = (QAccessible::installFactory(momentButtonInterface), true);
+    Q_UNUSED(installed);
+}
+
 void TForm1::setUpToolkit()
 {
     auto *menu = new QMenu(Button9); // owned by the button
@@ -44,6 +104,10 @@ void TForm1::setUpToolkit()
     for (std::size_t i = 0; i < std::size(model::Moments); ++i) {
         const model::Moment moment = model::Moments[i];
         QAction *action = menu->addAction(translated(MomentCaptions[i]));
+        // Its key beside it, as in any menu; it acts only while the menu is open (the window's
+        // keys 1, 2, 3 are taken in toolkitKey).
+        action->setShortcut(QKeySequence(Qt::Key_1 + int(i)));
+        action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, [this, moment] { goToMoment(moment); });
     }
     // The menu opens at the zoom of the window it belongs to. While it is open the run stands
@@ -56,6 +120,9 @@ void TForm1::setUpToolkit()
     });
     Button9->setMenu(menu);
     describeMoments();
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(Button9);
+    if (made && !dynamic_cast<MomentButtonAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     connect(Button10, &QPushButton::clicked, this,
             [this] { saveSnapshot(snapshotFolder()); });
     connect(Button11, &QPushButton::clicked, this, [this] { showKeyHelp(true); });
@@ -66,7 +133,8 @@ void TForm1::setUpToolkit()
                            "Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3")},
         {QT_TRANSLATE_NOOP("Toolkit", "Bild speichern"),
          QT_TRANSLATE_NOOP("Toolkit", "Speichert die Darstellung als PNG-Bild im Bilder-Ordner. "
-                                      "Strg+S; Strg+C kopiert sie")},
+                                      "Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert "
+                                      "ein Bild für ein Arbeitsblatt")},
         {QT_TRANSLATE_NOOP("Toolkit", "Tasten"),
          QT_TRANSLATE_NOOP("Toolkit", "Zeigt die Tasten des Programms. F1")},
     };

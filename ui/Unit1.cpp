@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setGeometry(ui::DesignedLeft, ui::DesignedTop, ui::DesignWidth, ui::DesignHeight);
     setMinimumSize(ui::ToScreen(ui::MinZoom, ui::DesignWidth),
                    ui::ToScreen(ui::MinZoom, ui::DesignHeight));
+    installAccessibleInterfaces();
     buildFromLayout();
     connectHandlers();
     pacer_ = new platform::FramePacer(this); // owned by the window
@@ -57,6 +58,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpKeyboard();
     setUpSliders();
     setUpToolkit();
+    setUpLesson();
     // A style set on a widget is not passed on to its children: each control is given it.
     style_ = new platform::ZoomStyle(QStringLiteral("Fusion"), this);
     setStyle(style_);
@@ -106,6 +108,12 @@ void TForm1::buildFromLayout()
     bind(Button9, "Button9"), bind(Button10, "Button10"), bind(Button11, "Button11");
     bind(Label6, "Label6"), bind(Panel6, "Panel6"), bind(Label9, "Label9");
     bind(Label10, "Label10"), bind(Label11, "Label11");
+    bind(predictButton, "PredictButton"), bind(resetAllButton, "ResetAllButton");
+    bind(positionCaption, "PositionCaption"), bind(restLengthName, "RestLengthName");
+    bind(restLeftName, "RestLeftName"), bind(restRightName, "RestRightName");
+    bind(seenLeftName, "SeenLeftName"), bind(seenRightName, "SeenRightName");
+    bind(seenLengthName, "SeenLengthName");
+    bind(seenBeyondLeft, "SeenBeyondLeft"), bind(seenBeyondRight, "SeenBeyondRight");
     for (const ui::ControlEntry &entry : ui::FormLayout()) {
         QWidget *control = byName.value(QString::fromLatin1(entry.name));
         layoutControls_.push_back({control, &entry});
@@ -123,6 +131,12 @@ void TForm1::connectHandlers()
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    // Showing the diagram puts the seen row where the light left, so that the guides meet its
+    // ends; it can be turned off again.
+    connect(Button8, &QPushButton::toggled, this, [this](bool shown) {
+        if (shown)
+            CheckBox1->setChecked(true);
+    });
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
@@ -171,15 +185,16 @@ void TForm1::ResetSimulation()
     showPositionOnSlider();
 }
 
-// The position slider's thumb shows where the object is. It is set with the slider's signal
-// blocked, so its own handler does not move the object again; while the user holds the thumb,
-// the thumb stays in the user's hand.
+// The position slider's thumb shows where the object is, and its description says so. It is set
+// with the slider's signal blocked, so its own handler does not move the object again; while the
+// user holds the thumb, the thumb stays in the user's hand.
 void TForm1::showPositionOnSlider()
 {
     if (ScrollBar1->isSliderDown())
         return;
     const QSignalBlocker quiet(ScrollBar1);
     ScrollBar1->setValue(Round(model::RealFront * model::PositionStepsPerPixel));
+    describeSliders(); // the blocked signal would have told screen readers the new place
 }
 
 // "Weiter" while the run is paused, "Pause" otherwise: never both, never neither.
@@ -213,16 +228,17 @@ void TForm1::LayoutViews()
 
     if (fresh || g.realLeft != shown.realLeft || g.realWidth != shown.realWidth)
         place(Image1, QRect(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight));
-    Image2->setVisible(!g.split);
-    Image5->setVisible(g.split);
-    Image6->setVisible(g.split);
+    Image2->setVisible(!g.split && !answerHidden());
+    Image5->setVisible(g.split && !answerHidden());
+    Image6->setVisible(g.split && !answerHidden());
     if (g.split
         && (fresh || !shown.split || g.cut != shown.cut || g.leftWidth != shown.leftWidth
             || g.rightWidth != shown.rightWidth))
         DrawSplitView();
     if (fresh || g.apparentLeft != shown.apparentLeft || g.apparentWidth != shown.apparentWidth)
         place(Image2, QRect(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight));
-    if (fresh || g.seenRear != shown.seenRear || g.seenFront != shown.seenFront)
+    const bool marked = markSeenBeyondPanel(); // before the guides, which leave it out
+    if (fresh || marked || g.seenRear != shown.seenRear || g.seenFront != shown.seenFront)
         layoutGuides(g);
 }
 
@@ -237,7 +253,9 @@ void TForm1::layoutGuides(const ui::ViewGeometry &g)
 void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x)
 {
     const QRect rows = designRects_.value(guide); // its height through both rows
-    const bool over = diagramShown() && x >= 0 && x < designRects_.value(Panel1).width();
+    // Only at the seen place do the guides meet the seen row's ends: pinned, none is drawn.
+    const bool over = diagramShown() && !answerHidden() && seenPlace() == ui::SeenPlace::AsSeen
+                      && x >= 0 && x < designRects_.value(Panel1).width();
     QList<QRect> shown;
     if (over) {
         // Its whole column on screen, less what covers all of its width. Only the pieces are
@@ -247,7 +265,9 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
         const QRect column = onScreenIn(Panel1, design);
         QRegion free(column);
         for (const QWidget *cover : std::initializer_list<const QWidget *>{
-                 Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1}) {
+                 Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1, restLengthName,
+                 restLeftName, restRightName, seenLeftName, seenRightName, seenLengthName,
+                 seenBeyondLeft, seenBeyondRight}) {
             const QRect c = cover->geometry();
             if (!cover->isHidden() && c.left() <= column.left() && c.right() >= column.right())
                 free -= c;
@@ -325,8 +345,8 @@ void TForm1::UpdateReadouts(bool deferToFrame)
     readouts_ = model::ReadoutTexts();
     if (readouts_ == shownReadouts_)
         return;
-    if (deferToFrame)
-        Edit1->update(); // asks for the next frame, which writes the texts (writeReadouts)
+    if (deferToFrame) // asks for the next frame, which writes the texts (writeReadouts)
+        (Edit1->isHidden() ? Edit6 : Edit1)->update(); // a hidden field asks for none
     else
         writeReadouts();
 }
@@ -349,6 +369,8 @@ void TForm1::writeReadouts()
     write(Edit8, readouts_.lorentz, shownReadouts_.lorentz);
     shownReadouts_ = readouts_;
     markParts(); // which part's factors apply follows the place
+    if (markSeenBeyondPanel()) // its words give the whole seen length
+        layoutGuides(shownGeometry_);
     layoutProjector(); // the large read-outs' boxes follow their texts
 }
 

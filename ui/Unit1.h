@@ -115,6 +115,17 @@ public:
     QLabel *Label6;             // the snapshot's message, for a few seconds
     QWidget *Panel6;            // the key help, over both panels and the info screen
     QLabel *Label9, *Label10;   // key help: the keys, what each does
+    // The lesson's own controls (Lesson.cpp).
+    QPushButton *predictButton; // "Vorhersage": hides the answer (the seen row) until released
+    QPushButton *resetAllButton; // "Alles zurück": every setting as at the program's start
+    QLabel *positionCaption;    // over the position slider: "Ort des Objekts (Vorderende)"
+    // The read-outs' names beside them: the rest length, its parts left and right of the
+    // observer; the seen parts and the whole seen length.
+    QLabel *restLengthName, *restLeftName, *restRightName;
+    QLabel *seenLeftName, *seenRightName, *seenLengthName;
+    // Beside the panel's left and right edge, under the seen row: the seen picture goes on
+    // beyond it, and how long it is (SeenEdge.cpp).
+    QLabel *seenBeyondLeft, *seenBeyondRight;
 
     // Start-up and reset.
     void FormCreate();
@@ -168,12 +179,26 @@ public:
     QImage snapshot();
     // Writes the snapshot as a PNG into `folder` under a new name (a temporary name first, then
     // renamed) and shows the outcome in Label6; returns the file written, or an empty text.
-    QString saveSnapshot(const QString &folder);
+    // With worksheet, the worksheet picture instead, under a name that says so.
+    QString saveSnapshot(const QString &folder, bool worksheet = false);
+    // The rows, and the diagram while it is shown, on white with dark lines and text, without
+    // the control panel, in device pixels (Worksheet.cpp).
+    QImage worksheetPicture();
     // The folder Ctrl+S saves into: the user's pictures folder, or the home folder without one.
     static QString snapshotFolder();
     void copySnapshot(); // Ctrl+C: the snapshot on the clipboard
     void showKeyHelp(bool shown);
     bool keyHelpShown() const;
+
+    // Predict first (Lesson.cpp): while "Vorhersage" is pressed (key V) the seen row, its
+    // read-outs and label, and the diagram's seen length, emission events, guides and the
+    // read-outs of the seen image are hidden; everything else shows the state as always.
+    bool answerHidden() const;
+    void togglePredict(); // V
+    // Back to the start of the lesson (Ctrl+R): a run stops as Reset stops it, and the object,
+    // v/c, the pace, the position, the world, the seen position, the diagram, the large text
+    // and predict are as the program started, with the simulation in front.
+    void resetAll();
 
     // Handlers. The run handlers are in run/Run.cpp.
     void Button1Click(); // Start
@@ -213,7 +238,15 @@ private:
     bool programKey(const QKeyEvent &key);
     bool toolkitKey(const QKeyEvent &key);
     void setUpToolkit();
+    static void installAccessibleInterfaces();
     void setUpKeyHelp();
+    void setUpLesson();
+    bool lessonKey(const QKeyEvent &key);
+    void showAnswerHidden();
+    void describeAnswerHidden();
+    void fitReadoutNames();
+    bool markSeenBeyondPanel();
+    void showReadoutNames();
     // `path`, where the message contains it, is what gives way (at its start) where the message
     // is too long for the window; the rest is shown whole.
     void showMessage(const QString &message, const QString &path = {});
@@ -263,4 +296,12 @@ private:
     QSize infoPagePixels_;  // the size the info page was last drawn at, in device pixels
     QTimer *messageTimer_ = nullptr;  // hides Label6's message
     QPointer<QWidget> focusBeforeHelp_; // where the focus goes back to when the key help closes
+    // The settings the program started with that the command line may choose (the rest are
+    // the layout table's): what "Alles zurück" goes back to. Taken when the window is first shown.
+    struct StartSettings {
+        bool diagram = false;
+        std::optional<bool> projectorWanted;
+    };
+    std::optional<StartSettings> startSettings_;
+    QString diagramAtRestWords_; // the diagram's description while it is hidden
 };

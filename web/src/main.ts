@@ -462,7 +462,7 @@ async function copyPicture(): Promise<void> {
 }
 saveButton.addEventListener('click', savePicture);
 saveButton.setAttribute('aria-description',
-  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie'));
+  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert ein Bild für ein Arbeitsblatt'));
 
 // Handlers.
 startButton.addEventListener('click', startRun);
