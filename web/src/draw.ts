@@ -54,6 +54,7 @@ export interface DrawOptions {
   large?: boolean;
   answerHidden?: boolean;
   colours?: Colours;
+  cssWidth?: number; // for a canvas off the page
 }
 
 const PanelWidth = 1000;
@@ -65,16 +66,39 @@ const LabelFont = 20; // design px: a capital of about 14 CSS px at the panel's 
 // Large text for the projector: labels of at least 40 CSS px, a capital of 28 px or more.
 const LargeLabelCss = 40;
 
+// A picture for white paper: the desktop's pictures stand on the panel's grey, which becomes the
+// paper's white.
+const onPaper = new WeakMap<HTMLImageElement, HTMLCanvasElement>();
+function forPaper(picture: HTMLImageElement): HTMLCanvasElement {
+  let canvas = onPaper.get(picture);
+  if (!canvas) {
+    canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const ctx = canvas.getContext('2d')!;
+    ctx.drawImage(picture, 0, 0);
+    const image = ctx.getImageData(0, 0, canvas.width, canvas.height);
+    const p = image.data;
+    for (let i = 0; i < p.length; i += 4)
+      if (p[i] === 102 && p[i + 1] === 102 && p[i + 2] === 102) p[i] = p[i + 1] = p[i + 2] = 255;
+    ctx.putImageData(image, 0, 0);
+    onPaper.set(picture, canvas);
+  }
+  return canvas;
+}
+
 // The labels' size in design px: LabelFont, or in large text at least LargeLabelCss on screen.
 function labelFont(k: number, large: boolean, base = LabelFont): number {
   return large ? Math.max(base, LargeLabelCss / k) : base;
 }
 
-// The canvas's backing store at the device's pixels, and a transform to design pixels.
-function prepare(canvas: HTMLCanvasElement, designWidth: number, designHeight: number) {
-  const k = canvas.clientWidth / designWidth;
+// The canvas's backing store at the device's pixels, and a transform to design pixels. A canvas
+// off the page (a picture to save) is drawn as wide as `cssWidth`.
+function prepare(canvas: HTMLCanvasElement, designWidth: number, designHeight: number, cssWidth?: number) {
+  const css = cssWidth ?? canvas.clientWidth;
+  const k = css / designWidth;
   const dpr = window.devicePixelRatio || 1;
-  const width = Math.max(1, Math.round(canvas.clientWidth * dpr));
+  const width = Math.max(1, Math.round(css * dpr));
   const height = Math.max(1, Math.round(designHeight * k * dpr));
   if (canvas.width !== width) canvas.width = width;
   if (canvas.height !== height) canvas.height = height;
@@ -113,12 +137,13 @@ export interface RowLabels {
 }
 
 // The two rows: the object at rest length above, as seen below, the observer's line across.
-export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLImageElement,
+export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImageElement,
   asSeen: boolean, guides: boolean, labels: RowLabels, options: DrawOptions = {}): void {
-  const { ctx, k } = prepare(canvas, PanelWidth, PanelHeight);
+  const { ctx, k } = prepare(canvas, PanelWidth, PanelHeight, options.cssWidth);
   const c = options.colours ?? ScreenColours;
   const hidden = options.answerHidden ?? false;
   const font = labelFont(k, options.large ?? false);
+  const picture = c === PrintColours ? forPaper(image) : image;
   const g = core.viewGeometry(asSeen);
   const h = core.pictureHeight;
   ctx.fillStyle = c.panel;
@@ -183,8 +208,10 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
     ctx.fillRect(x + 0.5 - w / 2, top, w, bottom - top);
   };
   if (guides && !hidden) {
-    line(g.seenRear, GuideTop, PanelHeight, c.light, 2);
-    line(g.seenFront, GuideTop, PanelHeight, c.light, 2);
+    // In large text every line of meaning is at least 3 px wide, for the projector.
+    const guide = options.large ? 3 : 2;
+    line(g.seenRear, GuideTop, PanelHeight, c.light, guide);
+    line(g.seenFront, GuideTop, PanelHeight, c.light, guide);
   }
   line(x0, ObserverTop, ObserverBottom, c.observer, 3);
 
@@ -209,7 +236,7 @@ export interface DiagramLabels {
 // show both numbers with their names: at that size they would cover the plot.
 export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: DiagramLabels,
   options: DrawOptions = {}): void {
-  const { ctx, k } = prepare(canvas, core.diagramWidth, core.diagramHeight);
+  const { ctx, k } = prepare(canvas, core.diagramWidth, core.diagramHeight, options.cssWidth);
   const c = options.colours ?? ScreenColours;
   const large = options.large ?? false;
   const hidden = options.answerHidden ?? false;

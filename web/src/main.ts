@@ -6,7 +6,7 @@ import createCore from 'quorvanz-core';
 import type { Core, RunPacing } from 'quorvanz-core';
 import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } from './i18n';
 import { formulaElement } from './mathml';
-import { drawDiagram, drawRows, loadPictures, Pictures } from './draw';
+import { drawDiagram, drawRows, loadPictures, Pictures, PrintColours } from './draw';
 import './style.css';
 
 const PanelDesignWidth = 1000; // the rows' design width, as in draw.ts
@@ -39,6 +39,9 @@ const fullScreenButton = byId<HTMLButtonElement>('fullscreen');
 const largeButton = byId<HTMLButtonElement>('large');
 const keysButton = byId<HTMLButtonElement>('keys-button');
 const keyHelp = byId<HTMLDialogElement>('key-help');
+const predictButton = byId<HTMLButtonElement>('predict');
+const resetAllButton = byId<HTMLButtonElement>('reset-all');
+const worksheetButton = byId<HTMLButtonElement>('worksheet');
 
 // The object: the desktop's three pictures, chosen by radio buttons with their thumbnails.
 const objectNames = [
@@ -123,7 +126,21 @@ function fillKeyHelp(): void {
 fillKeyHelp();
 setRichText(fullScreenButton, keyAct('F11'));
 setRichText(largeButton, keyAct('B'));
+// A key's whole help line: its row and the rows that go on from it.
+function keyHelpLine(sourceKey: string): string {
+  const first = keyRows.findIndex((r) => r.sourceKey === sourceKey);
+  if (first < 0) return '';
+  let end = first + 1;
+  while (end < keyRows.length && keyRows[end].key === '') ++end;
+  return keyRows.slice(first, end).map((r) => r.act).join(' ');
+}
 keysButton.textContent = tr('Toolkit', 'Tasten');
+predictButton.textContent = tr('FormLayout', 'Vorhersage');
+predictButton.setAttribute('aria-description', tr('Lesson', 'Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder. Taste V'));
+resetAllButton.textContent = tr('FormLayout', 'Alles zurück');
+resetAllButton.setAttribute('aria-description', tr('Lesson', 'Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage. Strg+R'));
+worksheetButton.textContent = tr('Snapshot', 'Arbeitsblatt');
+worksheetButton.setAttribute('aria-description', keyHelpLine('Strg+Umschalt+S'));
 keysButton.setAttribute('aria-description', tr('Toolkit', 'Zeigt die Tasten des Programms. F1'));
 
 // The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3); key 2 names the seen
@@ -312,8 +329,9 @@ function draw(): void {
   const asSeen = seenPlace.checked;
   const shown = lightPaths.checked;
   const large = document.documentElement.classList.contains('large');
-  drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels(), { large });
-  if (shown) drawDiagram(diagram, core, diagramLabels(), { large });
+  // Only at the seen place do the guides meet the seen row's ends: pinned, none is drawn.
+  drawRows(rows, core, pictures.objects[object], asSeen, shown && asSeen, rowLabels(), { large, answerHidden });
+  if (shown) drawDiagram(diagram, core, diagramLabels(), { large, answerHidden });
 }
 
 function rowLabels() {
@@ -371,8 +389,10 @@ function showState(): void {
   markApplies(diagramReadouts.speedReceding, d.recedingShown);
   const note = notes.join(' ');
   if (diagramNote.textContent !== note) diagramNote.textContent = note;
-  diagramNote.hidden = note === '';
-  if (lightPaths.checked) {
+  diagramNote.hidden = note === '' || answerHidden;
+  if (answerHidden) {
+    diagram.setAttribute('aria-description', tr('Lesson', 'Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.'));
+  } else if (lightPaths.checked) {
     // What the diagram shows, for screen readers, as the desktop describes it.
     const measured = d.contracted
       ? arg(tr('Diagram', 'gemessen ist das Objekt jetzt %1 lang (L_K).'), texts.lorentz)
@@ -420,11 +440,58 @@ for (const type of ['pointerup', 'pointercancel'] as const)
 // their names under them; saved as a download, or put on the clipboard where the browser lets.
 const saveButton = byId<HTMLButtonElement>('save');
 saveButton.textContent = tr('FormLayout', 'Bild speichern');
+// The read-outs shown, each as "name: value", for a picture.
+function readoutLines(lists: HTMLElement[]): string[] {
+  return lists.flatMap((list) => [...list.querySelectorAll<HTMLElement>(':scope > div')]
+    .filter((d) => !d.hidden)
+    .map((d) => `${d.querySelector('dt')!.textContent}: ${d.querySelector('dd')!.textContent}`));
+}
+
+// The worksheet picture: the rows, and the diagram while it is shown, on white paper with dark
+// lines and text, and the read-outs shown with their names under them; no control panel.
+function worksheetPicture(): Promise<Blob | null> {
+  const withDiagram = lightPaths.checked;
+  const cssWidth = rows.clientWidth;
+  const large = document.documentElement.classList.contains('large');
+  const options = { large, answerHidden, colours: PrintColours, cssWidth };
+  const rowsPicture = document.createElement('canvas');
+  drawRows(rowsPicture, core, pictures.objects[object], seenPlace.checked,
+    withDiagram && seenPlace.checked, rowLabels(), options);
+  const diagramPicture = document.createElement('canvas');
+  if (withDiagram) drawDiagram(diagramPicture, core, diagramLabels(), options);
+  const lines = readoutLines([readoutList, ...(withDiagram ? [diagramList] : [])]);
+  const scale = rowsPicture.width / cssWidth;
+  const line = Math.round(24 * scale);
+  const top = rowsPicture.height + (withDiagram ? diagramPicture.height : 0);
+  const canvas = document.createElement('canvas');
+  canvas.width = rowsPicture.width;
+  canvas.height = top + line * (lines.length + 1);
+  const ctx = canvas.getContext('2d')!;
+  ctx.fillStyle = PrintColours.panel;
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.drawImage(rowsPicture, 0, 0);
+  if (withDiagram) ctx.drawImage(diagramPicture, 0, rowsPicture.height);
+  ctx.fillStyle = PrintColours.text;
+  ctx.font = `${Math.round(18 * scale)}px sans-serif`;
+  lines.forEach((text, i) => ctx.fillText(text, line / 2, top + line * (i + 1)));
+  return new Promise((done) => canvas.toBlob(done, 'image/png'));
+}
+async function saveWorksheet(): Promise<void> {
+  const blob = await worksheetPicture();
+  if (!blob) return;
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = `quorvanz_${tr('Snapshot', 'Arbeitsblatt')}.png`;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  live.textContent = arg(tr('Snapshot', 'Bild gespeichert: %1'), link.download);
+}
+worksheetButton.addEventListener('click', saveWorksheet);
+
 function snapshot(): Promise<Blob | null> {
   const withDiagram = lightPaths.checked;
   const lists = [readoutList, ...(withDiagram ? [diagramList] : [])];
-  const pairs = lists.flatMap((list) => [...list.querySelectorAll('div')]
-    .map((d) => `${d.querySelector('dt')!.textContent}: ${d.querySelector('dd')!.textContent}`));
+  const pairs = readoutLines(lists);
   const scale = rows.width / rows.clientWidth;
   const line = Math.round(24 * scale);
   const canvas = document.createElement('canvas');
@@ -484,8 +551,11 @@ world.addEventListener('change', () => {
   describeMoments();
   showState();
 });
+// Showing the diagram puts the seen row where the light left, so that the guides meet its ends,
+// as on the desktop; it can be turned off again.
 function showDiagram(): void {
   byId('diagram-panel').hidden = !lightPaths.checked;
+  if (lightPaths.checked) seenPlace.checked = true;
   showState();
 }
 lightPaths.addEventListener('change', showDiagram);
@@ -525,6 +595,51 @@ document.addEventListener('fullscreenchange', applyLarge);
 fullScreenButton.addEventListener('click', toggleFullScreen);
 largeButton.addEventListener('click', toggleLarge);
 
+// Predict first (V and its button): the seen row, its read-outs, the Doppler factors and the
+// image's speeds, and the diagram's seen length and emission events are hidden until the class
+// has made its prediction; speed, world, place and a run change the state meanwhile as always.
+let answerHidden = false;
+function setAnswerHidden(hidden: boolean): void {
+  answerHidden = hidden;
+  predictButton.setAttribute('aria-pressed', String(hidden));
+  for (const r of [readouts.apparentLeft, readouts.apparentRight, readouts.apparentLength,
+    diagramReadouts.dopplerApproaching, diagramReadouts.dopplerReceding,
+    diagramReadouts.speedApproaching, diagramReadouts.speedReceding])
+    r.value.parentElement!.hidden = hidden;
+  showState();
+  live.textContent = hidden
+    ? tr('Lesson', 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.')
+    : `${tr('Keyboard', 'gesehene Länge')}: ${core.readoutTexts().apparentLength}`;
+}
+predictButton.addEventListener('click', () => setAnswerHidden(!answerHidden));
+
+// Back to the start of the lesson (Ctrl+R and its button): every setting as the page started,
+// the run stopped; full screen stays as it is.
+function resetAll(): void {
+  showKeyHelp(false);
+  if (byId('info').hidden === false) showInfo(false);
+  endRun();
+  const first = objects.querySelector('input')!;
+  first.checked = true;
+  object = 0;
+  for (const input of [speed, pace, position]) input.value = input.defaultValue;
+  world.value = '0';
+  core.setWorld(0);
+  describeMoments();
+  seenPlace.checked = seenPlace.defaultChecked;
+  lightPaths.checked = lightPaths.defaultChecked;
+  byId('diagram-panel').hidden = !lightPaths.checked;
+  largeWanted = null;
+  applyLarge();
+  setAnswerHidden(false);
+  core.start(Number(speed.value));
+  showPauseState();
+  showState();
+  live.textContent = tr('FormLayout', 'Alles zurück');
+  startButton.focus();
+}
+resetAllButton.addEventListener('click', resetAll);
+
 // The key help over the page: F1, "?" or its button open it; F1, Escape, any other key or a
 // click close it, and the focus goes back where it was.
 function showKeyHelp(shown: boolean): void {
@@ -558,7 +673,13 @@ document.addEventListener('keydown', (event) => {
   if (event.repeat) return;
   if ((event.ctrlKey || event.metaKey) && !event.altKey) {
     const key = event.key.toLowerCase();
-    if (key === 's') {
+    if (key === 's' && event.shiftKey) {
+      event.preventDefault();
+      saveWorksheet();
+    } else if (key === 'r' && !event.shiftKey) {
+      event.preventDefault(); // not the browser's reload
+      resetAll();
+    } else if (key === 's') {
       event.preventDefault();
       savePicture();
     } else if (key === 'c' && !window.getSelection()?.toString()) {
@@ -578,11 +699,20 @@ document.addEventListener('keydown', (event) => {
     i: () => showInfo(byId('info').hidden !== false),
     l: () => { lightPaths.checked = !lightPaths.checked; showDiagram(); },
     o: () => {
-      if (!lightPaths.checked) { lightPaths.checked = true; showDiagram(); }
+      // The check box lives on the diagram: it is shown first, which ticks the box.
+      if (!lightPaths.checked) {
+        lightPaths.checked = true;
+        showDiagram();
+        return;
+      }
       seenPlace.checked = !seenPlace.checked;
       showState();
     },
     b: toggleLarge,
+    v: () => {
+      if (byId('info').hidden === false) showInfo(false);
+      setAnswerHidden(!answerHidden);
+    },
     m: () => { world.value = String((Number(world.value) + 1) % core.worldCount); world.dispatchEvent(new Event('change')); },
     '1': () => goToMoment(0),
     '2': () => goToMoment(1),

@@ -7,7 +7,7 @@
 //   one CSS pixel.
 // - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames.
 // - Full screen and large text (capitals of 28 px at 1920 × 1080), the key help, each read-out
-//   with its name beside it.
+//   with its name beside it; predict first, reset all, the worksheet picture on white.
 // - The desktop's keys act; the single file works from file:// with the network off; the hosted
 //   folder asks no host but its own.
 import { test, before, after } from 'node:test';
@@ -525,4 +525,139 @@ test('every read-out has its name beside it, at 1024 × 768 and in large text at
     assert.deepEqual(problems, []);
     await context.close();
   }
+});
+
+// Pixels of the seen row's band in the rows' canvas (under the upper row's picture) that are
+// neither the panel's grey nor the observer's yellow: the seen picture, its label, the guides
+// (white, black, cyan).
+const seenBandInk = (page) => page.locator('#rows').evaluate((c) => {
+  const k = c.width / 1000;
+  const data = c.getContext('2d').getImageData(Math.round(2 * k), Math.round(204 * k),
+    c.width - Math.round(4 * k), Math.round(126 * k)).data;
+  let ink = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+    // The observer's yellow over the grey, also at its smoothed edges, has red = green > blue.
+    if (!(r === 102 && g === 102 && b === 102) && !(r === g && b < r)) ++ink;
+  }
+  return ink;
+});
+
+test('predict first (V and its button): the seen row, its read-outs and the diagram\'s answer stay hidden through changes, a live region says so', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
+  const body = page.locator('body');
+  await page.check('#light-paths');
+  const answers = ['readout-seen', 'readout-seen-left', 'readout-seen-right', 'readout-doppler-in',
+    'readout-doppler-out', 'readout-speed-in', 'readout-speed-out'];
+  const visible = () => Promise.all(answers.map((id) => page.isVisible(`#${id}`)));
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await frames();
+  assert.ok(await seenBandInk(page) > 1000, 'the seen row is drawn');
+  assert.equal(await text(page, 'predict'), 'Vorhersage');
+  await body.press('v');
+  await frames();
+  assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'true');
+  assert.deepEqual(await visible(), answers.map(() => false));
+  assert.equal(await text(page, 'live'), 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.');
+  assert.equal(await page.getAttribute('#diagram', 'aria-description'),
+    'Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.');
+  // Speed, world and place change; the answer stays hidden.
+  await setState(page, { speed: 60, world: 1, slider: 6000 });
+  await body.press('m');
+  await frames();
+  assert.deepEqual(await visible(), answers.map(() => false), 'after changes');
+  assert.equal(await seenBandInk(page), 0, 'no seen picture, label or guide');
+  const d = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
+  assert.equal(d.rearEvent, '', 'no emission events in the diagram');
+  assert.ok(await text(page, 'readout-real-left'), 'the rest length read-outs stay');
+  // Revealed: the state as it is now.
+  await page.click('#predict');
+  await frames();
+  assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'false');
+  assert.deepEqual(await visible(), answers.map(() => true));
+  assert.ok(await seenBandInk(page) > 1000, 'the seen row is back');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('reset all (Ctrl+R and its button): every setting as the page started, without reloading', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=en`);
+  const body = page.locator('body');
+  const settings = () => page.evaluate(() => ({
+    speed: document.getElementById('speed').value,
+    pace: document.getElementById('pace').value,
+    position: document.getElementById('position').value,
+    world: document.getElementById('world').value,
+    object: [...document.querySelectorAll('input[name=object]')].findIndex((i) => i.checked),
+    lightPaths: document.getElementById('light-paths').checked,
+    seenPlace: document.getElementById('seen-place').checked,
+    large: document.documentElement.classList.contains('large'),
+    predict: document.getElementById('predict').getAttribute('aria-pressed'),
+    seen: document.getElementById('readout-seen').innerText,
+  }));
+  const start = await settings();
+  await page.evaluate(() => { window.notReloaded = true; });
+  for (const [press, control] of [['Control+r', null], [null, '#reset-all']]) {
+    await page.click('input[name=object] >> nth=2');
+    await setState(page, { speed: 45, world: 2, slider: 7000 });
+    await page.evaluate(() => {
+      const p = document.getElementById('pace');
+      p.value = '200';
+      p.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    await page.check('#light-paths');
+    await page.check('#seen-place');
+    await body.press('b');
+    await body.press('v');
+    assert.notDeepEqual(await settings(), start);
+    if (press) await body.press(press);
+    else await page.click(control);
+    assert.deepEqual(await settings(), start, press ?? control);
+    assert.equal(await page.evaluate(() => window.notReloaded), true, 'the page was not reloaded');
+  }
+  assert.equal(await text(page, 'reset-all'), 'Reset all');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diagram on white, dark lines and text, as a PNG', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
+  await page.check('#light-paths');
+  const read = async (download) => page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+    // grey: the longest run of a panel's grey along a line (smoothed text has single pixels of it).
+    let white = 0, grey = 0, run = 0, observer = 0, dark = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
+      if (r === 255 && g === 255 && b === 255) ++white;
+      const panel = r === g && g === b && (r === 102 || r === 75);
+      run = panel && (i / 4) % c.width !== 0 ? run + 1 : panel ? 1 : 0;
+      grey = Math.max(grey, run);
+      if (r === 160 && g === 80 && b === 0) ++observer;
+      if (r < 60 && g < 60 && b < 60) ++dark;
+    }
+    return { white: white / (pixels.length / 4), grey, observer, dark, width: c.width, height: c.height };
+  }, readFileSync(await download.path()).toString('base64'));
+  const [byKey] = await Promise.all([page.waitForEvent('download'), page.locator('body').press('Control+Shift+S')]);
+  assert.match(byKey.suggestedFilename(), /Arbeitsblatt\.png$/);
+  const picture = await read(byKey);
+  assert.ok(picture.white > 0.7, JSON.stringify(picture));
+  assert.ok(picture.grey < 4, `no panel grey: a run of ${picture.grey} px`);
+  assert.ok(picture.observer > 200 && picture.dark > 2000, JSON.stringify(picture));
+  const rows = await page.locator('#rows').evaluate((c) => c.height);
+  const diagram = await page.locator('#diagram').evaluate((c) => c.height);
+  assert.ok(picture.height > rows + diagram, 'the rows and the diagram');
+  const [byButton] = await Promise.all([page.waitForEvent('download'), page.click('#worksheet')]);
+  assert.ok((await read(byButton)).grey < 4);
+  assert.equal(await text(page, 'live'), `Bild gespeichert: ${byButton.suggestedFilename()}`);
+  assert.deepEqual(problems, []);
+  await context.close();
 });
