@@ -31,6 +31,10 @@ struct ReadoutTextSet {
     bool operator==(const ReadoutTextSet &) const = default;
 };
 
+// The rest length's read-out: always the whole object, with a blank before it as the other
+// read-outs' numbers have room for a third digit.
+inline constexpr char RestLengthText[] = " 100 %";
+
 // One decimal, at most four significant digits, then " %": "300,0 %", "33,3 %".
 std::string FormatPercent(double value);
 

@@ -2,12 +2,22 @@
 #include "run/Schedule.h"
 
 #include "model/appearance.h"
+#include "platform/numbers.h"
 
 namespace run {
 
 bool ReachedEnd(double realFront)
 {
     return realFront >= model::EndFront;
+}
+
+std::string RunLengthNumber(int pace)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(RunDuration(pace)).count();
+    const int digits = ms < 2000 ? 2 : 1;
+    const auto unit = digits == 2 ? 10 : 100;
+    const auto rounded = (ms + unit / 2) / unit;
+    return platform::FormatFixed(double(rounded) * unit / 1000.0, 4, digits);
 }
 
 Clock::time_point Schedule::completeStep(int pace, Clock::time_point now)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace run {
 
@@ -34,6 +35,12 @@ constexpr std::chrono::nanoseconds RunDuration(int pace)
 {
     return StepDuration(pace) * StepsPerRun;
 }
+
+// The length of a run at pace P as it stands beside the pace slider, in the language's number
+// form: to a hundredth of a second below 2 s ("0,45"), to a tenth from there ("3,2"), so that no
+// position of the slider shows a length more than 3 % off the run's (tenths alone gave 0,5 for
+// 0,45). From the whole milliseconds (P × 45), rounded half up: 3150 ms is 3,2, 495 ms 0,50.
+std::string RunLengthNumber(int pace);
 
 // The front position of the step after the one at `front`.
 constexpr double Advance(double front)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -179,6 +180,47 @@ TEST(CommandLine, HelpListsEveryKey)
                             "10 px", "Bild auf", "Pos1", "1 ", "2 ", "3 ", "Strg+S", "Strg+C", "F1", "V ",
                             "Strg+R", "Strg+Umschalt+S"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
+}
+
+// The key table that the key help and the web page show: the key block of the help, split at the
+// column of what a key does, counted in characters (a key of umlauts fills more bytes than
+// columns); a line that goes on from the one before has no key.
+TEST(CommandLine, KeyTable)
+{
+    const std::vector<ui::KeyRow> table = ui::KeyTable(ui::HelpText());
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.front().key, "S");
+    EXPECT_EQ(table.front().act, "Start");
+    struct Row {
+        const char *key, *act;
+    };
+    for (const Row &row : {Row{"F11", "Vollbild ein und aus"}, Row{"Strg+Q", "Ende"},
+                           Row{"Tab, Umschalt+Tab", "zum nächsten, zum vorigen Bedienelement"},
+                           Row{"F1, ?", "Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie"}}) {
+        const auto found = std::find_if(table.begin(), table.end(),
+                                        [&](const ui::KeyRow &r) { return r.key == row.key; });
+        ASSERT_NE(found, table.end()) << row.key;
+        EXPECT_EQ(found->act, row.act) << row.key;
+    }
+    // "2" goes on over two lines.
+    const auto two = std::find_if(table.begin(), table.end(),
+                                  [](const ui::KeyRow &r) { return r.key == "2"; });
+    ASSERT_LT(two + 1, table.end());
+    EXPECT_EQ((two + 1)->key, "");
+    EXPECT_EQ((two + 1)->act, "(ohne Längenkontraktion = L_0)");
+    // Nothing of the options above the keys, nothing of the closing line under them.
+    for (const ui::KeyRow &row : table) {
+        EXPECT_FALSE(row.key.starts_with("-")) << row.key;
+        EXPECT_EQ(row.act.find("Simulationsgeschwindigkeit"), std::string::npos) << row.act;
+    }
+
+    const std::vector<ui::KeyRow> umlauts =
+        ui::KeyTable("Tasten:\n  ÄÖÜäöüßÄÖÜäöüßÄÖÜäÖÜwirkt\n  Ä                   auch\n");
+    ASSERT_EQ(umlauts.size(), 2u);
+    EXPECT_EQ(umlauts[0].key, "ÄÖÜäöüßÄÖÜäöüßÄÖÜäÖÜ");
+    EXPECT_EQ(umlauts[0].act, "wirkt");
+    EXPECT_EQ(umlauts[1].key, "Ä");
+    EXPECT_EQ(umlauts[1].act, "auch");
 }
 
 } // namespace

@@ -92,7 +92,8 @@ TEST_P(SameTexts, EveryStateOfEverySpeedInEveryWorld)
         for (model::World world : worlds) {
             model::SetWorld(world);
             expectSame(model::Gamma(), 6, 3, "gamma");
-            expectSame(model::DopplerFactor(), 6, 2, "Doppler factor");
+            expectSame(model::DopplerApproaching(), 6, 2, "Doppler factor approaching");
+            expectSame(model::DopplerReceding(), 6, 2, "Doppler factor receding");
             expectSame(model::StretchFactor, 6, 2, "stretch factor");
             expectSame(model::ShrinkFactor, 6, 2, "shrink factor");
             expectSame(model::ApparentSpeedApproaching(), 6, 2, "speed approaching");

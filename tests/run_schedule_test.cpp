@@ -2,6 +2,7 @@
 // The run's rules without a window: the steps from the start mark to the end mark, and when each
 // step is due at a given pace, with pauses, pace changes and late steps.
 #include "model/appearance.h"
+#include "platform/numbers.h"
 #include "run/Schedule.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,24 @@ TEST(RunRules, EveryStepHasTheSameDuration)
         const std::vector<Clock::time_point> began = simulate(pace, 4500, {}, {});
         for (std::size_t n = 1; n < began.size(); ++n)
             ASSERT_EQ(began[n] - began[n - 1], run::StepDuration(pace)) << pace << " " << n;
+    }
+}
+
+// The run's length beside the pace slider, from P × 45 ms: hundredths below 2 s, tenths from
+// there, each rounded half up, in the language's number form.
+TEST(RunRules, RunLengthNumber)
+{
+    struct Row {
+        int pace;
+        const char *german, *english;
+    };
+    for (const Row &row : {Row{10, "0,45", "0.45"}, Row{11, "0,50", "0.50"}, Row{44, "1,98", "1.98"},
+                           Row{45, "2,0", "2.0"}, Row{70, "3,2", "3.2"}, Row{71, "3,2", "3.2"},
+                           Row{300, "13,5", "13.5"}}) {
+        platform::SetDecimalSeparator(",");
+        EXPECT_EQ(run::RunLengthNumber(row.pace), row.german) << row.pace;
+        platform::SetDecimalSeparator(".");
+        EXPECT_EQ(run::RunLengthNumber(row.pace), row.english) << row.pace;
     }
 }
 

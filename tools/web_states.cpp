@@ -8,6 +8,7 @@
 #include "model/moments.h"
 #include "model/readouts.h"
 #include "platform/numbers.h"
+#include "ui/DiagramNumbers.h"
 
 #include <cstdio>
 #include <string>
@@ -60,12 +61,17 @@ int main()
                     field("apparentRight", t.apparentRight);
                     field("lorentz", t.lorentz);
                     field("beta", model::FormatBeta(model::Beta));
-                    field("gamma", platform::FormatFixed(model::Gamma(), 6, 3));
-                    field("doppler", platform::FormatFixed(model::DopplerFactor(), 6, 2));
+                    field("gamma", ui::diagram::GammaNumber(model::Gamma()));
+                    field("dopplerApproaching", ui::diagram::FactorNumber(model::DopplerApproaching()));
+                    field("dopplerReceding", ui::diagram::FactorNumber(model::DopplerReceding()));
+                    std::printf("\"hasDoppler\":%s,\"approachingShown\":%s,\"recedingShown\":%s,",
+                                model::HasDopplerFactors() ? "true" : "false",
+                                model::ApproachingPartShown() ? "true" : "false",
+                                model::RecedingPartShown() ? "true" : "false");
                     field("speedApproaching",
-                          platform::FormatFixed(model::ApparentSpeedApproaching(), 6, 2));
+                          ui::diagram::FactorNumber(model::ApparentSpeedApproaching()));
                     field("speedReceding",
-                          platform::FormatFixed(model::ApparentSpeedReceding(), 6, 2), true);
+                          ui::diagram::FactorNumber(model::ApparentSpeedReceding()), true);
                     std::printf("}");
                 }
     }

@@ -184,6 +184,58 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
     return result;
 }
 
+namespace {
+
+// --help lists each key as "  KEY" padded to this column, then what it does.
+constexpr int ActColumn = 22;
+
+// The text without blanks at either end.
+std::string trimmed(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The byte where the character `count` of a UTF-8 text begins (or the text's end): the column
+// counts characters, as the help's reader sees them, not bytes.
+std::size_t characterOffset(const std::string &text, int count)
+{
+    std::size_t i = 0;
+    for (int n = 0; i < text.size() && n < count; ++n)
+        do
+            ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
+    return i;
+}
+
+} // namespace
+
+std::vector<KeyRow> KeyTable(const std::string &help)
+{
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = help.find('\n', begin);
+        lines.push_back(help.substr(begin, end == std::string::npos ? end : end - begin));
+        if (end == std::string::npos)
+            break;
+        begin = end + 1;
+    }
+    std::size_t first = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = trimmed(lines[i]);
+        if (!lines[i].starts_with(' ') && !line.empty() && line.back() == ':')
+            first = i + 1;
+    }
+    std::vector<KeyRow> table;
+    for (std::size_t i = first; i < lines.size() && lines[i].starts_with(' '); ++i) {
+        const std::size_t split = characterOffset(lines[i], ActColumn);
+        table.push_back({trimmed(lines[i].substr(0, split)), trimmed(lines[i].substr(split))});
+    }
+    return table;
+}
+
 const char *HelpText()
 {
     return QT_TRANSLATE_NOOP(

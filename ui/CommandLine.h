@@ -37,4 +37,13 @@ std::string ShownArgument(const std::string &argument);
 // The help text as --help prints it (German source text, translated by the caller).
 const char *HelpText();
 
+// The program's keys, as the key help shows them: the block of indented lines under the help
+// text's last heading (a line in the first column that ends in ":"), each split at the column
+// where --help lists what a key does. A line that goes on from the one before has no key.
+// `help` is HelpText(), translated or not.
+struct KeyRow {
+    std::string key, act;
+};
+std::vector<KeyRow> KeyTable(const std::string &help);
+
 } // namespace ui

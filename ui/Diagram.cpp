@@ -7,35 +7,26 @@
 #include "model/appearance.h"
 #include "model/lightpaths.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
+#include "ui/DiagramNumbers.h"
 #include "ui/LightPathDiagram.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
+
+namespace d = ui::diagram;
 
 QString translated(const char *text)
 {
     return QCoreApplication::translate("Diagram", text);
 }
 
-// A value with `digits` decimals in the program's number form.
-QString fixed(double value, int digits)
+QString text(const std::string &value)
 {
-    return QString::fromStdString(platform::FormatFixed(value, 6, digits));
-}
-
-// A length in px as a person reads it off the diagram: to a tenth, without a trailing ",0".
-// Rounding to a millionth of a pixel first takes off what floating point adds or loses, so that
-// two events at 37,5 px both read 37,5 (and not 37,49999… and 37,5).
-QString readable(double value)
-{
-    const double clean = std::round(value * 1e6) / 1e6;
-    return QString::fromStdString(platform::FormatGeneral(std::round(clean * 10) / 10));
+    return QString::fromStdString(value);
 }
 
 // Marks a read-out that applies now in the read-outs' black, one that does not (yet, or any
@@ -111,20 +102,20 @@ void TForm1::describeDiagram()
 {
     if (model::WorldContracts()) {
         Edit9->setText(
-            translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(fixed(model::Gamma(), 3)));
+            translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(text(d::GammaNumber(model::Gamma()))));
         explain(Edit9, QString());
     } else {
         Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = 1")));
         explain(Edit9, translated(QT_TRANSLATE_NOOP(
                            "Diagram", "Ohne Längenkontraktion gibt es keine Zeitdehnung: γ = 1; "
                                       "relativistisch wäre γ = %1."))
-                           .arg(fixed(model::Gamma(), 3)));
+                           .arg(text(d::GammaNumber(model::Gamma()))));
     }
     if (model::HasDopplerFactors()) {
         Edit10->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D bei Annäherung = %1"))
-                            .arg(fixed(model::DopplerApproaching(), 2)));
+                            .arg(text(d::FactorNumber(model::DopplerApproaching()))));
         Edit13->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D beim Entfernen = %1"))
-                            .arg(fixed(model::DopplerReceding(), 2)));
+                            .arg(text(d::FactorNumber(model::DopplerReceding()))));
         const QString note =
             model::WorldContracts()
                 ? QString()
@@ -141,9 +132,9 @@ void TForm1::describeDiagram()
         explain(Edit10, none), explain(Edit13, none);
     }
     Edit11->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild bei Annäherung: %1 c"))
-                        .arg(fixed(model::ApparentSpeedApproaching(), 2)));
+                        .arg(text(d::FactorNumber(model::ApparentSpeedApproaching()))));
     Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild beim Entfernen: %1 c"))
-                        .arg(fixed(model::ApparentSpeedReceding(), 2)));
+                        .arg(text(d::FactorNumber(model::ApparentSpeedReceding()))));
     markParts();
     if (!diagramShown()) {
         // Hidden, it says what it is, as when the window opened, not a state long gone.
@@ -174,7 +165,8 @@ void TForm1::describeDiagram()
                 "bei x = %2 px verlassen hat und das Vorderende vor %3 px bei x = %4 px. Ihr "
                 "Abstand "
                 "ist die gesehene Länge, %5 der Ruhelänge; %6"))
-            .arg(readable(rear.ctAgo), readable(rear.x), readable(front.ctAgo), readable(front.x),
+            .arg(text(d::ReadableLength(rear.ctAgo)), text(d::ReadableLength(rear.x)),
+                 text(d::ReadableLength(front.ctAgo)), text(d::ReadableLength(front.x)),
                  QString::fromStdString(texts.apparentLength), measured));
 }
 

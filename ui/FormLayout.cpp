@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormLayout.h"
 
+#include "model/readouts.h"
+
 #include <array>
 
 namespace ui {
@@ -119,7 +121,7 @@ constexpr auto Layout = std::to_array<ControlEntry>({
     readout("Edit3", 655, 44), // real part right
     readout("Edit4", 540, 356), // apparent part left
     readout("Edit5", 655, 356), // apparent part right
-    readout("Edit6", 597, 16, " 100 %"), // real length
+    readout("Edit6", 597, 16, model::RestLengthText), // real length
     // Each read-out's name beside it, on the side away from the observer line; as wide as its
     // words (Lesson.cpp), within the place given here, so that it covers a guide only where it
     // has words.

@@ -2,7 +2,8 @@
 // The key help: F1 or "?" shows the table of the program's keys over the whole window, in the
 // program's language and at the zoom (Panel6 and its labels are controls of the layout); F1,
 // Escape, any other key or a click close it. Its rows are the key table of --help
-// (ui/CommandLine.cpp), so the program, --help and the README list the same keys.
+// (ui::KeyTable, ui/CommandLine.cpp), so the program, --help, the README and the web page list
+// the same keys.
 #include "ui/Unit1.h"
 
 #include "ui/CommandLine.h"
@@ -42,36 +43,18 @@ QString translated(const char *text)
     return QCoreApplication::translate("KeyHelp", text);
 }
 
-// --help lists each key as "  KEY" padded to column 22, then what it does; a line that goes on
-// from the one before starts with blanks up to that column. The key table is the block of
-// indented lines under the help's last heading (a line in the first column that ends in ":").
-constexpr int ActColumn = 22;
-
-struct KeyColumns {
-    QStringList keys, acts;
-};
-
-KeyColumns keyTable(const QString &help)
-{
-    const QStringList lines = help.split(QLatin1Char('\n'));
-    qsizetype first = lines.size();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!lines[i].startsWith(QLatin1Char(' ')) && lines[i].trimmed().endsWith(QLatin1Char(':')))
-            first = i + 1;
-    KeyColumns table;
-    for (qsizetype i = first; i < lines.size() && lines[i].startsWith(QLatin1Char(' ')); ++i) {
-        table.keys << lines[i].left(ActColumn).trimmed();
-        table.acts << lines[i].mid(ActColumn).trimmed();
-    }
-    return table;
-}
-
 } // namespace
 
 void TForm1::setUpKeyHelp()
 {
-    const KeyColumns table =
-        keyTable(QCoreApplication::translate("CommandLine", ui::HelpText()));
+    struct {
+        QStringList keys, acts;
+    } table;
+    for (const ui::KeyRow &row : ui::KeyTable(
+             QCoreApplication::translate("CommandLine", ui::HelpText()).toStdString())) {
+        table.keys << QString::fromStdString(row.key);
+        table.acts << QString::fromStdString(row.act);
+    }
     QStringList keys{translated(QT_TRANSLATE_NOOP("KeyHelp", "Taste")), QString()};
     QStringList acts{translated(QT_TRANSLATE_NOOP("KeyHelp", "wirkt")), QString()};
     keys << table.keys;

@@ -6,13 +6,11 @@
 // moving it right makes the run faster; the run's length stands beside it in Label5.
 #include "ui/Unit1.h"
 
-#include "platform/numbers.h"
 #include "platform/sliderkeys.h"
 #include "run/Schedule.h"
 
 #include <QCoreApplication>
 
-#include <chrono>
 
 namespace {
 
@@ -41,21 +39,12 @@ void TForm1::setUpSliders()
     showRunLength();
 }
 
-// The length of a run at the pace set, with the language's separator: to a hundredth of a second
-// below 2 s ("0,45 s"), to a tenth from there ("3,2 s"), so that no position of the slider shows
-// a length more than 3 % off the run's (tenths alone gave 0,5 s for 0,45 s).
+// The length of a run at the pace set, with the language's separator (the number's form in
+// run::RunLengthNumber, which the web page shows as well).
 QString TForm1::runLength() const
 {
-    // In whole milliseconds (P × 45), rounded half up: 3150 ms is 3,2 s, 495 ms 0,50 s.
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        run::RunDuration(ScrollBar3->value()))
-                        .count();
-    const int digits = ms < 2000 ? 2 : 1;
-    const auto unit = digits == 2 ? 10 : 100;
-    const auto rounded = (ms + unit / 2) / unit;
     return translated(QT_TRANSLATE_NOOP("Sliders", "%1 s"))
-        .arg(QString::fromStdString(
-            platform::FormatFixed(double(rounded) * unit / 1000.0, 4, digits)));
+        .arg(QString::fromStdString(run::RunLengthNumber(ScrollBar3->value())));
 }
 
 // Beside the pace slider, and for screen readers on the slider and on the label alike.

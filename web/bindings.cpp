@@ -11,7 +11,9 @@
 #include "model/readouts.h"
 #include "platform/numbers.h"
 #include "run/Schedule.h"
+#include "ui/CommandLine.h"
 #include "ui/DiagramLayout.h"
+#include "ui/DiagramNumbers.h"
 #include "ui/InfoPage.h"
 #include "ui/ViewGeometry.h"
 
@@ -100,7 +102,7 @@ model::ReadoutTextSet readoutTexts()
 // writes it into its field (ui/FormLayout.cpp, Edit6), and v/c.
 std::string restLengthText()
 {
-    return " 100 %";
+    return model::RestLengthText;
 }
 
 std::string betaText()
@@ -154,10 +156,15 @@ DiagramScene diagramScene()
             s.frontOnPlot};
 }
 
-// The diagram's read-outs, in the desktop's number forms (ui/Diagram.cpp).
+// The diagram's read-outs, in the desktop's number forms (ui/Diagram.cpp): γ, the Doppler factors
+// of the approaching and the receding part and which of them applies now, the image's speeds.
 struct DiagramTexts {
-    std::string gamma, doppler, speedApproaching, speedReceding;
-    // The emission events for screen readers, in whole px: how long ago (ct) and where.
+    std::string gamma;                      // γ of the relativistic world (shown where it contracts)
+    bool hasDoppler;                        // false without light travel time: no factor at all
+    std::string dopplerApproaching, dopplerReceding;
+    bool approachingShown, recedingShown;   // which parts there are now
+    std::string speedApproaching, speedReceding;
+    // The emission events for screen readers: how long ago (ct) and where, in px.
     std::string rearCtAgo, rearX, frontCtAgo, frontX;
     std::string measured; // the length measured now, in % of the rest length
     bool contracted;      // measured is L_K (else the world has no contraction: L_0)
@@ -168,14 +175,18 @@ DiagramTexts diagramTexts()
     const d::Scene s = d::ComputeScene();
     const model::Emission rear = model::EmissionOf(model::RealRear);
     const model::Emission front = model::EmissionOf(model::RealFront);
-    return {platform::FormatFixed(model::Gamma(), 6, 3),
-            platform::FormatFixed(model::DopplerFactor(), 6, 2),
-            platform::FormatFixed(model::ApparentSpeedApproaching(), 6, 2),
-            platform::FormatFixed(model::ApparentSpeedReceding(), 6, 2),
-            platform::FormatFixed(rear.ctAgo, 6, 0),
-            platform::FormatFixed(rear.x, 6, 0),
-            platform::FormatFixed(front.ctAgo, 6, 0),
-            platform::FormatFixed(front.x, 6, 0),
+    return {d::GammaNumber(model::Gamma()),
+            model::HasDopplerFactors(),
+            d::FactorNumber(model::DopplerApproaching()),
+            d::FactorNumber(model::DopplerReceding()),
+            model::ApproachingPartShown(),
+            model::RecedingPartShown(),
+            d::FactorNumber(model::ApparentSpeedApproaching()),
+            d::FactorNumber(model::ApparentSpeedReceding()),
+            d::ReadableLength(rear.ctAgo),
+            d::ReadableLength(rear.x),
+            d::ReadableLength(front.ctAgo),
+            d::ReadableLength(front.x),
             model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent),
             model::WorldContracts()};
 }
@@ -185,13 +196,10 @@ double momentFront(int index)
     return model::MomentFront(model::Moments[std::clamp(index, 0, 2)]);
 }
 
-// A run's length at pace P as the desktop writes it beside the pace slider: the whole
-// milliseconds rounded half up to tenths of a second ("3,2").
+// A run's length at pace P as the desktop writes it beside the pace slider ("3,2", "0,45").
 std::string runLengthText(int pace)
 {
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(run::RunDuration(pace)).count();
-    return platform::FormatFixed(((ms + 50) / 100) / 10.0, 4, 1);
+    return run::RunLengthNumber(pace);
 }
 
 double runDurationMs(int pace)
@@ -270,6 +278,33 @@ std::vector<InfoBlock> infoColumn(bool right)
     return blocks;
 }
 
+// The key help's rows: the desktop's key table (ui::KeyTable) from the help text in the page's
+// language (translatedHelp: helpText() translated by the page's table). Leaves out the keys that
+// only a desktop window has, ending the program and its zoom, each with the lines that go on
+// from it; the rows of the German source and of the translation correspond one to one.
+struct KeyRow {
+    std::string key, act;
+    std::string sourceKey; // the key as the German source names it ("F11", "B"; "" going on)
+};
+
+std::vector<KeyRow> keyTable(std::string translatedHelp)
+{
+    const std::vector<ui::KeyRow> source = ui::KeyTable(ui::HelpText());
+    const std::vector<ui::KeyRow> shown = ui::KeyTable(translatedHelp);
+    std::vector<KeyRow> rows;
+    bool desktopOnly = false;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string &key = i < source.size() && source.size() == shown.size()
+                                     ? source[i].key
+                                     : shown[i].key;
+        if (!key.empty())
+            desktopOnly = key == "Strg+Q" || key == "Strg+0";
+        if (!desktopOnly)
+            rows.push_back({shown[i].key, shown[i].act, key});
+    }
+    return rows;
+}
+
 std::string infoTitle()
 {
     return ui::info::Title();
@@ -322,7 +357,11 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("frontOnPlot", &DiagramScene::frontOnPlot);
     value_object<DiagramTexts>("DiagramTexts")
         .field("gamma", &DiagramTexts::gamma)
-        .field("doppler", &DiagramTexts::doppler)
+        .field("hasDoppler", &DiagramTexts::hasDoppler)
+        .field("dopplerApproaching", &DiagramTexts::dopplerApproaching)
+        .field("dopplerReceding", &DiagramTexts::dopplerReceding)
+        .field("approachingShown", &DiagramTexts::approachingShown)
+        .field("recedingShown", &DiagramTexts::recedingShown)
         .field("speedApproaching", &DiagramTexts::speedApproaching)
         .field("speedReceding", &DiagramTexts::speedReceding)
         .field("rearCtAgo", &DiagramTexts::rearCtAgo)
@@ -336,6 +375,11 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("text", &InfoBlock::text)
         .field("formula", &InfoBlock::formula);
     register_vector<InfoBlock>("InfoBlocks");
+    value_object<KeyRow>("KeyRow")
+        .field("key", &KeyRow::key)
+        .field("act", &KeyRow::act)
+        .field("sourceKey", &KeyRow::sourceKey);
+    register_vector<KeyRow>("KeyRows");
 
     function("setDecimalSeparator", +[](std::string s) { platform::SetDecimalSeparator(s); });
     function("start", &start);
@@ -360,6 +404,8 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     function("runLengthText", &runLengthText);
     function("runDurationMs", &runDurationMs);
     function("infoTitle", &infoTitle);
+    function("helpText", +[] { return std::string(ui::HelpText()); });
+    function("keyTable", &keyTable);
     function("infoColumn", &infoColumn);
     function("infoApproachingLabel", +[] { return std::string(ui::info::ApproachingLabel()); });
     function("infoRecedingLabel", +[] { return std::string(ui::info::RecedingLabel()); });

@@ -19,10 +19,13 @@ declare module 'quorvanz-core' {
     rearOnPlot: boolean; frontOnPlot: boolean;
   }
   export interface DiagramTexts {
-    gamma: string; doppler: string; speedApproaching: string; speedReceding: string;
+    gamma: string; hasDoppler: boolean; dopplerApproaching: string; dopplerReceding: string;
+    approachingShown: boolean; recedingShown: boolean; speedApproaching: string; speedReceding: string;
     rearCtAgo: string; rearX: string; frontCtAgo: string; frontX: string;
     measured: string; contracted: boolean;
   }
+  export interface KeyRow { key: string; act: string; sourceKey: string; }
+  export interface KeyRows { size(): number; get(i: number): KeyRow; delete(): void; }
   export interface InfoBlock { kind: number; text: string; formula: number; }
   export interface InfoBlocks { size(): number; get(i: number): InfoBlock; delete(): void; }
   export interface RunPacing {
@@ -56,6 +59,8 @@ declare module 'quorvanz-core' {
     runLengthText(pace: number): string;
     runDurationMs(pace: number): number;
     infoTitle(): string;
+    helpText(): string;
+    keyTable(translatedHelp: string): KeyRows;
     infoColumn(right: boolean): InfoBlocks;
     infoApproachingLabel(): string;
     infoRecedingLabel(): string;

@@ -30,15 +30,32 @@ export async function loadPictures(): Promise<Pictures> {
   return { objects, thumbs };
 }
 
-// The desktop's colours (ui/FormLayout.cpp, ui/LightPathDiagram.cpp).
-const SimulationGrey = '#666666';
-const White = '#ffffff';
-const Yellow = '#ffff00';
-const Light = '#00e5ff';
-const LightText = '#80f0ff';
-const Measured = '#b8f5b8';
-const NowLine = '#c8c8c8';
-const WorldStrip = 'rgba(255, 255, 255, 0.188)';
+// The desktop's colours (ui/FormLayout.cpp, ui/LightPathDiagram.cpp), and those of its
+// worksheet picture: white paper, dark lines and text in the same hues (ui/Worksheet.cpp).
+export interface Colours {
+  panel: string; text: string; observer: string; light: string; lightText: string;
+  worldLine: string; worldStrip: string; measured: string; nowLine: string; edge: string;
+  panelClear: string; // the panel's colour, transparent: where a fade at the edge ends
+}
+export const ScreenColours: Colours = {
+  panel: '#666666', text: '#ffffff', observer: '#ffff00', light: '#00e5ff', lightText: '#80f0ff',
+  worldLine: '#ffffff', worldStrip: 'rgba(255, 255, 255, 0.188)', measured: '#b8f5b8',
+  nowLine: '#c8c8c8', edge: '#ffffff', panelClear: 'rgba(102, 102, 102, 0)',
+};
+export const PrintColours: Colours = {
+  panel: '#ffffff', text: '#000000', observer: '#a05000', light: '#0050a0', lightText: '#0050a0',
+  worldLine: '#000000', worldStrip: 'rgba(0, 0, 0, 0.157)', measured: '#1a701a',
+  nowLine: '#606060', edge: '#000000', panelClear: 'rgba(255, 255, 255, 0)',
+};
+
+// How the rows and the diagram are drawn: large text for the projector; predict first (the seen
+// row, the seen length and the emission events hidden); screen or print colours.
+export interface DrawOptions {
+  large?: boolean;
+  answerHidden?: boolean;
+  colours?: Colours;
+  cssWidth?: number; // for a canvas off the page
+}
 
 const PanelWidth = 1000;
 const PanelHeight = 417;
@@ -46,12 +63,42 @@ const ObserverTop = 56;
 const ObserverBottom = 369;
 const GuideTop = 100;
 const LabelFont = 20; // design px: a capital of about 14 CSS px at the panel's natural width
+// Large text for the projector: labels of at least 40 CSS px, a capital of 28 px or more.
+const LargeLabelCss = 40;
 
-// The canvas's backing store at the device's pixels, and a transform to design pixels.
-function prepare(canvas: HTMLCanvasElement, designWidth: number, designHeight: number) {
-  const k = canvas.clientWidth / designWidth;
+// A picture for white paper: the desktop's pictures stand on the panel's grey, which becomes the
+// paper's white.
+const onPaper = new WeakMap<HTMLImageElement, HTMLCanvasElement>();
+function forPaper(picture: HTMLImageElement): HTMLCanvasElement {
+  let canvas = onPaper.get(picture);
+  if (!canvas) {
+    canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const ctx = canvas.getContext('2d')!;
+    ctx.drawImage(picture, 0, 0);
+    const image = ctx.getImageData(0, 0, canvas.width, canvas.height);
+    const p = image.data;
+    for (let i = 0; i < p.length; i += 4)
+      if (p[i] === 102 && p[i + 1] === 102 && p[i + 2] === 102) p[i] = p[i + 1] = p[i + 2] = 255;
+    ctx.putImageData(image, 0, 0);
+    onPaper.set(picture, canvas);
+  }
+  return canvas;
+}
+
+// The labels' size in design px: LabelFont, or in large text at least LargeLabelCss on screen.
+function labelFont(k: number, large: boolean, base = LabelFont): number {
+  return large ? Math.max(base, LargeLabelCss / k) : base;
+}
+
+// The canvas's backing store at the device's pixels, and a transform to design pixels. A canvas
+// off the page (a picture to save) is drawn as wide as `cssWidth`.
+function prepare(canvas: HTMLCanvasElement, designWidth: number, designHeight: number, cssWidth?: number) {
+  const css = cssWidth ?? canvas.clientWidth;
+  const k = css / designWidth;
   const dpr = window.devicePixelRatio || 1;
-  const width = Math.max(1, Math.round(canvas.clientWidth * dpr));
+  const width = Math.max(1, Math.round(css * dpr));
   const height = Math.max(1, Math.round(designHeight * k * dpr));
   if (canvas.width !== width) canvas.width = width;
   if (canvas.height !== height) canvas.height = height;
@@ -90,26 +137,33 @@ export interface RowLabels {
 }
 
 // The two rows: the object at rest length above, as seen below, the observer's line across.
-export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLImageElement,
-  asSeen: boolean, guides: boolean, labels: RowLabels): void {
-  const { ctx, k } = prepare(canvas, PanelWidth, PanelHeight);
+export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImageElement,
+  asSeen: boolean, guides: boolean, labels: RowLabels, options: DrawOptions = {}): void {
+  const { ctx, k } = prepare(canvas, PanelWidth, PanelHeight, options.cssWidth);
+  const c = options.colours ?? ScreenColours;
+  const hidden = options.answerHidden ?? false;
+  const font = labelFont(k, options.large ?? false);
+  const picture = c === PrintColours ? forPaper(image) : image;
   const g = core.viewGeometry(asSeen);
   const h = core.pictureHeight;
-  ctx.fillStyle = SimulationGrey;
+  ctx.fillStyle = c.panel;
   ctx.fillRect(0, 0, PanelWidth, PanelHeight);
-  ctx.fillStyle = White;
+  ctx.fillStyle = c.edge;
   ctx.fillRect(0, 0, 1, PanelHeight);
 
-  ctx.fillStyle = White;
+  ctx.fillStyle = c.text;
   ctx.textBaseline = 'alphabetic';
-  drawRich(ctx, labels.real, 16, core.viewTop - 6, LabelFont);
-  drawRich(ctx, labels.seen, 16, core.apparentTop - 6, LabelFont);
+  drawRich(ctx, labels.real, 16, core.viewTop - 6, font);
+  if (!hidden) drawRich(ctx, labels.seen, 16, core.apparentTop - 6, font);
 
   ctx.drawImage(picture, g.realLeft, core.viewTop, g.realWidth, h);
   const x0 = core.observerX;
   let seenLeft: number;
   let seenRight: number;
-  if (g.split) {
+  if (hidden) {
+    seenLeft = NaN;
+    seenRight = NaN;
+  } else if (g.split) {
     seenLeft = x0 - g.leftWidth;
     seenRight = x0 + g.rightWidth;
     if (g.leftWidth > 0 && g.cut > 0)
@@ -127,24 +181,24 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
   // with the seen length beside them.
   if (seenLeft < 0) {
     const fade = ctx.createLinearGradient(0, 0, 40, 0);
-    fade.addColorStop(0, SimulationGrey);
-    fade.addColorStop(1, 'rgba(102, 102, 102, 0)');
+    fade.addColorStop(0, c.panel);
+    fade.addColorStop(1, c.panelClear);
     ctx.fillStyle = fade;
     ctx.fillRect(0, core.apparentTop, 40, h);
     const mid = core.apparentTop + h / 2;
-    ctx.font = `bold ${LabelFont}px sans-serif`;
+    ctx.font = `bold ${font}px sans-serif`;
     const text = `${labels.seenLength}`;
     const w = ctx.measureText(text).width;
     ctx.fillStyle = 'rgba(0, 0, 0, 0.75)';
-    ctx.fillRect(4, mid - 16, 34 + w, 32);
-    ctx.fillStyle = White;
+    ctx.fillRect(4, mid - font * 0.8, 34 + w, font * 1.6);
+    ctx.fillStyle = '#ffffff';
     ctx.beginPath();
     ctx.moveTo(8, mid);
     ctx.lineTo(26, mid - 11);
     ctx.lineTo(26, mid + 11);
     ctx.closePath();
     ctx.fill();
-    ctx.fillText(text, 32, mid + 7);
+    ctx.fillText(text, 32, mid + font * 0.35);
   }
 
   // Lines of meaning at least 3 CSS px wide, so that a projector shows them.
@@ -153,14 +207,17 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, picture: HTMLIma
     ctx.fillStyle = colour;
     ctx.fillRect(x + 0.5 - w / 2, top, w, bottom - top);
   };
-  if (guides) {
-    line(g.seenRear, GuideTop, PanelHeight, Light, 2);
-    line(g.seenFront, GuideTop, PanelHeight, Light, 2);
+  if (guides && !hidden) {
+    // In large text every line of meaning is at least 3 px wide, for the projector.
+    const guide = options.large ? 3 : 2;
+    line(g.seenRear, GuideTop, PanelHeight, c.light, guide);
+    line(g.seenFront, GuideTop, PanelHeight, c.light, guide);
   }
-  line(x0, ObserverTop, ObserverBottom, Yellow, 3);
+  line(x0, ObserverTop, ObserverBottom, c.observer, 3);
 
   // Where the pictures stand, in CSS px of the canvas, for the browser tests.
   canvas.dataset.scale = String(k);
+  canvas.dataset.labelPx = String(font * k);
   canvas.dataset.realLeft = String(g.realLeft * k);
   canvas.dataset.realRight = String((g.realLeft + g.realWidth) * k);
   canvas.dataset.seenLeft = String(seenLeft * k);
@@ -175,14 +232,20 @@ export interface DiagramLabels {
 }
 
 // The light-path diagram: x as in the rows, time running down into the past from "now".
-export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: DiagramLabels): void {
-  const { ctx, k } = prepare(canvas, core.diagramWidth, core.diagramHeight);
+// In large text the labels of the seen and the measured length are left to the read-outs, which
+// show both numbers with their names: at that size they would cover the plot.
+export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: DiagramLabels,
+  options: DrawOptions = {}): void {
+  const { ctx, k } = prepare(canvas, core.diagramWidth, core.diagramHeight, options.cssWidth);
+  const c = options.colours ?? ScreenColours;
+  const large = options.large ?? false;
+  const hidden = options.answerHidden ?? false;
   const s = core.diagramScene();
   const g = core.viewGeometry(false);
   const W = core.diagramWidth;
   const nowY = core.diagramNowY;
   const bottom = core.diagramPlotBottom;
-  ctx.fillStyle = SimulationGrey;
+  ctx.fillStyle = c.panel;
   ctx.fillRect(0, 0, W, core.diagramHeight);
 
   ctx.save();
@@ -190,11 +253,11 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   ctx.rect(0, nowY, W, bottom - nowY);
   ctx.clip();
   // Time ticks on the observer's line.
-  ctx.fillStyle = NowLine;
+  ctx.fillStyle = c.nowLine;
   for (let ct = core.diagramTickCt; ct <= core.diagramPlotCt; ct += core.diagramTickCt)
     ctx.fillRect(core.observerX - 6, core.yOfCtAgo(ct), 13, 1);
   // The world strip between the two world lines, and the lines themselves.
-  ctx.fillStyle = WorldStrip;
+  ctx.fillStyle = c.worldStrip;
   ctx.beginPath();
   ctx.moveTo(s.rearFromX, s.rearFromY);
   ctx.lineTo(s.frontFromX, s.frontFromY);
@@ -210,15 +273,15 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
     ctx.lineTo(x2, y2);
     ctx.stroke();
   };
-  stroke(s.rearFromX, s.rearFromY, s.rearToX, s.rearToY, White, 3);
-  stroke(s.frontFromX, s.frontFromY, s.frontToX, s.frontToY, White, 3);
-  stroke(core.observerX + 0.5, nowY, core.observerX + 0.5, bottom, Yellow, 3);
-  stroke(core.observerX, nowY, s.lightLeftToX, s.lightLeftToY, Light, 3);
-  stroke(core.observerX, nowY, s.lightRightToX, s.lightRightToY, Light, 3);
-  ctx.fillStyle = Light;
+  stroke(s.rearFromX, s.rearFromY, s.rearToX, s.rearToY, c.worldLine, 3);
+  stroke(s.frontFromX, s.frontFromY, s.frontToX, s.frontToY, c.worldLine, 3);
+  stroke(core.observerX + 0.5, nowY, core.observerX + 0.5, bottom, c.observer, 3);
+  stroke(core.observerX, nowY, s.lightLeftToX, s.lightLeftToY, c.light, 3);
+  stroke(core.observerX, nowY, s.lightRightToX, s.lightRightToY, c.light, 3);
+  ctx.fillStyle = c.light;
   for (const [x, y, on] of [[s.rearEventX, s.rearEventY, s.rearOnPlot],
     [s.frontEventX, s.frontEventY, s.frontOnPlot]] as const) {
-    if (!on) continue;
+    if (!on || hidden) continue;
     ctx.beginPath();
     ctx.arc(x, y, Math.max(3.5, 5 / k), 0, 2 * Math.PI);
     ctx.fill();
@@ -226,17 +289,20 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   ctx.restore();
 
   // "now", the seen length with its end ticks, the object as measured now.
-  ctx.fillStyle = NowLine;
+  ctx.fillStyle = c.nowLine;
   ctx.fillRect(0, nowY, W, 1);
-  ctx.font = `${LabelFont - 4}px sans-serif`;
-  ctx.fillText(labels.now, 8, nowY - 4);
-  ctx.fillStyle = Light;
+  const nowFont = labelFont(k, large, LabelFont - 4);
+  ctx.font = `${nowFont}px sans-serif`;
+  ctx.fillText(labels.now, 8, nowY - (large ? 3 : 4));
+  ctx.fillStyle = c.light;
   const left = Math.max(0, Math.min(W, g.seenRear));
   const right = Math.max(0, Math.min(W, g.seenFront + 1));
-  if (right > left) ctx.fillRect(left, core.diagramSeenRowY, right - left, 1);
-  for (const x of [g.seenRear, g.seenFront])
-    if (x >= 0 && x < W) ctx.fillRect(x, core.diagramSeenRowY - 5, 1, 11);
-  ctx.fillStyle = Measured;
+  if (!hidden) {
+    if (right > left) ctx.fillRect(left, core.diagramSeenRowY, right - left, 1);
+    for (const x of [g.seenRear, g.seenFront])
+      if (x >= 0 && x < W) ctx.fillRect(x, core.diagramSeenRowY - 5, 1, 11);
+  }
+  ctx.fillStyle = c.measured;
   ctx.fillRect(s.measuredRear, core.diagramMeasuredTop, s.measuredFront - s.measuredRear,
     core.diagramMeasuredHeight);
   // Labels beside their segments: right of the segment where there is room, else left of it.
@@ -249,12 +315,15 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
     ctx.fillStyle = colour;
     drawRich(ctx, text, x, baseline, LabelFont - 6, true);
   };
-  label(labels.seen, g.seenRear, g.seenFront, core.diagramSeenRowY + 5, LightText);
-  label(labels.measured, s.measuredRear, s.measuredFront,
-    core.diagramMeasuredTop + core.diagramMeasuredHeight - 1, Measured);
+  if (!large) {
+    if (!hidden) label(labels.seen, g.seenRear, g.seenFront, core.diagramSeenRowY + 5, c.lightText);
+    label(labels.measured, s.measuredRear, s.measuredFront,
+      core.diagramMeasuredTop + core.diagramMeasuredHeight - 1, c.measured);
+  }
 
   // The emission events in CSS px of the canvas, for the browser tests.
   canvas.dataset.scale = String(k);
-  canvas.dataset.rearEvent = `${s.rearEventX * k},${s.rearEventY * k}`;
-  canvas.dataset.frontEvent = `${s.frontEventX * k},${s.frontEventY * k}`;
+  canvas.dataset.labelPx = String(nowFont * k);
+  canvas.dataset.rearEvent = hidden ? '' : `${s.rearEventX * k},${s.rearEventY * k}`;
+  canvas.dataset.frontEvent = hidden ? '' : `${s.frontEventX * k},${s.frontEventY * k}`;
 }

@@ -6,7 +6,7 @@ import createCore from 'quorvanz-core';
 import type { Core, RunPacing } from 'quorvanz-core';
 import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } from './i18n';
 import { formulaElement } from './mathml';
-import { drawDiagram, drawRows, loadPictures, Pictures } from './draw';
+import { drawDiagram, drawRows, loadPictures, Pictures, PrintColours } from './draw';
 import './style.css';
 
 const PanelDesignWidth = 1000; // the rows' design width, as in draw.ts
@@ -35,6 +35,13 @@ const seenPlace = byId<HTMLInputElement>('seen-place');
 const rows = byId<HTMLCanvasElement>('rows');
 const diagram = byId<HTMLCanvasElement>('diagram');
 const live = byId<HTMLElement>('live');
+const fullScreenButton = byId<HTMLButtonElement>('fullscreen');
+const largeButton = byId<HTMLButtonElement>('large');
+const keysButton = byId<HTMLButtonElement>('keys-button');
+const keyHelp = byId<HTMLDialogElement>('key-help');
+const predictButton = byId<HTMLButtonElement>('predict');
+const resetAllButton = byId<HTMLButtonElement>('reset-all');
+const worksheetButton = byId<HTMLButtonElement>('worksheet');
 
 // The object: the desktop's three pictures, chosen by radio buttons with their thumbnails.
 const objectNames = [
@@ -68,6 +75,7 @@ objects.querySelectorAll('input').forEach((input, i) => {
 byId('speed-label').textContent = tr('TForm1', 'Geschwindigkeit v/c');
 byId('beta-name').textContent = tr('FormLayout', 'v/c = ');
 byId('lorentz-name').textContent = tr('FormLayout', 'Lorentzkontraktion');
+setRichText(byId('lorentz-meaning'), tr('FormLayout', 'gemessene Länge L_K'));
 byId('position-label').textContent = tr('TForm1', 'Ort des Objekts');
 byId('pace-label').textContent = tr('FormLayout', 'Simulationsgeschwindigkeit');
 startButton.textContent = tr('FormLayout', 'Start');
@@ -82,24 +90,78 @@ resetButton.setAttribute('aria-description', tr('Keyboard', 'Setzt das Objekt an
 infoButton.setAttribute('aria-description', tr('Keyboard', 'Zeigt die Informationsseite. Taste I'));
 lightPaths.setAttribute('aria-description', tr('Keyboard', 'Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L'));
 seenPlace.setAttribute('aria-description', tr('Keyboard', 'Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde. Taste O'));
-diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'Weltlinien des Objekts, Lichtwege zum Beobachter und die Ereignisse, deren Licht er jetzt sieht')}`);
+diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'der Weltstreifen des Objekts zwischen den Weltlinien seiner Enden, die Lichtwege zum Beobachter und die Emissionsereignisse, deren Licht er jetzt sieht')}`);
 tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .split('|')
   .forEach((name, i) => world.add(new Option(name, String(i))));
 
-// The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3).
-const momentNames = [
-  tr('Toolkit', 'Vorderende am Beobachter'),
-  tr('Toolkit', 'gleich lange Teile (L_K gesehen)'),
-  tr('Toolkit', 'Hinterende am Beobachter'),
-];
-momentNames.forEach((name, i) => {
+// The desktop's key table (ui::KeyTable in the core) in the page's language, without the keys
+// only a desktop window has. The key help lists it; the display's buttons take their captions
+// from the rows of their keys.
+const keyRows = (() => {
+  const list = core.keyTable(tr('CommandLine', core.helpText()));
+  const rows = [];
+  for (let i = 0; i < list.size(); ++i) rows.push(list.get(i));
+  list.delete();
+  return rows;
+})();
+const keyAct = (sourceKey: string) => keyRows.find((r) => r.sourceKey === sourceKey)?.act ?? sourceKey;
+function fillKeyHelp(): void {
+  setRichText(byId('key-help-title'), tr('KeyHelp', 'Tastenhilfe'));
+  byId('key-column').textContent = tr('KeyHelp', 'Taste');
+  byId('act-column').textContent = tr('KeyHelp', 'wirkt');
+  const body = keyHelp.querySelector('tbody')!;
+  for (const row of keyRows) {
+    const tr_ = document.createElement('tr');
+    const key = document.createElement(row.key ? 'th' : 'td');
+    if (row.key) key.setAttribute('scope', 'row');
+    key.textContent = row.key;
+    const act = document.createElement('td');
+    setRichText(act, row.act);
+    tr_.append(key, act);
+    body.append(tr_);
+  }
+  byId('key-help-close').textContent = tr('KeyHelp', 'F1, Escape oder ein Klick schließt diese Hilfe.');
+}
+fillKeyHelp();
+setRichText(fullScreenButton, keyAct('F11'));
+setRichText(largeButton, keyAct('B'));
+// A key's whole help line: its row and the rows that go on from it.
+function keyHelpLine(sourceKey: string): string {
+  const first = keyRows.findIndex((r) => r.sourceKey === sourceKey);
+  if (first < 0) return '';
+  let end = first + 1;
+  while (end < keyRows.length && keyRows[end].key === '') ++end;
+  return keyRows.slice(first, end).map((r) => r.act).join(' ');
+}
+keysButton.textContent = tr('Toolkit', 'Tasten');
+predictButton.textContent = tr('FormLayout', 'Vorhersage');
+predictButton.setAttribute('aria-description', tr('Lesson', 'Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder. Taste V'));
+resetAllButton.textContent = tr('FormLayout', 'Alles zurück');
+resetAllButton.setAttribute('aria-description', tr('Lesson', 'Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage. Strg+R'));
+worksheetButton.textContent = tr('Snapshot', 'Arbeitsblatt');
+worksheetButton.setAttribute('aria-description', keyHelpLine('Strg+Umschalt+S'));
+keysButton.setAttribute('aria-description', tr('Toolkit', 'Zeigt die Tasten des Programms. F1'));
+
+// The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3); key 2 names the seen
+// length of the world shown: L_K where the object contracts, L_0 without contraction.
+function momentName(index: number): string {
+  if (index === 0) return tr('Toolkit', 'Vorderende am Beobachter');
+  if (index === 2) return tr('Toolkit', 'Hinterende am Beobachter');
+  return core.diagramTexts().contracted
+    ? tr('Toolkit', 'gleich lange gesehene Teile: gesehene Länge = L_K')
+    : tr('Toolkit', 'gleich lange gesehene Teile: gesehene Länge = L_0');
+}
+const momentButtons = [0, 1, 2].map((i) => {
   const button = document.createElement('button');
   button.type = 'button';
-  setRichText(button, `${i + 1}: ${name}`);
   button.addEventListener('click', () => goToMoment(i));
   byId('moments').append(button);
+  return button;
 });
+function describeMoments(): void {
+  momentButtons.forEach((button, i) => setRichText(button, `${i + 1}: ${momentName(i)}`));
+}
 byId('moments').setAttribute('aria-description', tr('Toolkit', 'Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3'));
 
 // The read-outs with their names, as the desktop names them for screen readers.
@@ -127,11 +189,18 @@ const readouts = {
 };
 const diagramList = byId('diagram-readouts');
 const diagramReadouts = {
-  gamma: addReadout(diagramList, 'readout-gamma', tr('Keyboard', 'Gamma'), tr('Keyboard', 'Lorentzfaktor γ = 1/√(1 − β²)')),
-  doppler: addReadout(diagramList, 'readout-doppler', tr('Keyboard', 'Dopplerfaktor D')),
-  speedApproaching: addReadout(diagramList, 'readout-speed-in', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Nähern')),
-  speedReceding: addReadout(diagramList, 'readout-speed-out', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Entfernen')),
+  gamma: addReadout(diagramList, 'readout-gamma', tr('Keyboard', 'Gamma'),
+    tr('Keyboard', 'Lorentzfaktor γ = 1/√(1 − β²) = L_0/L_K in der gezeigten Welt')),
+  dopplerApproaching: addReadout(diagramList, 'readout-doppler-in', tr('Keyboard', 'Dopplerfaktor D des sich nähernden Teils'),
+    tr('Keyboard', 'empfangene durch ausgesandte Frequenz des Lichts vom Teil links vom Beobachter; um denselben Faktor wird er gestreckt gesehen. Schwarz, solange es diesen Teil gibt')),
+  dopplerReceding: addReadout(diagramList, 'readout-doppler-out', tr('Keyboard', 'Dopplerfaktor D des sich entfernenden Teils'),
+    tr('Keyboard', 'empfangene durch ausgesandte Frequenz des Lichts vom Teil rechts vom Beobachter; um denselben Faktor wird er gestaucht gesehen. Schwarz, solange es diesen Teil gibt')),
+  speedApproaching: addReadout(diagramList, 'readout-speed-in', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes bei Annäherung'),
+    tr('Keyboard', 'β/(1 − β) · c, im Bezugssystem des Beobachters mit seiner Uhr gemessen: Das gesehene Bild eilt heran, ab v/c = 0,5 schneller als das Licht; kein Objekt und kein Signal ist so schnell')),
+  speedReceding: addReadout(diagramList, 'readout-speed-out', tr('Keyboard', 'Geschwindigkeit des gesehenen Bildes beim Entfernen'),
+    tr('Keyboard', 'β/(1 + β) · c, im Bezugssystem des Beobachters mit seiner Uhr gemessen: Das gesehene Bild bleibt zurück')),
 };
+const diagramNote = byId('diagram-note');
 const beta: Readout = { value: byId('beta'), shown: '' };
 const lorentz: Readout = { value: byId('lorentz'), shown: '' };
 const runLength: Readout = { value: byId('run-length'), shown: '' };
@@ -140,6 +209,12 @@ function show(readout: Readout, text: string): void {
   if (readout.shown === text) return;
   readout.shown = text;
   setRichText(readout.value, text);
+}
+
+// A read-out that applies now in the read-outs' colour, one that does not (yet, or any more)
+// greyed, as the desktop marks them.
+function markApplies(readout: Readout, applies: boolean): void {
+  readout.value.parentElement!.classList.toggle('inapplicable', !applies);
 }
 
 // The run: the desktop's pacing rule in the core, driven by the frames' timestamps. A frame
@@ -232,7 +307,7 @@ function goToMoment(index: number): void {
   pauseRun();
   core.placeFront(core.momentFront(index));
   showState();
-  live.textContent = momentNames[index].replace(/_/g, ' ');
+  live.textContent = momentName(index).replace(/_/g, ' ');
 }
 
 // A hidden tab pauses the run; the teacher goes on with "Weiter".
@@ -253,8 +328,10 @@ function requestDraw(): void {
 function draw(): void {
   const asSeen = seenPlace.checked;
   const shown = lightPaths.checked;
-  drawRows(rows, core, pictures.objects[object], asSeen, shown, rowLabels());
-  if (shown) drawDiagram(diagram, core, diagramLabels());
+  const large = document.documentElement.classList.contains('large');
+  // Only at the seen place do the guides meet the seen row's ends: pinned, none is drawn.
+  drawRows(rows, core, pictures.objects[object], asSeen, shown && asSeen, rowLabels(), { large, answerHidden });
+  if (shown) drawDiagram(diagram, core, diagramLabels(), { large, answerHidden });
 }
 
 function rowLabels() {
@@ -286,11 +363,36 @@ function showState(): void {
   show(beta, core.betaText());
   show(lorentz, texts.lorentz);
   const d = core.diagramTexts();
-  show(diagramReadouts.gamma, arg(tr('Diagram', 'γ = %1'), d.gamma));
-  show(diagramReadouts.doppler, arg(tr('Diagram', 'D = %1'), d.doppler));
-  show(diagramReadouts.speedApproaching, arg(tr('Diagram', 'v_an = %1 c'), d.speedApproaching));
-  show(diagramReadouts.speedReceding, arg(tr('Diagram', 'v_ab = %1 c'), d.speedReceding));
-  if (lightPaths.checked) {
+  // The diagram's read-outs in the shown world, with what holds there where the desktop says it
+  // in the read-out's tooltip: here written under them (a tablet has no hover).
+  const notes: string[] = [];
+  if (d.contracted) {
+    show(diagramReadouts.gamma, arg(tr('Diagram', 'γ = %1'), d.gamma));
+  } else {
+    show(diagramReadouts.gamma, tr('Diagram', 'γ = 1'));
+    notes.push(arg(tr('Diagram', 'Ohne Längenkontraktion gibt es keine Zeitdehnung: γ = 1; relativistisch wäre γ = %1.'), d.gamma));
+  }
+  if (d.hasDoppler) {
+    show(diagramReadouts.dopplerApproaching, arg(tr('Diagram', 'D bei Annäherung = %1'), d.dopplerApproaching));
+    show(diagramReadouts.dopplerReceding, arg(tr('Diagram', 'D beim Entfernen = %1'), d.dopplerReceding));
+    if (!d.contracted) notes.push(tr('Diagram', 'Ohne Längenkontraktion (und ohne Zeitdehnung): D = 1/(1 ∓ β).'));
+  } else {
+    show(diagramReadouts.dopplerApproaching, tr('Diagram', 'D bei Annäherung: –'));
+    show(diagramReadouts.dopplerReceding, tr('Diagram', 'D beim Entfernen: –'));
+    notes.push(tr('Diagram', 'Ohne Lichtlaufzeit gibt es keinen Dopplerfaktor: Jede Welle käme im Augenblick ihres Aussendens an, ihr Abstand hinge nicht davon ab, ob sich die Quelle nähert oder entfernt.'));
+  }
+  show(diagramReadouts.speedApproaching, arg(tr('Diagram', 'Bild bei Annäherung: %1 c'), d.speedApproaching));
+  show(diagramReadouts.speedReceding, arg(tr('Diagram', 'Bild beim Entfernen: %1 c'), d.speedReceding));
+  markApplies(diagramReadouts.dopplerApproaching, d.hasDoppler && d.approachingShown);
+  markApplies(diagramReadouts.dopplerReceding, d.hasDoppler && d.recedingShown);
+  markApplies(diagramReadouts.speedApproaching, d.approachingShown);
+  markApplies(diagramReadouts.speedReceding, d.recedingShown);
+  const note = notes.join(' ');
+  if (diagramNote.textContent !== note) diagramNote.textContent = note;
+  diagramNote.hidden = note === '' || answerHidden;
+  if (answerHidden) {
+    diagram.setAttribute('aria-description', tr('Lesson', 'Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.'));
+  } else if (lightPaths.checked) {
     // What the diagram shows, for screen readers, as the desktop describes it.
     const measured = d.contracted
       ? arg(tr('Diagram', 'gemessen ist das Objekt jetzt %1 lang (L_K).'), texts.lorentz)
@@ -338,11 +440,58 @@ for (const type of ['pointerup', 'pointercancel'] as const)
 // their names under them; saved as a download, or put on the clipboard where the browser lets.
 const saveButton = byId<HTMLButtonElement>('save');
 saveButton.textContent = tr('FormLayout', 'Bild speichern');
+// The read-outs shown, each as "name: value", for a picture.
+function readoutLines(lists: HTMLElement[]): string[] {
+  return lists.flatMap((list) => [...list.querySelectorAll<HTMLElement>(':scope > div')]
+    .filter((d) => !d.hidden)
+    .map((d) => `${d.querySelector('dt')!.textContent}: ${d.querySelector('dd')!.textContent}`));
+}
+
+// The worksheet picture: the rows, and the diagram while it is shown, on white paper with dark
+// lines and text, and the read-outs shown with their names under them; no control panel.
+function worksheetPicture(): Promise<Blob | null> {
+  const withDiagram = lightPaths.checked;
+  const cssWidth = rows.clientWidth;
+  const large = document.documentElement.classList.contains('large');
+  const options = { large, answerHidden, colours: PrintColours, cssWidth };
+  const rowsPicture = document.createElement('canvas');
+  drawRows(rowsPicture, core, pictures.objects[object], seenPlace.checked,
+    withDiagram && seenPlace.checked, rowLabels(), options);
+  const diagramPicture = document.createElement('canvas');
+  if (withDiagram) drawDiagram(diagramPicture, core, diagramLabels(), options);
+  const lines = readoutLines([readoutList, ...(withDiagram ? [diagramList] : [])]);
+  const scale = rowsPicture.width / cssWidth;
+  const line = Math.round(24 * scale);
+  const top = rowsPicture.height + (withDiagram ? diagramPicture.height : 0);
+  const canvas = document.createElement('canvas');
+  canvas.width = rowsPicture.width;
+  canvas.height = top + line * (lines.length + 1);
+  const ctx = canvas.getContext('2d')!;
+  ctx.fillStyle = PrintColours.panel;
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.drawImage(rowsPicture, 0, 0);
+  if (withDiagram) ctx.drawImage(diagramPicture, 0, rowsPicture.height);
+  ctx.fillStyle = PrintColours.text;
+  ctx.font = `${Math.round(18 * scale)}px sans-serif`;
+  lines.forEach((text, i) => ctx.fillText(text, line / 2, top + line * (i + 1)));
+  return new Promise((done) => canvas.toBlob(done, 'image/png'));
+}
+async function saveWorksheet(): Promise<void> {
+  const blob = await worksheetPicture();
+  if (!blob) return;
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = `quorvanz_${tr('Snapshot', 'Arbeitsblatt')}.png`;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  live.textContent = arg(tr('Snapshot', 'Bild gespeichert: %1'), link.download);
+}
+worksheetButton.addEventListener('click', saveWorksheet);
+
 function snapshot(): Promise<Blob | null> {
   const withDiagram = lightPaths.checked;
   const lists = [readoutList, ...(withDiagram ? [diagramList] : [])];
-  const pairs = lists.flatMap((list) => [...list.querySelectorAll('div')]
-    .map((d) => `${d.querySelector('dt')!.textContent}: ${d.querySelector('dd')!.textContent}`));
+  const pairs = readoutLines(lists);
   const scale = rows.width / rows.clientWidth;
   const line = Math.round(24 * scale);
   const canvas = document.createElement('canvas');
@@ -380,7 +529,7 @@ async function copyPicture(): Promise<void> {
 }
 saveButton.addEventListener('click', savePicture);
 saveButton.setAttribute('aria-description',
-  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie'));
+  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert ein Bild für ein Arbeitsblatt'));
 
 // Handlers.
 startButton.addEventListener('click', startRun);
@@ -399,10 +548,14 @@ position.addEventListener('input', () => {
 pace.addEventListener('input', showState);
 world.addEventListener('change', () => {
   core.setWorld(Number(world.value));
+  describeMoments();
   showState();
 });
+// Showing the diagram puts the seen row where the light left, so that the guides meet its ends,
+// as on the desktop; it can be turned off again.
 function showDiagram(): void {
   byId('diagram-panel').hidden = !lightPaths.checked;
+  if (lightPaths.checked) seenPlace.checked = true;
   showState();
 }
 lightPaths.addEventListener('change', showDiagram);
@@ -418,13 +571,115 @@ simulationButton.addEventListener('click', () => showInfo(false));
 new ResizeObserver(() => requestDraw()).observe(rows);
 matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', requestDraw);
 
+// Full screen by the Fullscreen API (F11 and the button; Escape leaves it, as the browser does).
+// Large text for the projector follows full screen, as on the desktop, until B or its button
+// chooses it.
+let largeWanted: boolean | null = null;
+function toggleFullScreen(): void {
+  if (document.fullscreenElement) void document.exitFullscreen();
+  else void document.documentElement.requestFullscreen?.().catch(() => undefined);
+}
+function applyLarge(): void {
+  const full = document.fullscreenElement !== null;
+  const on = largeWanted ?? full;
+  document.documentElement.classList.toggle('large', on);
+  largeButton.setAttribute('aria-pressed', String(on));
+  fullScreenButton.setAttribute('aria-pressed', String(full));
+  requestDraw();
+}
+function toggleLarge(): void {
+  largeWanted = !document.documentElement.classList.contains('large');
+  applyLarge();
+}
+document.addEventListener('fullscreenchange', applyLarge);
+fullScreenButton.addEventListener('click', toggleFullScreen);
+largeButton.addEventListener('click', toggleLarge);
+
+// Predict first (V and its button): the seen row, its read-outs, the Doppler factors and the
+// image's speeds, and the diagram's seen length and emission events are hidden until the class
+// has made its prediction; speed, world, place and a run change the state meanwhile as always.
+let answerHidden = false;
+function setAnswerHidden(hidden: boolean): void {
+  answerHidden = hidden;
+  predictButton.setAttribute('aria-pressed', String(hidden));
+  for (const r of [readouts.apparentLeft, readouts.apparentRight, readouts.apparentLength,
+    diagramReadouts.dopplerApproaching, diagramReadouts.dopplerReceding,
+    diagramReadouts.speedApproaching, diagramReadouts.speedReceding])
+    r.value.parentElement!.hidden = hidden;
+  showState();
+  live.textContent = hidden
+    ? tr('Lesson', 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.')
+    : `${tr('Keyboard', 'gesehene Länge')}: ${core.readoutTexts().apparentLength}`;
+}
+predictButton.addEventListener('click', () => setAnswerHidden(!answerHidden));
+
+// Back to the start of the lesson (Ctrl+R and its button): every setting as the page started,
+// the run stopped; full screen stays as it is.
+function resetAll(): void {
+  showKeyHelp(false);
+  if (byId('info').hidden === false) showInfo(false);
+  endRun();
+  const first = objects.querySelector('input')!;
+  first.checked = true;
+  object = 0;
+  for (const input of [speed, pace, position]) input.value = input.defaultValue;
+  world.value = '0';
+  core.setWorld(0);
+  describeMoments();
+  seenPlace.checked = seenPlace.defaultChecked;
+  lightPaths.checked = lightPaths.defaultChecked;
+  byId('diagram-panel').hidden = !lightPaths.checked;
+  largeWanted = null;
+  applyLarge();
+  setAnswerHidden(false);
+  core.start(Number(speed.value));
+  showPauseState();
+  showState();
+  live.textContent = tr('FormLayout', 'Alles zurück');
+  startButton.focus();
+}
+resetAllButton.addEventListener('click', resetAll);
+
+// The key help over the page: F1, "?" or its button open it; F1, Escape, any other key or a
+// click close it, and the focus goes back where it was.
+function showKeyHelp(shown: boolean): void {
+  if (shown === keyHelp.open) return;
+  if (shown) keyHelp.showModal();
+  else keyHelp.close();
+}
+keysButton.addEventListener('click', () => showKeyHelp(true));
+keyHelp.addEventListener('click', () => showKeyHelp(false));
+
 // The desktop's keys. Keys typed into a control that takes them itself (a slider's arrows, a
 // select's letters) stay with it.
 document.addEventListener('keydown', (event) => {
+  if (keyHelp.open) {
+    if (!['Shift', 'Control', 'Alt', 'Meta', 'AltGraph'].includes(event.key)) {
+      event.preventDefault();
+      showKeyHelp(false);
+    }
+    return;
+  }
+  if (event.key === 'F1' || (event.key === '?' && !event.ctrlKey && !event.altKey && !event.metaKey)) {
+    event.preventDefault();
+    showKeyHelp(true);
+    return;
+  }
+  if (event.key === 'F11' && !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
+    event.preventDefault();
+    toggleFullScreen();
+    return;
+  }
   if (event.repeat) return;
   if ((event.ctrlKey || event.metaKey) && !event.altKey) {
     const key = event.key.toLowerCase();
-    if (key === 's') {
+    if (key === 's' && event.shiftKey) {
+      event.preventDefault();
+      saveWorksheet();
+    } else if (key === 'r' && !event.shiftKey) {
+      event.preventDefault(); // not the browser's reload
+      resetAll();
+    } else if (key === 's') {
       event.preventDefault();
       savePicture();
     } else if (key === 'c' && !window.getSelection()?.toString()) {
@@ -444,9 +699,19 @@ document.addEventListener('keydown', (event) => {
     i: () => showInfo(byId('info').hidden !== false),
     l: () => { lightPaths.checked = !lightPaths.checked; showDiagram(); },
     o: () => {
-      if (!lightPaths.checked) { lightPaths.checked = true; showDiagram(); }
+      // The check box lives on the diagram: it is shown first, which ticks the box.
+      if (!lightPaths.checked) {
+        lightPaths.checked = true;
+        showDiagram();
+        return;
+      }
       seenPlace.checked = !seenPlace.checked;
       showState();
+    },
+    b: toggleLarge,
+    v: () => {
+      if (byId('info').hidden === false) showInfo(false);
+      setAnswerHidden(!answerHidden);
     },
     m: () => { world.value = String((Number(world.value) + 1) % core.worldCount); world.dispatchEvent(new Event('change')); },
     '1': () => goToMoment(0),
@@ -482,6 +747,7 @@ function fillInfo(): void {
 fillInfo();
 
 core.start(Number(speed.value));
+describeMoments();
 showPauseState();
 showState();
 draw();

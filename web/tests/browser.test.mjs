@@ -6,6 +6,8 @@
 //   diagram's emission events stand where a light-cone computation of this file puts them, to
 //   one CSS pixel.
 // - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames.
+// - Full screen and large text (capitals of 28 px at 1920 × 1080), the key help, each read-out
+//   with its name beside it; predict first, reset all, the worksheet picture on white.
 // - The desktop's keys act; the single file works from file:// with the network off; the hosted
 //   folder asks no host but its own.
 import { test, before, after } from 'node:test';
@@ -119,6 +121,8 @@ async function setState(page, s) {
 }
 
 const text = (page, id) => page.locator(`#${id}`).innerText();
+// Whether a read-out is greyed as not applying now: its colour is not the read-outs' white.
+const greyed = (page, id) => page.locator(`#${id}`).evaluate((e) => getComputedStyle(e).color !== 'rgb(255, 255, 255)');
 
 test('read-outs, seen ends and emission events match the native core and the light cone', async () => {
   const states = JSON.parse(execFileSync(statesTool, { encoding: 'utf8' }));
@@ -139,11 +143,25 @@ test('read-outs, seen ends and emission events match the native core and the lig
         beta: await text(page, 'beta'),
       };
       for (const key of Object.keys(shown)) assert.equal(shown[key], s[key], `${what}: ${key}`);
-      for (const [id, key] of [['readout-gamma', 'gamma'], ['readout-doppler', 'doppler'],
-        ['readout-speed-in', 'speedApproaching'], ['readout-speed-out', 'speedReceding']]) {
+      // The diagram's read-outs: the core's numbers in the desktop's texts; γ = 1 without
+      // contraction; no Doppler factor without light travel time; a part that is not there greyed.
+      const gammaText = await text(page, 'readout-gamma');
+      if (s.world === 1) assert.equal(gammaText, 'γ = 1', `${what}: γ`);
+      else assert.ok(gammaText.endsWith(`= ${s.gamma}`), `${what}: γ "${gammaText}", core "${s.gamma}"`);
+      for (const [id, key, name, shown] of [
+        ['readout-doppler-in', 'dopplerApproaching', language === 'de' ? 'D bei Annäherung' : 'D approaching', 'approachingShown'],
+        ['readout-doppler-out', 'dopplerReceding', language === 'de' ? 'D beim Entfernen' : 'D receding', 'recedingShown']]) {
         const t = await text(page, id);
-        assert.ok(t.split(/[\s=]+/).includes(s[key]), `${what}: ${key} "${t}", core "${s[key]}"`);
+        assert.equal(t, s.hasDoppler ? `${name} = ${s[key]}` : `${name}: –`, `${what}: ${key}`);
+        assert.equal(await greyed(page, id), !(s.hasDoppler && s[shown]), `${what}: ${key} greyed`);
       }
+      for (const [id, key, name, shown] of [
+        ['readout-speed-in', 'speedApproaching', language === 'de' ? 'Bild bei Annäherung' : 'image approaching', 'approachingShown'],
+        ['readout-speed-out', 'speedReceding', language === 'de' ? 'Bild beim Entfernen' : 'image receding', 'recedingShown']]) {
+        assert.equal(await text(page, id), `${name}: ${s[key]} c`, `${what}: ${key}`);
+        assert.equal(await greyed(page, id), !s[shown], `${what}: ${key} greyed`);
+      }
+      assert.equal(await page.isVisible('#diagram-note'), s.world !== 0, `${what}: the world's note`);
 
       const beta = s.speed / 100;
       const rear = emission(s.front - 125, beta, s.world);
@@ -394,4 +412,252 @@ test('from a 1024 × 768 tablet to a 3840 × 2160 board, in landscape and portra
     assert.deepEqual(problems, []);
     await context.close();
   }
+});
+
+// The capital height of the text of every visible element that a student reads, in CSS px: the
+// ink of a capital "E" in the element's own font, measured by the browser's text metrics, and
+// the same for the canvases' labels at the size they are drawn.
+async function capitalHeights(page) {
+  return page.evaluate(() => {
+    const ctx = document.createElement('canvas').getContext('2d');
+    const ink = (font) => {
+      ctx.font = font;
+      return ctx.measureText('E').actualBoundingBoxAscent;
+    };
+    const shown = (e) => e.offsetParent !== null && e.textContent.trim() !== '';
+    const selector = '#simulation dt, #simulation dd, #simulation label, #diagram-note, #controls label, ' +
+      '#controls button, #controls output, #controls .value, #controls select';
+    const texts = [...document.querySelectorAll(selector)].filter(shown).map((e) => {
+      const s = getComputedStyle(e);
+      return [e.id || e.textContent.trim().slice(0, 30), ink(`${s.fontWeight} ${s.fontSize} ${s.fontFamily}`)];
+    });
+    for (const id of ['rows', 'diagram']) {
+      const c = document.getElementById(id);
+      if (c.offsetParent !== null) texts.push([`${id} labels`, ink(`${c.dataset.labelPx}px sans-serif`)]);
+    }
+    return texts;
+  });
+}
+
+test('full screen (F11 and its button) brings large text; B and its button switch it; capitals of 28 px at 1920 × 1080', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { viewport: { width: 1920, height: 1080 } });
+  const state = () => page.evaluate(() => ({
+    full: document.fullscreenElement !== null,
+    large: document.documentElement.classList.contains('large'),
+    fullPressed: document.getElementById('fullscreen').getAttribute('aria-pressed'),
+    largePressed: document.getElementById('large').getAttribute('aria-pressed'),
+  }));
+  const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.equal(await text(page, 'fullscreen'), 'Vollbild ein und aus');
+  assert.equal(await text(page, 'large'), 'große Schrift für den Beamer ein und aus');
+  const small = await capitalHeights(page);
+  assert.ok(small.every(([, h]) => h >= 10), JSON.stringify(small));
+  await page.check('#light-paths');
+  await page.locator('body').press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await settle();
+  assert.deepEqual(await state(), { full: true, large: true, fullPressed: 'true', largePressed: 'true' });
+  const large = await capitalHeights(page);
+  assert.ok(large.length > 30, `${large.length} texts measured`);
+  console.log('large text, smallest capitals:', large.map(([, h]) => h).sort((a, b) => a - b).slice(0, 3).map((h) => h.toFixed(1)).join(', '), 'of', large.length);
+  const under = large.filter(([, h]) => h < 28).map(([name, h]) => `${name}: ${h.toFixed(1)} px`);
+  assert.deepEqual(under, [], 'capitals under 28 px in large text');
+  const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  assert.ok(overflow <= 0, `${overflow} px cut off at the right`);
+  await page.locator('body').press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  assert.deepEqual(await state(), { full: false, large: false, fullPressed: 'false', largePressed: 'false' });
+  // B chooses large text without full screen; then full screen keeps what B chose.
+  await page.locator('body').press('b');
+  assert.deepEqual(await state(), { full: false, large: true, fullPressed: 'false', largePressed: 'true' });
+  await page.click('#large');
+  assert.deepEqual(await state(), { full: false, large: false, fullPressed: 'false', largePressed: 'false' });
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.deepEqual(await state(), { full: true, large: false, fullPressed: 'true', largePressed: 'false' });
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the key help: F1, ? and its button show the desktop\'s key table in the page\'s language; any key or a click closes it', async () => {
+  for (const [language, header, row] of [['de', 'Taste', ['F11', 'Vollbild ein und aus']],
+    ['en', 'Key', ['F11', 'full screen on and off']]]) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
+    const body = page.locator('body');
+    const open_ = () => page.evaluate(() => document.getElementById('key-help').open);
+    await body.press('F1');
+    assert.equal(await open_(), true, `${language}: F1`);
+    const rows = await page.$$eval('#key-table tbody tr', (trs) => trs.map((r) => [...r.cells].map((c) => c.innerText)));
+    assert.equal(await page.locator('#key-column').innerText(), header);
+    assert.ok(rows.some(([k, a]) => k === row[0] && a === row[1]), `${language}: ${JSON.stringify(rows)}`);
+    for (const desktopOnly of ['Strg+Q', 'Ctrl+Q', 'Strg+0', 'Ctrl+0'])
+      assert.ok(!rows.some(([k]) => k === desktopOnly), `${language}: ${desktopOnly} is the desktop's only`);
+    assert.ok(rows.length >= 20, `${rows.length} rows`);
+    // Any key closes it and does nothing else.
+    await page.keyboard.press('m');
+    assert.equal(await open_(), false, `${language}: a key closes it`);
+    assert.equal(await page.inputValue('#world'), '0', 'the closing key does not act');
+    await page.keyboard.press('?');
+    assert.equal(await open_(), true, `${language}: ?`);
+    await page.keyboard.press('Escape');
+    assert.equal(await open_(), false, `${language}: Escape`);
+    await page.click('#keys-button');
+    assert.equal(await open_(), true, `${language}: the button`);
+    await page.mouse.click(5, 5);
+    assert.equal(await open_(), false, `${language}: a click`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test('every read-out has its name beside it, at 1024 × 768 and in large text at 1920 × 1080', async () => {
+  for (const [width, height, large] of [[1024, 768, false], [1920, 1080, true]]) {
+    const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { viewport: { width, height } });
+    await page.check('#light-paths');
+    if (large) await page.locator('body').press('b');
+    const apart = await page.evaluate(() => [...document.querySelectorAll('.readouts > div')].map((pair) => {
+      const name = pair.querySelector('dt').getBoundingClientRect();
+      const value = pair.querySelector('dd').getBoundingClientRect();
+      const sameLine = name.top < value.bottom && value.top < name.bottom;
+      return { name: pair.querySelector('dt').innerText, sameLine, gap: value.left - name.right };
+    }).filter((p) => !p.sameLine || p.gap < 0 || p.gap > 400));
+    assert.deepEqual(apart, [], `${width} × ${height}`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+// Pixels of the seen row's band in the rows' canvas (under the upper row's picture) that are
+// neither the panel's grey nor the observer's yellow: the seen picture, its label, the guides
+// (white, black, cyan).
+const seenBandInk = (page) => page.locator('#rows').evaluate((c) => {
+  const k = c.width / 1000;
+  const data = c.getContext('2d').getImageData(Math.round(2 * k), Math.round(204 * k),
+    c.width - Math.round(4 * k), Math.round(126 * k)).data;
+  let ink = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+    // The observer's yellow over the grey, also at its smoothed edges, has red = green > blue.
+    if (!(r === 102 && g === 102 && b === 102) && !(r === g && b < r)) ++ink;
+  }
+  return ink;
+});
+
+test('predict first (V and its button): the seen row, its read-outs and the diagram\'s answer stay hidden through changes, a live region says so', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
+  const body = page.locator('body');
+  await page.check('#light-paths');
+  const answers = ['readout-seen', 'readout-seen-left', 'readout-seen-right', 'readout-doppler-in',
+    'readout-doppler-out', 'readout-speed-in', 'readout-speed-out'];
+  const visible = () => Promise.all(answers.map((id) => page.isVisible(`#${id}`)));
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await frames();
+  assert.ok(await seenBandInk(page) > 1000, 'the seen row is drawn');
+  assert.equal(await text(page, 'predict'), 'Vorhersage');
+  await body.press('v');
+  await frames();
+  assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'true');
+  assert.deepEqual(await visible(), answers.map(() => false));
+  assert.equal(await text(page, 'live'), 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.');
+  assert.equal(await page.getAttribute('#diagram', 'aria-description'),
+    'Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.');
+  // Speed, world and place change; the answer stays hidden.
+  await setState(page, { speed: 60, world: 1, slider: 6000 });
+  await body.press('m');
+  await frames();
+  assert.deepEqual(await visible(), answers.map(() => false), 'after changes');
+  assert.equal(await seenBandInk(page), 0, 'no seen picture, label or guide');
+  const d = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
+  assert.equal(d.rearEvent, '', 'no emission events in the diagram');
+  assert.ok(await text(page, 'readout-real-left'), 'the rest length read-outs stay');
+  // Revealed: the state as it is now.
+  await page.click('#predict');
+  await frames();
+  assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'false');
+  assert.deepEqual(await visible(), answers.map(() => true));
+  assert.ok(await seenBandInk(page) > 1000, 'the seen row is back');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('reset all (Ctrl+R and its button): every setting as the page started, without reloading', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=en`);
+  const body = page.locator('body');
+  const settings = () => page.evaluate(() => ({
+    speed: document.getElementById('speed').value,
+    pace: document.getElementById('pace').value,
+    position: document.getElementById('position').value,
+    world: document.getElementById('world').value,
+    object: [...document.querySelectorAll('input[name=object]')].findIndex((i) => i.checked),
+    lightPaths: document.getElementById('light-paths').checked,
+    seenPlace: document.getElementById('seen-place').checked,
+    large: document.documentElement.classList.contains('large'),
+    predict: document.getElementById('predict').getAttribute('aria-pressed'),
+    seen: document.getElementById('readout-seen').innerText,
+  }));
+  const start = await settings();
+  await page.evaluate(() => { window.notReloaded = true; });
+  for (const [press, control] of [['Control+r', null], [null, '#reset-all']]) {
+    await page.click('input[name=object] >> nth=2');
+    await setState(page, { speed: 45, world: 2, slider: 7000 });
+    await page.evaluate(() => {
+      const p = document.getElementById('pace');
+      p.value = '200';
+      p.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    await page.check('#light-paths');
+    await page.check('#seen-place');
+    await body.press('b');
+    await body.press('v');
+    assert.notDeepEqual(await settings(), start);
+    if (press) await body.press(press);
+    else await page.click(control);
+    assert.deepEqual(await settings(), start, press ?? control);
+    assert.equal(await page.evaluate(() => window.notReloaded), true, 'the page was not reloaded');
+  }
+  assert.equal(await text(page, 'reset-all'), 'Reset all');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diagram on white, dark lines and text, as a PNG', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
+  await page.check('#light-paths');
+  const read = async (download) => page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+    // grey: the longest run of a panel's grey along a line (smoothed text has single pixels of it).
+    let white = 0, grey = 0, run = 0, observer = 0, dark = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
+      if (r === 255 && g === 255 && b === 255) ++white;
+      const panel = r === g && g === b && (r === 102 || r === 75);
+      run = panel && (i / 4) % c.width !== 0 ? run + 1 : panel ? 1 : 0;
+      grey = Math.max(grey, run);
+      if (r === 160 && g === 80 && b === 0) ++observer;
+      if (r < 60 && g < 60 && b < 60) ++dark;
+    }
+    return { white: white / (pixels.length / 4), grey, observer, dark, width: c.width, height: c.height };
+  }, readFileSync(await download.path()).toString('base64'));
+  const [byKey] = await Promise.all([page.waitForEvent('download'), page.locator('body').press('Control+Shift+S')]);
+  assert.match(byKey.suggestedFilename(), /Arbeitsblatt\.png$/);
+  const picture = await read(byKey);
+  assert.ok(picture.white > 0.7, JSON.stringify(picture));
+  assert.ok(picture.grey < 4, `no panel grey: a run of ${picture.grey} px`);
+  assert.ok(picture.observer > 200 && picture.dark > 2000, JSON.stringify(picture));
+  const rows = await page.locator('#rows').evaluate((c) => c.height);
+  const diagram = await page.locator('#diagram').evaluate((c) => c.height);
+  assert.ok(picture.height > rows + diagram, 'the rows and the diagram');
+  const [byButton] = await Promise.all([page.waitForEvent('download'), page.click('#worksheet')]);
+  assert.ok((await read(byButton)).grey < 4);
+  assert.equal(await text(page, 'live'), `Bild gespeichert: ${byButton.suggestedFilename()}`);
+  assert.deepEqual(problems, []);
+  await context.close();
 });
