@@ -29,9 +29,10 @@ cmp -s <(convert "$shots/paused.png" -crop "1000x417+$((X + 8))+$((Y + 8))" rgb:
     <(convert "$shots/still.png" -crop "1000x417+$((X + 8))+$((Y + 8))" rgb:-) ||
     { echo "FAIL: the paused bar moved"; exit 1; }
 press p # Weiter
-# Tab from "Start" (the keys left the focus there) to v/c: Info, Lichtwege, Weiter, Ende, Reset,
-# pace, model, object, Moment, Bild speichern, Tasten, position, v/c.
-press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+# Tab from "Start" (the keys left the focus there) to v/c: Info, Lichtwege, Weiter, Ende,
+# Vorhersage, Reset, pace, Alles zurück, model, object, Moment, Bild speichern, Tasten, position,
+# v/c.
+press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 press Right # v/c 0,81: the object back at the start, the run goes on from there
 shot speed
 # Near the bar's front end: the run goes on, and the bar covers this pixel until it has moved

@@ -28,9 +28,9 @@ shot simulation
 expect_design simulation $((8 + 375 + 60)) $bar_row 000000 "I shows the simulation"
 # Two pixels left of "Start" (Panel2 at 8,432; Start at 670,72, 75 x 25).
 expect_design simulation $((8 + 670 - 2)) $((432 + 72 + 12)) $amber "the focus mark on Start"
-# From Start: Info, Lichtwege, Pause, Ende, Reset, the pace, the model, the object, Moment,
-# Bild speichern, Tasten, the position.
-press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+# From Start: Info, Lichtwege, Pause, Ende, Vorhersage, Reset, the pace, Alles zurück, the model,
+# the object, Moment, Bild speichern, Tasten, the position.
+press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 shot position
 # Two pixels above the position slider (at 392,24 in Panel2, 585 x 12).
 expect_design position $((8 + 392 + 100)) $((432 + 24 - 2)) $amber "the focus mark on the position"
