@@ -391,7 +391,7 @@ function showState(): void {
   if (diagramNote.textContent !== note) diagramNote.textContent = note;
   diagramNote.hidden = note === '' || answerHidden;
   if (answerHidden) {
-    diagram.setAttribute('aria-description', tr('Lesson', 'Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.'));
+    diagram.setAttribute('aria-description', tr('Lesson', 'Vorhersage: Die gesehene Länge und die Emissionsereignisse sind verborgen. Taste V zeigt sie.'));
   } else if (lightPaths.checked) {
     // What the diagram shows, for screen readers, as the desktop describes it.
     const measured = d.contracted

@@ -560,7 +560,7 @@ test('predict first (V and its button): the seen row, its read-outs and the diag
   assert.deepEqual(await visible(), answers.map(() => false));
   assert.equal(await text(page, 'live'), 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.');
   assert.equal(await page.getAttribute('#diagram', 'aria-description'),
-    'Vorhersage: Die gesehene Länge und die Aussendeereignisse sind verborgen. Taste V zeigt sie.');
+    'Vorhersage: Die gesehene Länge und die Emissionsereignisse sind verborgen. Taste V zeigt sie.');
   // Speed, world and place change; the answer stays hidden.
   await setState(page, { speed: 60, world: 1, slider: 6000 });
   await body.press('m');
