@@ -473,7 +473,9 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   await page.click('#large');
   assert.deepEqual(await state(), { full: false, large: false, fullPressed: 'false', largePressed: 'false' });
   await page.click('#fullscreen');
-  await page.waitForFunction(() => document.fullscreenElement !== null);
+  // The button follows the page's fullscreenchange event, which comes after the element is set.
+  await page.waitForFunction(() => document.fullscreenElement !== null
+    && document.querySelector('#fullscreen').getAttribute('aria-pressed') === 'true');
   assert.deepEqual(await state(), { full: true, large: false, fullPressed: 'true', largePressed: 'false' });
   assert.deepEqual(problems, []);
   await context.close();
