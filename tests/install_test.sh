@@ -21,6 +21,13 @@ done
 for file in "${files[@]}"; do
     [[ -f $prefix/$file ]] || { echo "missing after install: $file"; exit 1; }
 done
+# Every picture an installed teachers' page shows is installed beside it.
+for page in "$prefix"/share/doc/quorvanz/*.md; do
+    for picture in $(grep -o '](\([^)/]*\.png\))' "$page" | sed 's/^](//; s/)$//'); do
+        [[ -f $prefix/share/doc/quorvanz/$picture ]] ||
+            { echo "$(basename "$page") shows $picture, which is not installed"; exit 1; }
+    done
+done
 for size in 16 32 48 64 128 256; do
     got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")
     [[ $got == "${size}x$size" ]] || { echo "icon ${size}: $got"; exit 1; }
