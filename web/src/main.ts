@@ -99,7 +99,7 @@ tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
 // only a desktop window has. The key help lists it; the display's buttons take their captions
 // from the rows of their keys.
 const keyRows = (() => {
-  const list = core.keyTable(tr('CommandLine', core.helpText()));
+  const list = core.keyTable((source: string) => tr('CommandLine', source));
   const rows = [];
   for (let i = 0; i < list.size(); ++i) rows.push(list.get(i));
   list.delete();
