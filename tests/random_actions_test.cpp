@@ -643,8 +643,9 @@ private:
             ++stats.freshWindows;
             for (QWidget *w : form_.findChildren<QWidget *>()) {
                 const QString name = w->objectName();
-                // The snapshot's message and the key help come and go by themselves.
-                if (name.isEmpty() || name == "Label6" || name == "Panel6")
+                // The snapshot's message and the key help come and go by themselves, the focus
+                // mark with the focus.
+                if (name.isEmpty() || name == "Label6" || name == "Panel6" || name == "FocusMark")
                     continue;
                 const QWidget *f = fresh.findChild<QWidget *>(name);
                 ASSERT_TRUE(f) << name.toStdString();

@@ -68,7 +68,6 @@ void TForm1::Button8Click()
 
 void TForm1::CheckBox1Click()
 {
-    viewsLaidOut_ = false; // the seen row moves as a whole
     ShowState();
 }
 
@@ -80,7 +79,6 @@ void TForm1::ComboBox1Change()
         model::World::Relativistic, model::World::NoContraction, model::World::InstantLight};
     const int index = std::clamp(ComboBox1->currentIndex(), 0, 2);
     model::SetWorld(worlds[index]);
-    viewsLaidOut_ = false;
     ShowState();
 }
 

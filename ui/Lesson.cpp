@@ -45,10 +45,7 @@ void TForm1::setUpLesson()
     predictButton->setAccessibleDescription(description);
     predictButton->setToolTip(name + QStringLiteral(": ") + description);
     // What comes back is the state as it is now: the views are laid out afresh.
-    connect(predictButton, &QPushButton::toggled, this, [this] {
-        viewsLaidOut_ = false;
-        ShowState();
-    });
+    connect(predictButton, &QPushButton::toggled, this, [this] { ShowState(); });
     resetAllButton->setAutoDefault(true);
     const QString resetName = translated(QT_TRANSLATE_NOOP("Lesson", "Alles zurück"));
     const QString resetDescription =

@@ -65,6 +65,7 @@ void TForm1::applyProjectorMode()
         return;
     projector_ = on;
     Label11->setVisible(on);
+    showReadoutNames(); // beside the fixed layout's read-outs only
     markSeenBeyondPanel(); // above the seen row, where the large label leaves room (the
                            // relayout below lays the guides out again)
     // The seen row's label may name the world: in large text it wraps to the band's second row.

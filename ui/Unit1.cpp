@@ -216,9 +216,12 @@ void TForm1::LayoutViews()
 {
     const ui::ViewGeometry g = ui::ComputeViewGeometry(seenPlace());
     const qint64 picture = Image1->bitmap().cacheKey();
+    const ViewSettings settings{seenPlace(), answerHidden(), diagramShown(), model::ShownWorld};
     // Only what differs from what the views show is redone: during a run the real view moves
     // once per whole pixel, and the split view is cut afresh when its cut or picture changes.
-    const bool fresh = !viewsLaidOut_ || picture != shownPicture_;
+    // Another seen place, world, diagram or predict lays everything out afresh.
+    const bool fresh = !viewsLaidOut_ || picture != shownPicture_ || settings != shownSettings_;
+    shownSettings_ = settings;
     const ui::ViewGeometry shown = shownGeometry_;
     if (!fresh && g == shown)
         return;
@@ -313,6 +316,8 @@ bool TForm1::diagramShown() const
 // runs in its event pump write them.
 void TForm1::ShowState(bool deferToFrame)
 {
+    if (!deferToFrame)
+        showAnswerHidden(); // first: the guides leave out the read-outs and names shown
     LayoutViews();
     showPositionOnSlider();
     UpdateReadouts(deferToFrame);
@@ -326,8 +331,8 @@ void TForm1::ShowState(bool deferToFrame)
 // Everything but the moving views that shows the state, each written from the model, the run's
 // flags and the settings (the object, the world, the diagram, predict, the large text), and only
 // where it differs: the buttons, the speed read-out, the labels and menu captions that name the
-// world, the sliders' and the diagram's words, what predict hides and what a screen reader hears
-// of it, and the large texts' boxes.
+// world, the sliders' and the diagram's words, and the large texts' boxes. (What predict hides,
+// and what a screen reader hears of it, comes first in ShowState.)
 void TForm1::describeState()
 {
     showPauseState();
@@ -337,7 +342,6 @@ void TForm1::describeState()
     describeWorld();
     describeMoments();
     showRunLength();
-    showAnswerHidden();
     describeDiagram();
     layoutProjector();
 }

@@ -282,6 +282,14 @@ private:
     ui::ViewGeometry shownGeometry_;
     qint64 shownPicture_ = 0; // cache key of the picture the views were laid out with
     bool viewsLaidOut_ = false;
+    // The settings the views were laid out for; a change lays them out afresh (LayoutViews).
+    struct ViewSettings {
+        ui::SeenPlace place = ui::SeenPlace::Pinned;
+        bool answerHidden = false, diagram = false;
+        model::World world = model::World::Relativistic;
+        bool operator==(const ViewSettings &) const = default;
+    };
+    ViewSettings shownSettings_;
     // A guide leaves out where a read-out or the model switch covers it: those are opaque and
     // above it, so it would not show there, and a guide that reached under them would make
     // them repaint each time it moves. Its first piece is Shape4 or Shape5, the others are here.
