@@ -650,25 +650,33 @@ private:
                 const QWidget *f = fresh.findChild<QWidget *>(name);
                 ASSERT_TRUE(f) << name.toStdString();
                 const std::string what = name.toStdString();
-                ASSERT_EQ(w->accessibleName(), f->accessibleName()) << what;
-                ASSERT_EQ(w->accessibleDescription(), f->accessibleDescription()) << what;
-                ASSERT_EQ(w->toolTip(), f->toolTip()) << what;
+                ASSERT_EQ(w->accessibleName().toStdString(), f->accessibleName().toStdString()) << what;
+                ASSERT_EQ(w->accessibleDescription().toStdString(),
+                          f->accessibleDescription().toStdString())
+                    << what;
+                ASSERT_EQ(w->toolTip().toStdString(), f->toolTip().toStdString()) << what;
                 ASSERT_EQ(w->isHidden(), f->isHidden()) << what;
                 if (w->isHidden())
                     continue;
                 if (const auto *edit = qobject_cast<const QLineEdit *>(w))
-                    ASSERT_EQ(edit->text(), static_cast<const QLineEdit *>(f)->text()) << what;
+                    ASSERT_EQ(edit->text().toStdString(),
+                              static_cast<const QLineEdit *>(f)->text().toStdString())
+                        << what;
                 if (const auto *label = qobject_cast<const QLabel *>(w))
-                    ASSERT_EQ(label->text(), static_cast<const QLabel *>(f)->text()) << what;
+                    ASSERT_EQ(label->text().toStdString(),
+                              static_cast<const QLabel *>(f)->text().toStdString())
+                        << what;
                 if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-                    ASSERT_EQ(button->text(), static_cast<const QAbstractButton *>(f)->text())
+                    ASSERT_EQ(button->text().toStdString(),
+                              static_cast<const QAbstractButton *>(f)->text().toStdString())
                         << what;
             }
             const QList<QAction *> moments = form_.Button9->menu()->actions();
             const QList<QAction *> freshMoments = fresh.Button9->menu()->actions();
             ASSERT_EQ(moments.size(), freshMoments.size());
             for (qsizetype i = 0; i < moments.size(); ++i)
-                ASSERT_EQ(moments[i]->text(), freshMoments[i]->text()) << "moment " << i + 1;
+                ASSERT_EQ(moments[i]->text().toStdString(), freshMoments[i]->text().toStdString())
+                    << "moment " << i + 1;
         }
         state.restore();
     }
