@@ -43,7 +43,7 @@ bool TForm1::markSeenBeyondPanel()
             label->setText(words);
         const double k = zoom_ > 0 ? zoom_ : 1;
         const int width =
-            int(std::ceil(label->fontMetrics().horizontalAdvance(words) / k)) + 4;
+            int(std::ceil(label->fontMetrics().horizontalAdvance(label->text()) / k)) + 4;
         const QRect design(atLeft ? 2 : panel - 2 - width, top, width, 16);
         if (designRects_.value(label) != design) {
             place(label, design);
