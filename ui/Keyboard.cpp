@@ -2,11 +2,9 @@
 // The whole program by keyboard and for screen readers: which controls take the focus and in
 // which order, the program's keys, the focus mark, and what each control and read-out is called.
 //
-// The keys, the same on the info screen and on the simulation (listed by --help and in each
-// control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende;
-// L Lichtwege (the diagram) · O Ort wie gesehen · M the model switch;
-// and for the display: F11 full screen (Escape leaves it), Strg+0 between the zoom that fills the
-// window and 1:1.
+// The keys are those of the key table (ui::Keys in ui/CommandLine.cpp), the same on the info
+// screen and on the simulation; the handler here does what the table says each does, and each
+// control's tooltip and description names its keys from the table.
 // Letters are free here: no control of the window takes typed text, and the focused controls use
 // Space, Return, Tab, the arrows, Page Up/Down, Home and End. A key that acts on the simulation
 // brings the simulation to the front first, so no key ever acts on a hidden control.
