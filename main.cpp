@@ -128,7 +128,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (options.help) {
-        std::fputs(early("CommandLine", ui::HelpText()).constData(), stdout);
+        std::fputs(ui::HelpText([](const char *text) {
+                       return early("CommandLine", text).toStdString();
+                   }).c_str(),
+                   stdout);
         return 0;
     }
     if (options.version) {

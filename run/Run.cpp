@@ -27,7 +27,7 @@ void TForm1::Button1Click()
     run::StopRequested = false;
     run::Paused = false;
     ResetSimulation();
-    LayoutViews();
+    ShowState();
     run::StepCounter = model::RealFront;
     if (run::ActiveRuns > 0)
         return;
@@ -42,11 +42,12 @@ void TForm1::runSteps()
     do {
         model::UpdateApparentPosition(run::StepCounter);
         run::StepCounter = run::Advance(run::StepCounter);
-        // The views follow the model before any handler runs in the pump below, so whatever
-        // a handler sees on screen is the step the model stands at. They are re-laid only when
-        // their rounded geometry changes: once per whole pixel of motion.
-        LayoutViews();
-        showPositionOnSlider();
+        // The screen follows the model before any handler runs in the pump below, so whatever
+        // a handler sees on screen is the step the model stands at: the views (re-laid only
+        // when their rounded geometry changes, once per whole pixel of motion) and the position
+        // slider at once, the read-outs and the diagram at the next display frame. A handler
+        // that changes the state brings the screen in line itself.
+        ShowState(/*deferToFrame=*/true);
         // One pass of the event pump per step; events that arrive later are handled at the
         // next step, at most one step's time later.
         platform::ProcessMessages();
@@ -59,10 +60,6 @@ void TForm1::runSteps()
                 platform::WaitForMessages();
             schedule.paused(begin, run::Clock::now());
         }
-        // The read-outs and the diagram follow every step; they are painted at the next display
-        // frame. (The views are already in line: every handler that moves the object re-lays
-        // them, so the layout here finds nothing to do.)
-        ShowState(/*deferToFrame=*/true);
 
         if (run::ReachedEnd(model::RealFront))
             run::StopRequested = true;
@@ -71,8 +68,7 @@ void TForm1::runSteps()
             std::this_thread::sleep_until(
                 schedule.completeStep(ScrollBar3->value(), run::Clock::now()));
     } while (!run::StopRequested);
-    writeReadouts(); // the last step stays on screen: its read-outs are shown at once
-    describeDiagram(); // and its description, which the steps left for the end
+    ShowState(); // the last step stays on screen, its read-outs and words at once
 }
 
 void TForm1::Button3Click() // Pause
@@ -80,15 +76,14 @@ void TForm1::Button3Click() // Pause
     if (run::Closing)
         return;
     run::Paused = true;
-    showPauseState();
-    // The state the run pauses at is on screen at once, read-outs included.
+    // The state the run pauses at is on screen at once, read-outs and words included.
     ShowState();
 }
 
 void TForm1::Button5Click() // Weiter
 {
     run::Paused = false;
-    showPauseState();
+    ShowState();
 }
 
 void TForm1::Button4Click() // Reset
@@ -111,7 +106,7 @@ void TForm1::Button2Click() // Ende
 void TForm1::closeEvent(QCloseEvent *event)
 {
     stopForGood();
-    showPauseState();
+    ShowState();
     event->accept();
 }
 

@@ -71,7 +71,7 @@ check(any("Taste V" in n.description for n in nodes),
       f"{[(n.getRoleName(), n.description) for n in nodes]!r})")
 
 # The three key moments under "Moment", while its menu is closed.
-for name in ("Vorderende am Beobachter", "gleich lange gesehene Teile: gesehene Länge = L_K",
+for name in ("Vorderende am Beobachter", "gleich lange gesehene Teile: gesehene Länge = L K",
              "Hinterende am Beobachter"):
     check(by_name(app, "menu item", name) is not None, f"menu item {name!r} under 'Moment'")
 

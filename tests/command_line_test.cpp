@@ -182,15 +182,16 @@ TEST(CommandLine, HelpListsEveryKey)
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 
-// The key table that the key help and the web page show: the key block of the help, split at the
-// column of what a key does, counted in characters (a key of umlauts fills more bytes than
-// columns); a line that goes on from the one before has no key.
+// The key table that the key help and the web page show: a row per line of a key's help, the
+// lines that go on from a key without it; every key of it in --help, padded to the column where
+// what it does begins, counted in characters (a key of umlauts fills more bytes than columns).
 TEST(CommandLine, KeyTable)
 {
-    const std::vector<ui::KeyRow> table = ui::KeyTable(ui::HelpText());
+    const std::vector<ui::KeyRow> table = ui::KeyTable();
     ASSERT_FALSE(table.empty());
     EXPECT_EQ(table.front().key, "S");
     EXPECT_EQ(table.front().act, "Start");
+    EXPECT_EQ(table.front().action, ui::KeyAction::Start);
     struct Row {
         const char *key, *act;
     };
@@ -208,19 +209,35 @@ TEST(CommandLine, KeyTable)
     ASSERT_LT(two + 1, table.end());
     EXPECT_EQ((two + 1)->key, "");
     EXPECT_EQ((two + 1)->act, "(ohne Längenkontraktion = L_0)");
-    // Nothing of the options above the keys, nothing of the closing line under them.
-    for (const ui::KeyRow &row : table) {
-        EXPECT_FALSE(row.key.starts_with("-")) << row.key;
-        EXPECT_EQ(row.act.find("Simulationsgeschwindigkeit"), std::string::npos) << row.act;
-    }
+    EXPECT_EQ((two + 1)->action, ui::KeyAction::Moment2);
 
-    const std::vector<ui::KeyRow> umlauts =
-        ui::KeyTable("Tasten:\n  ÄÖÜäöüßÄÖÜäöüßÄÖÜäÖÜwirkt\n  Ä                   auch\n");
-    ASSERT_EQ(umlauts.size(), 2u);
-    EXPECT_EQ(umlauts[0].key, "ÄÖÜäöüßÄÖÜäöüßÄÖÜäÖÜ");
-    EXPECT_EQ(umlauts[0].act, "wirkt");
-    EXPECT_EQ(umlauts[1].key, "Ä");
-    EXPECT_EQ(umlauts[1].act, "auch");
+    // Every action but None has exactly one entry, and each chord acts once.
+    std::vector<std::string> chords;
+    for (const ui::KeyEntry &entry : ui::Keys()) {
+        EXPECT_EQ(entry.action == ui::KeyAction::None, std::string(entry.chords).empty())
+            << entry.key;
+        if (entry.action != ui::KeyAction::None)
+            EXPECT_EQ(&ui::KeyOf(entry.action), &entry) << entry.key;
+        for (std::size_t begin = 0; *entry.chords;) {
+            const std::string all = entry.chords;
+            const std::size_t end = all.find('|', begin);
+            chords.push_back(all.substr(begin, end == std::string::npos ? end : end - begin));
+            if (end == std::string::npos)
+                break;
+            begin = end + 1;
+        }
+    }
+    std::sort(chords.begin(), chords.end());
+    EXPECT_EQ(std::adjacent_find(chords.begin(), chords.end()), chords.end());
+
+    // A translated key longer than the column still has a blank before what it does.
+    const std::string help = ui::HelpText([](const char *source) -> std::string {
+        if (std::string(source) == "S")
+            return "ÄÖÜäöüßÄÖÜäöüßÄÖÜäÖÜ"; // 20 characters, 40 bytes
+        return source;
+    });
+    EXPECT_NE(help.find("\n  ÄÖÜäöüßÄÖÜäöüßÄÖÜäÖÜ Start\n"), std::string::npos);
+    EXPECT_NE(help.find("\n  P                   Pause / Weiter\n"), std::string::npos);
 }
 
 } // namespace

@@ -83,7 +83,9 @@ TEST_F(InTheLanguage, TheInfoPage)
 
 TEST_F(InTheLanguage, TheHelp)
 {
-    const QString help = ui::TranslateEarly(language_, "CommandLine", ui::HelpText());
+    const QString help = QString::fromStdString(ui::HelpText([this](const char *text) {
+        return ui::TranslateEarly(language_, "CommandLine", text).toStdString();
+    }));
     EXPECT_GE(expectSeparator(help, "--help"), 4);
 }
 

@@ -46,7 +46,30 @@ int envInt(const char *name, int fallback)
 
 // Where the actions were sent, to show that the rounds cover runs and pauses.
 struct Stats {
-    int idle = 0, running = 0, paused = 0, runsToTheEnd = 0, screenChecks = 0;
+    int idle = 0, running = 0, paused = 0, runsToTheEnd = 0, screenChecks = 0, freshWindows = 0;
+};
+
+// The model's and the run's state, global: a second window opened beside the one under test
+// resets it, so it is taken before and put back after.
+struct SharedState {
+    double beta = model::Beta, stretch = model::StretchFactor, shrink = model::ShrinkFactor;
+    model::World world = model::ShownWorld;
+    double seenStretch = model::SeenStretch, seenShrink = model::SeenShrink;
+    double realFront = model::RealFront, realRear = model::RealRear;
+    double apparentRear = model::ApparentRear, apparentFront = model::ApparentFront;
+    double stepCounter = run::StepCounter;
+    bool paused = run::Paused, stopRequested = run::StopRequested, closing = run::Closing;
+    int activeRuns = run::ActiveRuns;
+
+    void restore() const
+    {
+        model::Beta = beta, model::StretchFactor = stretch, model::ShrinkFactor = shrink;
+        model::ShownWorld = world, model::SeenStretch = seenStretch, model::SeenShrink = seenShrink;
+        model::RealFront = realFront, model::RealRear = realRear;
+        model::ApparentRear = apparentRear, model::ApparentFront = apparentFront;
+        run::StepCounter = stepCounter, run::Paused = paused;
+        run::StopRequested = stopRequested, run::Closing = closing, run::ActiveRuns = activeRuns;
+    }
 };
 
 class Monkey {
@@ -580,8 +603,82 @@ private:
             else
                 ASSERT_NE(focus, form_.Button7);
         }
+        if ((idle || run::Paused) && form_.isVisible())
+            compareWithFreshWindow();
         if ((idle || run::Paused) && std::uniform_int_distribution(0, 99)(random_) == 0)
             checkScreen();
+    }
+
+    // What a screen reader hears and a student reads is what a window opened afresh shows for the
+    // same state: with its settings chosen as in the window under test (the pace, v/c, the
+    // object, the info screen, the world, the diagram, the seen place, predict, the large text)
+    // and the model and the run's flags as they stand, every control's accessible name and
+    // description and its tooltip are the same, and so are the texts of those shown, the
+    // controls shown, and the Moment menu's captions. (While a run moves, its words follow at its
+    // end or pause: compared idle and paused.)
+    void compareWithFreshWindow()
+    {
+        const SharedState state;
+        {
+            TForm1 fresh; // its start-up puts the model at the start: it is put back below
+            fresh.ScrollBar3->setValue(form_.ScrollBar3->value());
+            fresh.ScrollBar2->setValue(form_.ScrollBar2->value());
+            const QRadioButton *radio[] = {form_.RadioButton1, form_.RadioButton2,
+                                           form_.RadioButton3};
+            QRadioButton *freshRadio[] = {fresh.RadioButton1, fresh.RadioButton2,
+                                          fresh.RadioButton3};
+            for (int i = 0; i < 3; ++i)
+                if (radio[i]->isChecked())
+                    freshRadio[i]->click();
+            if (form_.Panel4->isHidden())
+                fresh.Button7->click();
+            fresh.ComboBox1->setCurrentIndex(form_.ComboBox1->currentIndex());
+            fresh.Button8->setChecked(form_.Button8->isChecked());
+            fresh.Button8Click();
+            fresh.CheckBox1->setChecked(form_.CheckBox1->isChecked());
+            fresh.predictButton->setChecked(form_.predictButton->isChecked());
+            fresh.setProjectorMode(form_.projectorMode());
+            state.restore();
+            fresh.ShowState();
+            ++stats.freshWindows;
+            for (QWidget *w : form_.findChildren<QWidget *>()) {
+                const QString name = w->objectName();
+                // The snapshot's message and the key help come and go by themselves, the focus
+                // mark with the focus.
+                if (name.isEmpty() || name == "Label6" || name == "Panel6" || name == "FocusMark")
+                    continue;
+                const QWidget *f = fresh.findChild<QWidget *>(name);
+                ASSERT_TRUE(f) << name.toStdString();
+                const std::string what = name.toStdString();
+                ASSERT_EQ(w->accessibleName().toStdString(), f->accessibleName().toStdString()) << what;
+                ASSERT_EQ(w->accessibleDescription().toStdString(),
+                          f->accessibleDescription().toStdString())
+                    << what;
+                ASSERT_EQ(w->toolTip().toStdString(), f->toolTip().toStdString()) << what;
+                ASSERT_EQ(w->isHidden(), f->isHidden()) << what;
+                if (w->isHidden())
+                    continue;
+                if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+                    ASSERT_EQ(edit->text().toStdString(),
+                              static_cast<const QLineEdit *>(f)->text().toStdString())
+                        << what;
+                if (const auto *label = qobject_cast<const QLabel *>(w))
+                    ASSERT_EQ(label->text().toStdString(),
+                              static_cast<const QLabel *>(f)->text().toStdString())
+                        << what;
+                if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+                    ASSERT_EQ(button->text().toStdString(),
+                              static_cast<const QAbstractButton *>(f)->text().toStdString())
+                        << what;
+            }
+            const QList<QAction *> moments = form_.Button9->menu()->actions();
+            const QList<QAction *> freshMoments = fresh.Button9->menu()->actions();
+            ASSERT_EQ(moments.size(), freshMoments.size());
+            for (qsizetype i = 0; i < moments.size(); ++i)
+                ASSERT_EQ(moments[i]->text().toStdString(), freshMoments[i]->text().toStdString())
+                    << "moment " << i + 1;
+        }
+        state.restore();
     }
 
     // What the window shows on screen (the backing store that the platform displays) is the
@@ -707,11 +804,13 @@ TEST(RandomActions, InvariantsHoldUnderAnySequence)
         total.paused += monkey.stats.paused;
         total.runsToTheEnd += monkey.stats.runsToTheEnd;
         total.screenChecks += monkey.stats.screenChecks;
+        total.freshWindows += monkey.stats.freshWindows;
     }
     std::printf("%d actions in %d rounds, %.1f s (seed %u): %d idle, %d in a run, %d in a "
-                "pause; %d runs reached the end mark; %d screens compared\n",
+                "pause; %d runs reached the end mark; %d screens compared; %d fresh windows "
+                "compared\n",
                 sent, rounds, clock.elapsed() / 1000.0, seed, total.idle, total.running,
-                total.paused, total.runsToTheEnd, total.screenChecks);
+                total.paused, total.runsToTheEnd, total.screenChecks, total.freshWindows);
     EXPECT_GT(sent, 0);
     EXPECT_GT(total.running, 0) << "no action reached a running run";
     EXPECT_GT(total.paused, 0) << "no action reached a paused run";

@@ -28,6 +28,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <pwd.h>
@@ -107,7 +108,8 @@ TEST_F(ToolkitTest, MomentMenu)
     const QList<QAction *> actions = menu->actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), "Vorderende am Beobachter");
-    EXPECT_EQ(actions[1]->text(), "gleich lange gesehene Teile: gesehene Länge = L_K");
+    // What a screen reader reads: the symbol by its letters (the menu draws it typeset).
+    EXPECT_EQ(actions[1]->text(), "gleich lange gesehene Teile: gesehene Länge = L K");
     EXPECT_EQ(actions[2]->text(), "Hinterende am Beobachter");
     form->ScrollBar2->setValue(90);
     actions[1]->trigger();
@@ -137,7 +139,7 @@ TEST_F(ToolkitTest, MomentMenuKeysAndScreenReader)
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
     ASSERT_EQ(menu->childCount(), 3);
     const char *names[] = {"Vorderende am Beobachter",
-                           "gleich lange gesehene Teile: gesehene Länge = L_K",
+                           "gleich lange gesehene Teile: gesehene Länge = L K",
                            "Hinterende am Beobachter"};
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface *item = menu->child(i);
@@ -149,6 +151,66 @@ TEST_F(ToolkitTest, MomentMenuKeysAndScreenReader)
     ASSERT_NE(choose, nullptr);
     choose->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_DOUBLE_EQ(model::RealFront, model::MomentFront(model::Moment::EqualParts));
+}
+
+// The menu draws the symbol of key 2's caption typeset, L with a subscript K (without
+// contraction L_0, the same way): the caption ends in a letter on the text's line followed by a
+// smaller one, lowered below the line, and nothing after it but the item's key at its right. An
+// underscore would put a flat line below the text and the index letter on the line after it.
+TEST_F(ToolkitTest, MomentMenuDrawsItsSymbolTypeset)
+{
+    showSimulation();
+    QMenu *menu = form->Button9->menu();
+    for (int world : {0, 1}) {
+        SCOPED_TRACE(world);
+        form->ComboBox1->setCurrentIndex(world);
+        const QImage drawn = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect item = menu->actionGeometry(menu->actions().at(1));
+        const QRgb background = drawn.pixel(item.left() + 1, item.center().y());
+        // Each column's ink in the item (the frame aside): its top and bottom row.
+        struct Ink {
+            int x, top, bottom;
+        };
+        std::vector<Ink> ink;
+        for (int x = item.left(); x <= item.right(); ++x) {
+            int top = item.bottom() + 1, bottom = -1;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                if (drawn.pixel(x, y) != background)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+            if (bottom >= 0 && !(top == item.top() && bottom == item.bottom()))
+                ink.push_back({x, top, bottom});
+        }
+        ASSERT_FALSE(ink.empty());
+        // The key: the last run of columns, far right of the caption.
+        auto gapBefore = [&](std::size_t i) { return ink[i].x - ink[i - 1].x > 1; };
+        std::size_t key = ink.size() - 1;
+        while (key > 0 && !gapBefore(key))
+            --key;
+        ASSERT_GT(key, 0u);
+        EXPECT_GT(ink[key].x - ink[key - 1].x, item.height()) << "no key beside the caption";
+        // The text's line: the bottom most columns of the caption end on.
+        std::map<int, int> bottoms;
+        for (std::size_t i = 0; i < key; ++i)
+            ++bottoms[ink[i].bottom];
+        const int line = std::max_element(bottoms.begin(), bottoms.end(), [](auto a, auto b) {
+                             return a.second < b.second;
+                         })->first;
+        // From the caption's end back: the index's columns below the line, then the letter's.
+        std::size_t i = key;
+        int indexTop = item.bottom(), indexBottom = 0;
+        while (i > 0 && ink[i - 1].bottom > line) {
+            --i;
+            indexTop = std::min(indexTop, ink[i].top), indexBottom = std::max(indexBottom, ink[i].bottom);
+        }
+        ASSERT_LT(i, key) << "nothing below the line at the caption's end";
+        int letterTop = item.bottom();
+        for (std::size_t j = i; j > 0 && !(j < i && gapBefore(j + 1)); --j)
+            letterTop = std::min(letterTop, ink[j - 1].top);
+        EXPECT_GT(indexTop, letterTop + 1) << "the index is not lowered";
+        EXPECT_LT(indexBottom - indexTop, line - letterTop) << "the index is not smaller";
+        EXPECT_GT(indexBottom - indexTop, (line - letterTop) / 2) << "a line, not a letter";
+    }
+    form->ComboBox1->setCurrentIndex(0);
 }
 
 TEST_F(ToolkitTest, MomentMenuByKeyboardDuringARun)

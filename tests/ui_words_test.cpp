@@ -165,7 +165,9 @@ protected:
     QString keyHelp() const
     {
         return form->Label10->text() + QLatin1Char('\n')
-               + QCoreApplication::translate("CommandLine", ui::HelpText());
+               + QString::fromStdString(ui::HelpText([](const char *text) {
+                   return QCoreApplication::translate("CommandLine", text).toStdString();
+               }));
     }
     static QString file(const QString &name)
     {

@@ -32,6 +32,234 @@
         <translation>empty value for --lang (de or en)</translation>
     </message>
     <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Pause / Weiter</source>
+        <translation>Pause / Continue</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Info / Simulation</source>
+        <translation>Info / Simulation</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen</source>
+        <translation>light paths: show and hide the space-time diagram</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Ort wie gesehen: das Bild dort, wo sein Licht ausging</source>
+        <translation>seen position: the image where its light left</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Modell: relativistisch / ohne Kontraktion / ohne Laufzeit</source>
+        <translation>model: relativistic / no contraction / no travel time</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vorhersage: die gesehene Reihe verbergen und zeigen</source>
+        <translation>predict: hide and show the seen row</translation>
+    </message>
+    <message>
+        <source>Strg+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>alles zurück wie beim Start: Objekt, v/c, Tempo, Ort, Modell,
+Ort wie gesehen, Lichtwege, große Schrift, Vorhersage</source>
+        <translation>reset all as at the start: object, v/c, pace, position, model,
+seen position, light paths, large text, predict</translation>
+    </message>
+    <message>
+        <source>Strg+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Vollbild ein und aus</source>
+        <translation>full screen on and off</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Vollbild verlassen</source>
+        <translation>leave full screen</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>große Schrift für den Beamer ein und aus</source>
+        <translation>large text for the projector on and off</translation>
+    </message>
+    <message>
+        <source>Strg+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Darstellung füllt das Fenster / Pixel für Pixel (1:1)</source>
+        <translation>display fills the window / pixel for pixel (1:1)</translation>
+    </message>
+    <message>
+        <source>Tab, Umschalt+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>zum nächsten, zum vorigen Bedienelement</source>
+        <translation>to the next, the previous control</translation>
+    </message>
+    <message>
+        <source>Leertaste, Eingabe</source>
+        <translation>Space, Return</translation>
+    </message>
+    <message>
+        <source>den gewählten Knopf drücken</source>
+        <translation>press the focused button</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>den gewählten Schieber um einen kleinen Schritt bewegen
+(das Objekt um 1 px), unter Balken, Rakete und Auto wählen</source>
+        <translation>move the focused slider by a small step
+(the object by 1 px), choose among bar, rocket and car</translation>
+    </message>
+    <message>
+        <source>Umschalt+Pfeile</source>
+        <translation>Shift+arrows</translation>
+    </message>
+    <message>
+        <source>das Objekt um 0,1 px bewegen</source>
+        <translation>move the object by 0.1 px</translation>
+    </message>
+    <message>
+        <source>Bild auf, Bild ab</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>den gewählten Schieber um einen großen Schritt bewegen
+(das Objekt um 10 px, wie ein Klick neben den Schieber)</source>
+        <translation>move the focused slider by a large step
+(the object by 10 px, as a click beside the thumb does)</translation>
+    </message>
+    <message>
+        <source>Pos1, Ende</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>den gewählten Schieber an sein Ende setzen</source>
+        <translation>put the focused slider at its end</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Vorderende am Beobachter</source>
+        <translation>front end at the observer</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>gleich lange gesehene Teile: gesehene Länge = L_K
+(ohne Längenkontraktion = L_0)</source>
+        <translation>equal seen parts: seen length = L_K
+(without length contraction = L_0)</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Hinterende am Beobachter
+(1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)</source>
+        <translation>rear end at the observer
+(1 to 3 put the object exactly there; a run pauses)</translation>
+    </message>
+    <message>
+        <source>Strg+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Bild der Darstellung im Bilder-Ordner speichern (PNG)</source>
+        <translation>save a picture of the display in the pictures folder (PNG)</translation>
+    </message>
+    <message>
+        <source>Strg+Umschalt+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Bild für ein Arbeitsblatt speichern: die Reihen (und das
+Diagramm) auf Weiß, ohne Bedienfeld</source>
+        <translation>save a picture for a worksheet: the rows (and the
+diagram) on white, without the control panel</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Bild der Darstellung in die Zwischenablage kopieren</source>
+        <translation>copy a picture of the display to the clipboard</translation>
+    </message>
+    <message>
+        <source>F1, ?</source>
+        <translation>F1, ?</translation>
+    </message>
+    <message>
+        <source>Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie</source>
+        <translation>show the key help; F1, Escape or a click close it</translation>
+    </message>
+    <message>
         <source>Aufruf: quorvanz [Optionen]
 
 Sichtbarkeit der Quorvanz: wie ein Beobachter auf der Bewegungslinie ein Objekt
@@ -47,43 +275,6 @@ Optionen:
   --diagram           mit dem Diagramm der Lichtwege starten
   --large, --no-large große Schrift für den Beamer ein, aus;
                       ohne die Option nur im Vollbild
-
-Tasten, auf der Simulation und auf der Informationsseite:
-  S                   Start
-  P                   Pause / Weiter
-  R                   Reset
-  I                   Info / Simulation
-  L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen
-  O                   Ort wie gesehen: das Bild dort, wo sein Licht ausging
-  M                   Modell: relativistisch / ohne Kontraktion / ohne Laufzeit
-  V                   Vorhersage: die gesehene Reihe verbergen und zeigen
-  Strg+R              alles zurück wie beim Start: Objekt, v/c, Tempo, Ort, Modell,
-                      Ort wie gesehen, Lichtwege, große Schrift, Vorhersage
-  Strg+Q              Ende
-  F11                 Vollbild ein und aus
-  Escape              Vollbild verlassen
-  B                   große Schrift für den Beamer ein und aus
-  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)
-  Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement
-  Leertaste, Eingabe  den gewählten Knopf drücken
-  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen
-                      (das Objekt um 1 px), unter Balken, Rakete und Auto wählen
-  Umschalt+Pfeile     das Objekt um 0,1 px bewegen
-  Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen
-                      (das Objekt um 10 px, wie ein Klick neben den Schieber)
-  Pos1, Ende          den gewählten Schieber an sein Ende setzen
-  1                   Vorderende am Beobachter
-  2                   gleich lange gesehene Teile: gesehene Länge = L_K
-                      (ohne Längenkontraktion = L_0)
-  3                   Hinterende am Beobachter
-                      (1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)
-  Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)
-  Strg+Umschalt+S     Bild für ein Arbeitsblatt speichern: die Reihen (und das
-                      Diagramm) auf Weiß, ohne Bedienfeld
-  Strg+C              Bild der Darstellung in die Zwischenablage kopieren
-  F1, ?               Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie
-
-Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.
 </source>
         <translation>Usage: quorvanz [options]
 
@@ -100,44 +291,15 @@ Options:
   --diagram           start with the diagram of the light paths
   --large, --no-large large text for the projector on, off;
                       without the option in full screen only
-
-Keys, on the simulation and on the info page:
-  S                   Start
-  P                   Pause / Continue
-  R                   Reset
-  I                   Info / Simulation
-  L                   light paths: show and hide the space-time diagram
-  O                   seen position: the image where its light left
-  M                   model: relativistic / no contraction / no travel time
-  V                   predict: hide and show the seen row
-  Ctrl+R              reset all as at the start: object, v/c, pace, position, model,
-                      seen position, light paths, large text, predict
-  Ctrl+Q              Quit
-  F11                 full screen on and off
-  Escape              leave full screen
-  B                   large text for the projector on and off
-  Ctrl+0              display fills the window / pixel for pixel (1:1)
-  Tab, Shift+Tab      to the next, the previous control
-  Space, Return       press the focused button
-  Arrow keys          move the focused slider by a small step
-                      (the object by 1 px), choose among bar, rocket and car
-  Shift+arrows        move the object by 0.1 px
-  Page Up, Page Down  move the focused slider by a large step
-                      (the object by 10 px, as a click beside the thumb does)
-  Home, End           put the focused slider at its end
-  1                   front end at the observer
-  2                   equal seen parts: seen length = L_K
-                      (without length contraction = L_0)
-  3                   rear end at the observer
-                      (1 to 3 put the object exactly there; a run pauses)
-  Ctrl+S              save a picture of the display in the pictures folder (PNG)
-  Ctrl+Shift+S        save a picture for a worksheet: the rows (and the
-                      diagram) on white, without the control panel
-  Ctrl+C              copy a picture of the display to the clipboard
-  F1, ?               show the key help; F1, Escape or a click close it
-
-Simulation speed: faster to the right, with the duration of a run beside it.
 </translation>
+    </message>
+    <message>
+        <source>Tasten, auf der Simulation und auf der Informationsseite:</source>
+        <translation>Keys, on the simulation and on the info page:</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.</source>
+        <translation>Simulation speed: faster to the right, with the duration of a run beside it.</translation>
     </message>
 </context>
 <context>
@@ -483,24 +645,12 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Start</translation>
     </message>
     <message>
-        <source>Startet einen Lauf vom Start an. Taste S</source>
-        <translation>Starts a run from the start. Key S</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Hält den Lauf an. Taste P</source>
-        <translation>Pauses the run. Key P</translation>
-    </message>
-    <message>
         <source>Weiter</source>
         <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Setzt den angehaltenen Lauf fort. Taste P</source>
-        <translation>Continues the paused run. Key P</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -511,24 +661,12 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Beendet das Programm. Strg+Q</source>
-        <translation>Quits the program. Ctrl+Q</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Zeigt die Informationsseite. Taste I</source>
-        <translation>Shows the info page. Key I</translation>
-    </message>
-    <message>
         <source>Simulation</source>
         <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Zeigt die Simulation. Taste I</source>
-        <translation>Shows the simulation. Key I</translation>
     </message>
     <message>
         <source>Balken</source>
@@ -583,16 +721,8 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Light paths</translation>
     </message>
     <message>
-        <source>Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L</source>
-        <translation>Shows or hides the space-time diagram of the light paths. Key L</translation>
-    </message>
-    <message>
         <source>Ort wie gesehen</source>
         <translation>Seen position</translation>
-    </message>
-    <message>
-        <source>Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde. Taste O</source>
-        <translation>Puts the seen image where its light was emitted. Key O</translation>
     </message>
     <message>
         <source>Raum-Zeit-Diagramm unter der Simulation</source>
@@ -609,10 +739,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>Geschwindigkeit des gesehenen Bildes beim Entfernen</source>
         <translation>speed of the seen image while receding</translation>
-    </message>
-    <message>
-        <source>Setzt das Objekt an den Start zurück. Taste R</source>
-        <translation>Puts the object back at the start. Key R</translation>
     </message>
     <message>
         <source>Das bewegte Objekt ist ein Balken.</source>
@@ -687,10 +813,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>model</translation>
     </message>
     <message>
-        <source>Welche Welt die gesehene Reihe zeigt: relativistisch, ohne Längenkontraktion oder ohne Lichtlaufzeit. Taste M</source>
-        <translation>Which world the seen row shows: relativistic, without length contraction or without light travel time. Key M</translation>
-    </message>
-    <message>
         <source>die gemessene Länge L_K in Prozent der Ruhelänge: beide Enden im selben Augenblick geortet, im Bezugssystem des Beobachters</source>
         <translation>the measured length L_K in percent of the rest length: both ends located at the same moment, in the observer&apos;s frame of reference</translation>
     </message>
@@ -734,6 +856,54 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>β/(1 + β) · c, im Bezugssystem des Beobachters mit seiner Uhr gemessen: Das gesehene Bild bleibt zurück</source>
         <translation>β/(1 + β) · c, measured in the observer&apos;s frame of reference by his clock: the seen image lags behind</translation>
     </message>
+    <message>
+        <source>Startet einen Lauf vom Start an.</source>
+        <translation>Starts a run from the start.</translation>
+    </message>
+    <message>
+        <source>Hält den Lauf an.</source>
+        <translation>Pauses the run.</translation>
+    </message>
+    <message>
+        <source>Setzt den angehaltenen Lauf fort.</source>
+        <translation>Continues the paused run.</translation>
+    </message>
+    <message>
+        <source>Setzt das Objekt an den Start zurück.</source>
+        <translation>Puts the object back at the start.</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm.</source>
+        <translation>Quits the program.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Informationsseite.</source>
+        <translation>Shows the info page.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Simulation.</source>
+        <translation>Shows the simulation.</translation>
+    </message>
+    <message>
+        <source>Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege.</source>
+        <translation>Shows or hides the space-time diagram of the light paths.</translation>
+    </message>
+    <message>
+        <source>Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde.</source>
+        <translation>Puts the seen image where its light was emitted.</translation>
+    </message>
+    <message>
+        <source>Welche Welt die gesehene Reihe zeigt: relativistisch, ohne Längenkontraktion oder ohne Lichtlaufzeit.</source>
+        <translation>Which world the seen row shows: relativistic, without length contraction or without light travel time.</translation>
+    </message>
+    <message>
+        <source>Taste %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>Tasten %1</source>
+        <translation>Keys %1</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -742,24 +912,24 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Predict</translation>
     </message>
     <message>
-        <source>Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder. Taste V</source>
-        <translation>Hides the seen row until the class has made its prediction, and shows it again. Key V</translation>
-    </message>
-    <message>
         <source>Alles zurück</source>
         <translation>Reset all</translation>
     </message>
     <message>
-        <source>Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage. Strg+R</source>
-        <translation>Puts everything back as at the program&apos;s start: object, v/c, pace, position, model, seen position, light paths, large text and predict. Ctrl+R</translation>
+        <source>Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder.</source>
+        <translation>Hides the seen row until the class has made its prediction, and shows it again.</translation>
     </message>
     <message>
-        <source>Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.</source>
-        <translation>Predict: the seen row and its read-outs are hidden. Key V shows them.</translation>
+        <source>Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage.</source>
+        <translation>Puts everything back as at the program&apos;s start: object, v/c, pace, position, model, seen position, light paths, large text and predict.</translation>
     </message>
     <message>
-        <source>Vorhersage: Die gesehene Länge und die Emissionsereignisse sind verborgen. Taste V zeigt sie.</source>
-        <translation>Predict: the seen length and the emission events are hidden. Key V shows them.</translation>
+        <source>Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. %1 zeigt sie.</source>
+        <translation>Predict: the seen row and its read-outs are hidden. %1 shows them.</translation>
+    </message>
+    <message>
+        <source>Vorhersage: Die gesehene Länge und die Emissionsereignisse sind verborgen. %1 zeigt sie.</source>
+        <translation>Predict: the seen length and the emission events are hidden. %1 shows them.</translation>
     </message>
 </context>
 <context>
@@ -967,14 +1137,6 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Zeigt die Tasten des Programms. F1</source>
-        <translation>Shows the keys of the program. F1</translation>
-    </message>
-    <message>
-        <source>Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3</source>
-        <translation>Puts the object exactly at a key moment. Keys 1, 2, 3</translation>
-    </message>
-    <message>
         <source>gleich lange gesehene Teile</source>
         <translation>equal seen parts</translation>
     </message>
@@ -987,8 +1149,20 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <translation>equal seen parts: seen length = L_0</translation>
     </message>
     <message>
-        <source>Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert ein Bild für ein Arbeitsblatt</source>
-        <translation>Saves the display as a PNG picture in the pictures folder. Ctrl+S; Ctrl+C copies it; Ctrl+Shift+S saves a picture for a worksheet</translation>
+        <source>Setzt das Objekt genau an einen Schlüsselmoment.</source>
+        <translation>Puts the object exactly at a key moment.</translation>
+    </message>
+    <message>
+        <source>Speichert die Darstellung als PNG-Bild im Bilder-Ordner.</source>
+        <translation>Saves the display as a PNG picture in the pictures folder.</translation>
+    </message>
+    <message>
+        <source>%1; %2 kopiert sie; %3 speichert ein Bild für ein Arbeitsblatt</source>
+        <translation>%1; %2 copies it; %3 saves a picture for a worksheet</translation>
+    </message>
+    <message>
+        <source>Zeigt die Tasten des Programms.</source>
+        <translation>Shows the keys of the program.</translation>
     </message>
 </context>
 <context>

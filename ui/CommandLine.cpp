@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 // Marks a text for Qt's translation tools without linking Qt (the caller translates it).
 #define QT_TRANSLATE_NOOP(context, text) text
@@ -186,59 +187,138 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 
 namespace {
 
-// --help lists each key as "  KEY" padded to this column, then what it does.
+// --help lists each key as "  KEY" padded to this column (in characters), then what it does.
 constexpr int ActColumn = 22;
 
-// The text without blanks at either end.
-std::string trimmed(const std::string &text)
+// The number of characters of a UTF-8 text: the column counts what the help's reader sees.
+int characters(const std::string &text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    int n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
 }
 
-// The byte where the character `count` of a UTF-8 text begins (or the text's end): the column
-// counts characters, as the help's reader sees them, not bytes.
-std::size_t characterOffset(const std::string &text, int count)
+// The lines of a text, split at "\n".
+std::vector<std::string> lines(const std::string &text)
 {
-    std::size_t i = 0;
-    for (int n = 0; i < text.size() && n < count; ++n)
-        do
-            ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
-    return i;
+    std::vector<std::string> result;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = text.find('\n', begin);
+        result.push_back(text.substr(begin, end == std::string::npos ? end : end - begin));
+        if (end == std::string::npos)
+            return result;
+        begin = end + 1;
+    }
 }
 
 } // namespace
 
-std::vector<KeyRow> KeyTable(const std::string &help)
+std::string Untranslated(const char *source)
 {
-    std::vector<std::string> lines;
-    for (std::size_t begin = 0;;) {
-        const std::size_t end = help.find('\n', begin);
-        lines.push_back(help.substr(begin, end == std::string::npos ? end : end - begin));
-        if (end == std::string::npos)
-            break;
-        begin = end + 1;
-    }
-    std::size_t first = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = trimmed(lines[i]);
-        if (!lines[i].starts_with(' ') && !line.empty() && line.back() == ':')
-            first = i + 1;
-    }
+    return source;
+}
+
+const std::vector<KeyEntry> &Keys()
+{
+    using A = KeyAction;
+    static const std::vector<KeyEntry> keys = {
+        {A::Start, "S", QT_TRANSLATE_NOOP("CommandLine", "S"),
+         QT_TRANSLATE_NOOP("CommandLine", "Start")},
+        {A::PauseOrContinue, "P", QT_TRANSLATE_NOOP("CommandLine", "P"),
+         QT_TRANSLATE_NOOP("CommandLine", "Pause / Weiter")},
+        {A::Reset, "R", QT_TRANSLATE_NOOP("CommandLine", "R"),
+         QT_TRANSLATE_NOOP("CommandLine", "Reset")},
+        {A::InfoOrSimulation, "I", QT_TRANSLATE_NOOP("CommandLine", "I"),
+         QT_TRANSLATE_NOOP("CommandLine", "Info / Simulation")},
+        {A::LightPaths, "L", QT_TRANSLATE_NOOP("CommandLine", "L"),
+         QT_TRANSLATE_NOOP("CommandLine", "Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen")},
+        {A::SeenPlace, "O", QT_TRANSLATE_NOOP("CommandLine", "O"),
+         QT_TRANSLATE_NOOP("CommandLine", "Ort wie gesehen: das Bild dort, wo sein Licht ausging")},
+        {A::Model, "M", QT_TRANSLATE_NOOP("CommandLine", "M"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Modell: relativistisch / ohne Kontraktion / ohne Laufzeit")},
+        {A::Predict, "V", QT_TRANSLATE_NOOP("CommandLine", "V"),
+         QT_TRANSLATE_NOOP("CommandLine", "Vorhersage: die gesehene Reihe verbergen und zeigen")},
+        {A::ResetAll, "Ctrl+R", QT_TRANSLATE_NOOP("CommandLine", "Strg+R"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "alles zurück wie beim Start: Objekt, v/c, Tempo, Ort, Modell,\n"
+                           "Ort wie gesehen, Lichtwege, große Schrift, Vorhersage")},
+        {A::Quit, "Ctrl+Q", QT_TRANSLATE_NOOP("CommandLine", "Strg+Q"),
+         QT_TRANSLATE_NOOP("CommandLine", "Ende")},
+        {A::FullScreen, "F11", QT_TRANSLATE_NOOP("CommandLine", "F11"),
+         QT_TRANSLATE_NOOP("CommandLine", "Vollbild ein und aus")},
+        {A::LeaveFullScreen, "Esc", QT_TRANSLATE_NOOP("CommandLine", "Escape"),
+         QT_TRANSLATE_NOOP("CommandLine", "Vollbild verlassen")},
+        {A::LargeText, "B", QT_TRANSLATE_NOOP("CommandLine", "B"),
+         QT_TRANSLATE_NOOP("CommandLine", "große Schrift für den Beamer ein und aus")},
+        {A::Zoom, "Ctrl+0", QT_TRANSLATE_NOOP("CommandLine", "Strg+0"),
+         QT_TRANSLATE_NOOP("CommandLine", "Darstellung füllt das Fenster / Pixel für Pixel (1:1)")},
+        {A::None, "", QT_TRANSLATE_NOOP("CommandLine", "Tab, Umschalt+Tab"),
+         QT_TRANSLATE_NOOP("CommandLine", "zum nächsten, zum vorigen Bedienelement")},
+        {A::None, "", QT_TRANSLATE_NOOP("CommandLine", "Leertaste, Eingabe"),
+         QT_TRANSLATE_NOOP("CommandLine", "den gewählten Knopf drücken")},
+        {A::None, "", QT_TRANSLATE_NOOP("CommandLine", "Pfeiltasten"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "den gewählten Schieber um einen kleinen Schritt bewegen\n"
+                           "(das Objekt um 1 px), unter Balken, Rakete und Auto wählen")},
+        {A::None, "", QT_TRANSLATE_NOOP("CommandLine", "Umschalt+Pfeile"),
+         QT_TRANSLATE_NOOP("CommandLine", "das Objekt um 0,1 px bewegen")},
+        {A::None, "", QT_TRANSLATE_NOOP("CommandLine", "Bild auf, Bild ab"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "den gewählten Schieber um einen großen Schritt bewegen\n"
+                           "(das Objekt um 10 px, wie ein Klick neben den Schieber)")},
+        {A::None, "", QT_TRANSLATE_NOOP("CommandLine", "Pos1, Ende"),
+         QT_TRANSLATE_NOOP("CommandLine", "den gewählten Schieber an sein Ende setzen")},
+        {A::Moment1, "1", QT_TRANSLATE_NOOP("CommandLine", "1"),
+         QT_TRANSLATE_NOOP("CommandLine", "Vorderende am Beobachter")},
+        {A::Moment2, "2", QT_TRANSLATE_NOOP("CommandLine", "2"),
+         QT_TRANSLATE_NOOP("CommandLine", "gleich lange gesehene Teile: gesehene Länge = L_K\n"
+                                          "(ohne Längenkontraktion = L_0)")},
+        {A::Moment3, "3", QT_TRANSLATE_NOOP("CommandLine", "3"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Hinterende am Beobachter\n"
+                           "(1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)")},
+        {A::Save, "Ctrl+S", QT_TRANSLATE_NOOP("CommandLine", "Strg+S"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Bild der Darstellung im Bilder-Ordner speichern (PNG)")},
+        {A::SaveWorksheet, "Ctrl+Shift+S", QT_TRANSLATE_NOOP("CommandLine", "Strg+Umschalt+S"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Bild für ein Arbeitsblatt speichern: die Reihen (und das\n"
+                           "Diagramm) auf Weiß, ohne Bedienfeld")},
+        {A::Copy, "Ctrl+C", QT_TRANSLATE_NOOP("CommandLine", "Strg+C"),
+         QT_TRANSLATE_NOOP("CommandLine", "Bild der Darstellung in die Zwischenablage kopieren")},
+        {A::KeyHelp, "F1|?", QT_TRANSLATE_NOOP("CommandLine", "F1, ?"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie")},
+    };
+    return keys;
+}
+
+const KeyEntry &KeyOf(KeyAction action)
+{
+    for (const KeyEntry &entry : Keys())
+        if (entry.action == action && action != KeyAction::None)
+            return entry;
+    std::abort(); // every action but None has its entry
+}
+
+std::vector<KeyRow> KeyTable(const Translate &inLanguage)
+{
     std::vector<KeyRow> table;
-    for (std::size_t i = first; i < lines.size() && lines[i].starts_with(' '); ++i) {
-        const std::size_t split = characterOffset(lines[i], ActColumn);
-        table.push_back({trimmed(lines[i].substr(0, split)), trimmed(lines[i].substr(split))});
+    for (const KeyEntry &entry : Keys()) {
+        std::string key = inLanguage(entry.key);
+        for (const std::string &line : lines(inLanguage(entry.help))) {
+            table.push_back({key, line, entry.action, entry.key});
+            key.clear(); // the lines after the first go on from it
+        }
     }
     return table;
 }
 
-const char *HelpText()
+std::string HelpText(const Translate &inLanguage)
 {
-    return QT_TRANSLATE_NOOP(
+    std::string help = inLanguage(QT_TRANSLATE_NOOP(
         "CommandLine",
         "Aufruf: quorvanz [Optionen]\n"
         "\n"
@@ -254,44 +334,21 @@ const char *HelpText()
         "  --fullscreen        im Vollbild starten (für den Beamer)\n"
         "  --diagram           mit dem Diagramm der Lichtwege starten\n"
         "  --large, --no-large große Schrift für den Beamer ein, aus;\n"
-        "                      ohne die Option nur im Vollbild\n"
-        "\n"
-        "Tasten, auf der Simulation und auf der Informationsseite:\n"
-        "  S                   Start\n"
-        "  P                   Pause / Weiter\n"
-        "  R                   Reset\n"
-        "  I                   Info / Simulation\n"
-        "  L                   Lichtwege: das Raum-Zeit-Diagramm zeigen und verbergen\n"
-        "  O                   Ort wie gesehen: das Bild dort, wo sein Licht ausging\n"
-        "  M                   Modell: relativistisch / ohne Kontraktion / ohne Laufzeit\n"
-        "  V                   Vorhersage: die gesehene Reihe verbergen und zeigen\n"
-        "  Strg+R              alles zurück wie beim Start: Objekt, v/c, Tempo, Ort, Modell,\n"
-        "                      Ort wie gesehen, Lichtwege, große Schrift, Vorhersage\n"
-        "  Strg+Q              Ende\n"
-        "  F11                 Vollbild ein und aus\n"
-        "  Escape              Vollbild verlassen\n"
-        "  B                   große Schrift für den Beamer ein und aus\n"
-        "  Strg+0              Darstellung füllt das Fenster / Pixel für Pixel (1:1)\n"
-        "  Tab, Umschalt+Tab   zum nächsten, zum vorigen Bedienelement\n"
-        "  Leertaste, Eingabe  den gewählten Knopf drücken\n"
-        "  Pfeiltasten         den gewählten Schieber um einen kleinen Schritt bewegen\n"
-        "                      (das Objekt um 1 px), unter Balken, Rakete und Auto wählen\n"
-        "  Umschalt+Pfeile     das Objekt um 0,1 px bewegen\n"
-        "  Bild auf, Bild ab   den gewählten Schieber um einen großen Schritt bewegen\n"
-        "                      (das Objekt um 10 px, wie ein Klick neben den Schieber)\n"
-        "  Pos1, Ende          den gewählten Schieber an sein Ende setzen\n"
-        "  1                   Vorderende am Beobachter\n"
-        "  2                   gleich lange gesehene Teile: gesehene Länge = L_K\n"
-        "                      (ohne Längenkontraktion = L_0)\n"
-        "  3                   Hinterende am Beobachter\n"
-        "                      (1 bis 3 setzen das Objekt genau dorthin; ein Lauf hält an)\n"
-        "  Strg+S              Bild der Darstellung im Bilder-Ordner speichern (PNG)\n"
-        "  Strg+Umschalt+S     Bild für ein Arbeitsblatt speichern: die Reihen (und das\n"
-        "                      Diagramm) auf Weiß, ohne Bedienfeld\n"
-        "  Strg+C              Bild der Darstellung in die Zwischenablage kopieren\n"
-        "  F1, ?               Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie\n"
-        "\n"
-        "Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs.\n");
+        "                      ohne die Option nur im Vollbild\n"));
+    help += "\n";
+    help += inLanguage(
+        QT_TRANSLATE_NOOP("CommandLine", "Tasten, auf der Simulation und auf der Informationsseite:"));
+    help += "\n";
+    for (const KeyRow &row : KeyTable(inLanguage)) {
+        help += "  " + row.key;
+        help += std::string(std::max(1, ActColumn - 2 - characters(row.key)), ' ');
+        help += row.act + "\n";
+    }
+    help += "\n";
+    help += inLanguage(QT_TRANSLATE_NOOP(
+        "CommandLine", "Simulationsgeschwindigkeit: rechts schneller, daneben die Dauer eines Laufs."));
+    help += "\n";
+    return help;
 }
 
 } // namespace ui

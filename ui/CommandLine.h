@@ -5,6 +5,7 @@
 // other word is refused and named, with one dash or two.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,16 +35,45 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 inline constexpr int MaxShownCharacters = 40;
 std::string ShownArgument(const std::string &argument);
 
-// The help text as --help prints it (German source text, translated by the caller).
-const char *HelpText();
+// A text of the program in the language shown: the German source text of a message of the
+// context "CommandLine" in, its translation out. Untranslated, the source text itself.
+using Translate = std::function<std::string(const char *source)>;
+std::string Untranslated(const char *source);
 
-// The program's keys, as the key help shows them: the block of indented lines under the help
-// text's last heading (a line in the first column that ends in ":"), each split at the column
-// where --help lists what a key does. A line that goes on from the one before has no key.
-// `help` is HelpText(), translated or not.
+// What one of the program's keys does. None: a key that the focused control takes itself (Tab,
+// the arrows ...), listed for the help only.
+enum class KeyAction {
+    None, Start, PauseOrContinue, Reset, InfoOrSimulation, LightPaths, SeenPlace, Model, Predict,
+    ResetAll, Quit, FullScreen, LeaveFullScreen, LargeText, Zoom, Moment1, Moment2, Moment3,
+    Save, SaveWorksheet, Copy, KeyHelp,
+};
+
+// The program's keys: the one list that the key handler, --help, the key help, the menus and the
+// controls' tooltips and descriptions take them from, in the order the help lists them.
+struct KeyEntry {
+    KeyAction action;
+    // The keys that act, as the handler matches them, in Qt's portable key names, more than one
+    // separated by "|" ("F1|?"); empty for None. A letter or "?" acts with Shift too.
+    const char *chords;
+    const char *key;  // the keys as the help names them (German source text): "Strg+Q"
+    const char *help; // what they do (German source text); "\n" starts a line that goes on
+};
+const std::vector<KeyEntry> &Keys();
+// The entry of an action (not None).
+const KeyEntry &KeyOf(KeyAction action);
+
+// The help text as --help prints it, in the language `inLanguage` gives: the options, then every
+// key of Keys() with what it does, each key padded to the column of its help.
+std::string HelpText(const Translate &inLanguage = Untranslated);
+
+// The program's keys as the key help shows them, in the language `inLanguage` gives: a row per
+// line of Keys()' help; a line that goes on from the one before has no key. `action` and
+// `sourceKey` (the key as the German source names it) are the entry's, on every row of it.
 struct KeyRow {
     std::string key, act;
+    KeyAction action = KeyAction::None;
+    std::string sourceKey;
 };
-std::vector<KeyRow> KeyTable(const std::string &help);
+std::vector<KeyRow> KeyTable(const Translate &inLanguage = Untranslated);
 
 } // namespace ui

@@ -29,6 +29,13 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
+// Writes a read-out's text where it differs, so that an unchanged one is not repainted.
+void write(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
 // Marks a read-out that applies now in the read-outs' black, one that does not (yet, or any
 // more) in grey; writes only a change.
 void markApplies(QLineEdit *field, bool applies)
@@ -61,7 +68,6 @@ void TForm1::Button8Click()
 
 void TForm1::CheckBox1Click()
 {
-    viewsLaidOut_ = false; // the seen row moves as a whole
     ShowState();
 }
 
@@ -73,27 +79,26 @@ void TForm1::ComboBox1Change()
         model::World::Relativistic, model::World::NoContraction, model::World::InstantLight};
     const int index = std::clamp(ComboBox1->currentIndex(), 0, 2);
     model::SetWorld(worlds[index]);
-    describeWorld();
-    describeMoments(); // key 2: the seen length L_K, or L_0 without contraction
-    layoutProjector(); // the large caption names L_K only in a world that contracts
-    viewsLaidOut_ = false;
     ShowState();
 }
 
 // The lower row's label names the world when it is not the relativistic one.
 void TForm1::describeWorld()
 {
+    QString words;
     switch (model::ShownWorld) {
     case model::World::Relativistic:
-        Label8->setText(QCoreApplication::translate("FormLayout", "gesehen"));
+        words = QCoreApplication::translate("FormLayout", "gesehen");
         break;
     case model::World::NoContraction:
-        Label8->setText(translated(QT_TRANSLATE_NOOP("Diagram", "gesehen ohne Längenkontraktion")));
+        words = translated(QT_TRANSLATE_NOOP("Diagram", "gesehen ohne Längenkontraktion"));
         break;
     case model::World::InstantLight:
-        Label8->setText(translated(QT_TRANSLATE_NOOP("Diagram", "gesehen ohne Lichtlaufzeit")));
+        words = translated(QT_TRANSLATE_NOOP("Diagram", "gesehen ohne Lichtlaufzeit"));
         break;
     }
+    if (Label8->text() != words)
+        Label8->setText(words);
 }
 
 // γ and the factors of the shown world change with the speed and the world; which part they
@@ -101,20 +106,20 @@ void TForm1::describeWorld()
 void TForm1::describeDiagram()
 {
     if (model::WorldContracts()) {
-        Edit9->setText(
+        write(Edit9,
             translated(QT_TRANSLATE_NOOP("Diagram", "γ = %1")).arg(text(d::GammaNumber(model::Gamma()))));
         explain(Edit9, QString());
     } else {
-        Edit9->setText(translated(QT_TRANSLATE_NOOP("Diagram", "γ = 1")));
+        write(Edit9, translated(QT_TRANSLATE_NOOP("Diagram", "γ = 1")));
         explain(Edit9, translated(QT_TRANSLATE_NOOP(
                            "Diagram", "Ohne Längenkontraktion gibt es keine Zeitdehnung: γ = 1; "
                                       "relativistisch wäre γ = %1."))
                            .arg(text(d::GammaNumber(model::Gamma()))));
     }
     if (model::HasDopplerFactors()) {
-        Edit10->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D bei Annäherung = %1"))
+        write(Edit10, translated(QT_TRANSLATE_NOOP("Diagram", "D bei Annäherung = %1"))
                             .arg(text(d::FactorNumber(model::DopplerApproaching()))));
-        Edit13->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D beim Entfernen = %1"))
+        write(Edit13, translated(QT_TRANSLATE_NOOP("Diagram", "D beim Entfernen = %1"))
                             .arg(text(d::FactorNumber(model::DopplerReceding()))));
         const QString note =
             model::WorldContracts()
@@ -123,27 +128,30 @@ void TForm1::describeDiagram()
                                                           "Zeitdehnung): D = 1/(1 ∓ β)."));
         explain(Edit10, note), explain(Edit13, note);
     } else {
-        Edit10->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D bei Annäherung: –")));
-        Edit13->setText(translated(QT_TRANSLATE_NOOP("Diagram", "D beim Entfernen: –")));
+        write(Edit10, translated(QT_TRANSLATE_NOOP("Diagram", "D bei Annäherung: –")));
+        write(Edit13, translated(QT_TRANSLATE_NOOP("Diagram", "D beim Entfernen: –")));
         const QString none = translated(QT_TRANSLATE_NOOP(
             "Diagram", "Ohne Lichtlaufzeit gibt es keinen Dopplerfaktor: Jede Welle käme im "
                        "Augenblick ihres Aussendens an, ihr Abstand hinge nicht davon ab, ob sich "
                        "die Quelle nähert oder entfernt."));
         explain(Edit10, none), explain(Edit13, none);
     }
-    Edit11->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild bei Annäherung: %1 c"))
+    write(Edit11, translated(QT_TRANSLATE_NOOP("Diagram", "Bild bei Annäherung: %1 c"))
                         .arg(text(d::FactorNumber(model::ApparentSpeedApproaching()))));
-    Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild beim Entfernen: %1 c"))
+    write(Edit12, translated(QT_TRANSLATE_NOOP("Diagram", "Bild beim Entfernen: %1 c"))
                         .arg(text(d::FactorNumber(model::ApparentSpeedReceding()))));
     markParts();
+    auto describe = [this](const QString &words) {
+        if (PaintBox1->accessibleDescription() != words)
+            PaintBox1->setAccessibleDescription(words);
+    };
     if (!diagramShown()) {
         // Hidden, it says what it is, as when the window opened, not a state long gone.
-        if (!diagramAtRestWords_.isEmpty())
-            PaintBox1->setAccessibleDescription(diagramAtRestWords_);
+        describe(diagramAtRestWords_);
         return;
     }
     if (answerHidden()) {
-        describeAnswerHidden(); // the description would give the answer away
+        describe(answerHiddenInDiagram()); // the rest would give the answer away
         return;
     }
     const model::ReadoutTextSet texts = model::ReadoutTexts();
@@ -157,7 +165,7 @@ void TForm1::describeDiagram()
             : translated(QT_TRANSLATE_NOOP("Diagram", "ohne Kontraktion misst das Objekt seine "
                                                       "Ruhelänge, %1 (L_0)."))
                   .arg(QString::fromStdString(model::FormatPercent(100)));
-    PaintBox1->setAccessibleDescription(
+    describe(
         translated(
             QT_TRANSLATE_NOOP(
                 "Diagram",

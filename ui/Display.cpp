@@ -24,6 +24,7 @@ void TForm1::setZoom(double wanted)
 {
     wantedZoom_ = wanted;
     applyZoom();
+    ShowState();
 }
 
 // Ctrl+0: from following the window to pixel for pixel (k = 1), and back.
@@ -42,6 +43,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyZoom();
+    ShowState(); // k follows the window
 }
 
 // The info page is drawn when the window is first shown, at the size it has then, not before:

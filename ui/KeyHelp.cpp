@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key help: F1 or "?" shows the table of the program's keys over the whole window, in the
 // program's language and at the zoom (Panel6 and its labels are controls of the layout); F1,
-// Escape, any other key or a click close it. Its rows are the key table of --help
-// (ui::KeyTable, ui/CommandLine.cpp), so the program, --help, the README and the web page list
-// the same keys.
+// Escape, any other key or a click close it. Its rows are the program's key table (ui::Keys,
+// ui/CommandLine.cpp), as --help, the key handler and the web page have them.
 #include "ui/Unit1.h"
 
 #include "ui/CommandLine.h"
@@ -50,8 +49,9 @@ void TForm1::setUpKeyHelp()
     struct {
         QStringList keys, acts;
     } table;
-    for (const ui::KeyRow &row : ui::KeyTable(
-             QCoreApplication::translate("CommandLine", ui::HelpText()).toStdString())) {
+    for (const ui::KeyRow &row : ui::KeyTable([](const char *text) {
+             return QCoreApplication::translate("CommandLine", text).toStdString();
+         })) {
         table.keys << QString::fromStdString(row.key);
         table.acts << QString::fromStdString(row.act);
     }

@@ -2,17 +2,17 @@
 // The whole program by keyboard and for screen readers: which controls take the focus and in
 // which order, the program's keys, the focus mark, and what each control and read-out is called.
 //
-// The keys, the same on the info screen and on the simulation (listed by --help and in each
-// control's tooltip):  S Start · P Pause/Weiter · R Reset · I Info/Simulation · Strg+Q Ende;
-// L Lichtwege (the diagram) · O Ort wie gesehen · M the model switch;
-// and for the display: F11 full screen (Escape leaves it), Strg+0 between the zoom that fills the
-// window and 1:1.
+// The keys are those of the key table (ui::Keys in ui/CommandLine.cpp), the same on the info
+// screen and on the simulation; the handler here does what the table says each does, and each
+// control's tooltip and description names its keys from the table.
 // Letters are free here: no control of the window takes typed text, and the focused controls use
 // Space, Return, Tab, the arrows, Page Up/Down, Home and End. A key that acts on the simulation
 // brings the simulation to the front first, so no key ever acts on a hidden control.
 #include "ui/Unit1.h"
 
 #include "model/appearance.h"
+#include "model/moments.h"
+#include "ui/CommandLine.h"
 
 #include "platform/focusmark.h"
 #include "platform/keyrepeat.h"
@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QSet>
 
 namespace {
@@ -34,23 +35,31 @@ struct ControlWords {
     const char *control;     // its name in the layout
     const char *name;        // what a screen reader calls it
     const char *description; // what it does or shows; also the tooltip
+    ui::KeyAction key = ui::KeyAction::None; // the key that works it, named after the description
 };
 
 const ControlWords Words[] = {
     {"Button1", QT_TRANSLATE_NOOP("Keyboard", "Start"),
-     QT_TRANSLATE_NOOP("Keyboard", "Startet einen Lauf vom Start an. Taste S")},
+     QT_TRANSLATE_NOOP("Keyboard", "Startet einen Lauf vom Start an."),
+     ui::KeyAction::Start},
     {"Button3", QT_TRANSLATE_NOOP("Keyboard", "Pause"),
-     QT_TRANSLATE_NOOP("Keyboard", "Hält den Lauf an. Taste P")},
+     QT_TRANSLATE_NOOP("Keyboard", "Hält den Lauf an."),
+     ui::KeyAction::PauseOrContinue},
     {"Button5", QT_TRANSLATE_NOOP("Keyboard", "Weiter"),
-     QT_TRANSLATE_NOOP("Keyboard", "Setzt den angehaltenen Lauf fort. Taste P")},
+     QT_TRANSLATE_NOOP("Keyboard", "Setzt den angehaltenen Lauf fort."),
+     ui::KeyAction::PauseOrContinue},
     {"Button4", QT_TRANSLATE_NOOP("Keyboard", "Reset"),
-     QT_TRANSLATE_NOOP("Keyboard", "Setzt das Objekt an den Start zurück. Taste R")},
+     QT_TRANSLATE_NOOP("Keyboard", "Setzt das Objekt an den Start zurück."),
+     ui::KeyAction::Reset},
     {"Button2", QT_TRANSLATE_NOOP("Keyboard", "Ende"),
-     QT_TRANSLATE_NOOP("Keyboard", "Beendet das Programm. Strg+Q")},
+     QT_TRANSLATE_NOOP("Keyboard", "Beendet das Programm."),
+     ui::KeyAction::Quit},
     {"Button6", QT_TRANSLATE_NOOP("Keyboard", "Info"),
-     QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Informationsseite. Taste I")},
+     QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Informationsseite."),
+     ui::KeyAction::InfoOrSimulation},
     {"Button7", QT_TRANSLATE_NOOP("Keyboard", "Simulation"),
-     QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Simulation. Taste I")},
+     QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Simulation."),
+     ui::KeyAction::InfoOrSimulation},
     {"RadioButton1", QT_TRANSLATE_NOOP("Keyboard", "Balken"),
      QT_TRANSLATE_NOOP("Keyboard", "Das bewegte Objekt ist ein Balken.")},
     {"RadioButton2", QT_TRANSLATE_NOOP("Keyboard", "Rakete"),
@@ -89,10 +98,12 @@ const ControlWords Words[] = {
      QT_TRANSLATE_NOOP("Keyboard", "entfernt sich schon, gesehen gestaucht")},
     {"Button8", QT_TRANSLATE_NOOP("Keyboard", "Lichtwege"),
      QT_TRANSLATE_NOOP("Keyboard",
-                       "Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L")},
+                       "Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege."),
+     ui::KeyAction::LightPaths},
     {"CheckBox1", QT_TRANSLATE_NOOP("Keyboard", "Ort wie gesehen"),
      QT_TRANSLATE_NOOP("Keyboard", "Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt "
-                                   "wurde. Taste O")},
+                                   "wurde."),
+     ui::KeyAction::SeenPlace},
     {"Panel5", QT_TRANSLATE_NOOP("Keyboard", "Lichtwege"),
      QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm unter der Simulation")},
     {"PaintBox1", QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm"),
@@ -120,7 +131,8 @@ const ControlWords Words[] = {
                                    "gemessen: Das gesehene Bild bleibt zurück")},
     {"ComboBox1", QT_TRANSLATE_NOOP("Keyboard", "Modell"),
      QT_TRANSLATE_NOOP("Keyboard", "Welche Welt die gesehene Reihe zeigt: relativistisch, ohne "
-                                   "Längenkontraktion oder ohne Lichtlaufzeit. Taste M")},
+                                   "Längenkontraktion oder ohne Lichtlaufzeit."),
+     ui::KeyAction::Model},
     {"Shape3", QT_TRANSLATE_NOOP("Keyboard", "Beobachter"),
      QT_TRANSLATE_NOOP("Keyboard", "der Ort des Beobachters auf der Bewegungslinie")},
 };
@@ -164,104 +176,198 @@ void TForm1::setUpKeyboard()
 
     for (const ControlWords &w : Words) {
         auto *control = findChild<QWidget *>(QString::fromLatin1(w.control));
+        QString description = translated(w.description);
+        if (w.key != ui::KeyAction::None)
+            description += QLatin1Char(' ') + keyWords({w.key});
         control->setAccessibleName(translated(w.name));
-        control->setAccessibleDescription(translated(w.description));
-        control->setToolTip(translated(w.name) + QStringLiteral(": ") + translated(w.description));
+        control->setAccessibleDescription(description);
+        control->setToolTip(translated(w.name) + QStringLiteral(": ") + description);
     }
     ScrollBar1->setAccessibleName(tr("Ort des Objekts"));
     ScrollBar2->setAccessibleName(tr("Geschwindigkeit v/c"));
     ScrollBar3->setAccessibleName(tr("Simulationsgeschwindigkeit"));
     const QString keys = tr("Pfeiltasten, Bild auf/ab, Pos1, Ende");
     ScrollBar2->setToolTip(tr("Geschwindigkeit v/c: %1").arg(keys));
-    for (QScrollBar *bar : {ScrollBar1, ScrollBar2})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { describeSliders(); });
-    describeSliders();
 }
 
-// Each slider's value in the program's units, for screen readers (the pace's in Sliders.cpp).
+// How a description names the keys of its actions, from the key table, in the language shown:
+// "Taste S", "Tasten 1, 2, 3" where each is one character, else as the table names them
+// ("Strg+Q").
+QString TForm1::keyWords(std::initializer_list<ui::KeyAction> actions)
+{
+    QStringList keys;
+    bool characters = true;
+    for (const ui::KeyAction action : actions) {
+        keys << QCoreApplication::translate("CommandLine", ui::KeyOf(action).key);
+        characters = characters && keys.last().size() == 1;
+    }
+    if (!characters)
+        return keys.join(QStringLiteral(", "));
+    return (keys.size() == 1 ? translated(QT_TRANSLATE_NOOP("Keyboard", "Taste %1"))
+                             : translated(QT_TRANSLATE_NOOP("Keyboard", "Tasten %1")))
+        .arg(keys.join(QStringLiteral(", ")));
+}
+
+// The position's and the speed's value in the program's units, for screen readers (the pace's in
+// Sliders.cpp): from the model, the front end at the slider's step nearest to it.
 void TForm1::describeSliders()
 {
-    ScrollBar1->setAccessibleDescription(
-        tr("Vorderende bei x = %1 px")
-            .arg(general(model::FrontOfSliderPosition(ScrollBar1->value()))));
-    ScrollBar2->setAccessibleDescription(
-        tr("v/c = %1").arg(general(model::BetaOfSliderPosition(ScrollBar2->value()))));
+    const int position = platform::Round(model::RealFront * model::PositionStepsPerPixel);
+    const QString place =
+        tr("Vorderende bei x = %1 px").arg(general(model::FrontOfSliderPosition(position)));
+    if (ScrollBar1->accessibleDescription() != place)
+        ScrollBar1->setAccessibleDescription(place);
+    const QString speed = tr("v/c = %1").arg(general(model::Beta));
+    if (ScrollBar2->accessibleDescription() != speed)
+        ScrollBar2->setAccessibleDescription(speed);
 }
 
-// The program's keys. Returns whether the key was one of them.
+namespace {
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+           || key == Qt::Key_AltGr || key == Qt::Key_Meta;
+}
+
+// What a key does by the key table (ui::Keys): its key with exactly the modifiers the table
+// gives (the keypad's mark aside), a letter or "?" with Shift too.
+ui::KeyAction actionOfKey(const QKeyEvent &key)
+{
+    struct Chord {
+        QKeyCombination combination;
+        ui::KeyAction action;
+    };
+    static const std::vector<Chord> chords = [] {
+        std::vector<Chord> all;
+        for (const ui::KeyEntry &entry : ui::Keys())
+            for (const QString &chord :
+                 QString::fromLatin1(entry.chords).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+                all.push_back(
+                    {QKeySequence::fromString(chord, QKeySequence::PortableText)[0], entry.action});
+        return all;
+    }();
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    const bool shifted = (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+                         || key.key() == Qt::Key_Question;
+    for (const Chord &chord : chords) {
+        const Qt::KeyboardModifiers wanted = chord.combination.keyboardModifiers();
+        if (chord.combination.key() == key.key()
+            && (mods == wanted
+                || (shifted && wanted == Qt::NoModifier && mods == Qt::ShiftModifier)))
+            return chord.action;
+    }
+    return ui::KeyAction::None;
+}
+
+} // namespace
+
+// The program's keys, by the key table. Returns whether the key was one of them. The key help
+// takes the first look: F1, "?" and Escape close it and do nothing else; the keys with Ctrl (a
+// snapshot of the key help, the zoom) and F11 leave it open; any other key closes it, then acts.
 bool TForm1::programKey(const QKeyEvent &key)
 {
-    if (toolkitKey(key)) // the key help, the moments, the snapshots (Toolkit.cpp)
-        return true;
-    if (lessonKey(key)) // predict, back to the start, the worksheet picture (Lesson.cpp)
-        return true;
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_Q && mods == Qt::ControlModifier) {
-        Button2Click(); // Ende
-        return true;
-    }
-    if (key.key() == Qt::Key_0 && mods == Qt::ControlModifier) {
-        toggleZoom();
-        return true;
-    }
-    if (key.key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        toggleFullScreen();
-        return true;
-    }
-    if (key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        // Escape steps back out of what covers the lesson, one thing at a time.
-        if (isFullScreen()) {
-            toggleFullScreen();
+    const ui::KeyAction action = actionOfKey(key);
+    if (keyHelpShown()) {
+        if (action == ui::KeyAction::KeyHelp || key.key() == Qt::Key_Escape) {
+            showKeyHelp(false);
             return true;
         }
-        return false;
+        const bool keepsHelp = key.modifiers().testFlag(Qt::ControlModifier)
+                               || action == ui::KeyAction::FullScreen || isModifierKey(key.key());
+        if (!keepsHelp)
+            showKeyHelp(false);
     }
-    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
-        return false;
+    return keyAction(action);
+}
+
+// Does what the key table says a key does. Returns whether it did anything.
+bool TForm1::keyAction(ui::KeyAction action)
+{
+    using A = ui::KeyAction;
     const bool infoShown = !Panel4->isHidden();
     auto onSimulation = [this, infoShown](QPushButton *button) {
         if (infoShown)
             Button7->click(); // bring the simulation to the front first
         button->click();
     };
-    switch (key.key()) {
-    case Qt::Key_S:
+    switch (action) {
+    case A::None:
+        return false;
+    case A::Start:
         onSimulation(Button1);
-        return true;
-    case Qt::Key_P:
+        break;
+    case A::PauseOrContinue:
         onSimulation(Button3->isHidden() ? Button5 : Button3);
-        return true;
-    case Qt::Key_R:
+        break;
+    case A::Reset:
         onSimulation(Button4);
-        return true;
-    case Qt::Key_I:
+        break;
+    case A::InfoOrSimulation:
         (infoShown ? Button7 : Button6)->click();
-        return true;
-    case Qt::Key_L:
+        break;
+    case A::LightPaths:
         onSimulation(Button8);
-        return true;
-    case Qt::Key_M:
-        // The next world, round the three.
-        if (infoShown)
-            Button7->click();
-        ComboBox1->setCurrentIndex((ComboBox1->currentIndex() + 1) % ComboBox1->count());
-        return true;
-    case Qt::Key_B:
-        toggleProjectorMode();
-        return true;
-    case Qt::Key_O:
+        break;
+    case A::SeenPlace:
         // The check box lives on the diagram: it is shown first, which ticks the box.
         if (!Button8->isChecked()) {
             onSimulation(Button8);
-            return true;
+            break;
         }
         if (infoShown)
             Button7->click();
         CheckBox1->click();
-        return true;
-    default:
-        return false;
+        break;
+    case A::Model:
+        // The next world, round the three.
+        if (infoShown)
+            Button7->click();
+        ComboBox1->setCurrentIndex((ComboBox1->currentIndex() + 1) % ComboBox1->count());
+        break;
+    case A::Predict:
+        togglePredict();
+        break;
+    case A::ResetAll:
+        resetAll();
+        break;
+    case A::Quit:
+        Button2Click(); // Ende
+        break;
+    case A::FullScreen:
+        toggleFullScreen();
+        break;
+    case A::LeaveFullScreen:
+        // Escape steps back out of what covers the lesson; otherwise it is the focused control's.
+        if (!isFullScreen())
+            return false;
+        toggleFullScreen();
+        break;
+    case A::LargeText:
+        toggleProjectorMode();
+        break;
+    case A::Zoom:
+        toggleZoom();
+        break;
+    case A::Moment1:
+    case A::Moment2:
+    case A::Moment3:
+        goToMoment(model::Moments[int(action) - int(A::Moment1)]);
+        break;
+    case A::Save:
+        saveSnapshot(snapshotFolder());
+        break;
+    case A::SaveWorksheet:
+        saveSnapshot(snapshotFolder(), /*worksheet=*/true);
+        break;
+    case A::Copy:
+        copySnapshot();
+        break;
+    case A::KeyHelp:
+        showKeyHelp(true);
+        break;
     }
+    return true;
 }
 
 // A held key acts once: only a focused slider's arrow and page keys repeat while held. The

@@ -37,18 +37,22 @@ void TForm1::setUpLesson()
     seenBeyondRight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     predictButton->setAutoDefault(true);
     const QString name = translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage"));
-    const QString description = translated(QT_TRANSLATE_NOOP(
-        "Lesson", "Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, "
-                  "und zeigt sie wieder. Taste V"));
+    const QString description =
+        translated(QT_TRANSLATE_NOOP("Lesson", "Verbirgt die gesehene Reihe, bis die Klasse ihre "
+                                               "Vorhersage gemacht hat, und zeigt sie wieder."))
+        + QLatin1Char(' ') + keyWords({ui::KeyAction::Predict});
     predictButton->setAccessibleName(name);
     predictButton->setAccessibleDescription(description);
     predictButton->setToolTip(name + QStringLiteral(": ") + description);
-    connect(predictButton, &QPushButton::toggled, this, [this] { showAnswerHidden(); });
+    // What comes back is the state as it is now: the views are laid out afresh.
+    connect(predictButton, &QPushButton::toggled, this, [this] { ShowState(); });
     resetAllButton->setAutoDefault(true);
     const QString resetName = translated(QT_TRANSLATE_NOOP("Lesson", "Alles zurück"));
-    const QString resetDescription = translated(QT_TRANSLATE_NOOP(
-        "Lesson", "Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, "
-                  "Ort wie gesehen, Lichtwege, große Schrift und Vorhersage. Strg+R"));
+    const QString resetDescription =
+        translated(QT_TRANSLATE_NOOP("Lesson", "Stellt alles wie beim Start des Programms: Objekt, "
+                                               "v/c, Tempo, Ort, Modell, Ort wie gesehen, "
+                                               "Lichtwege, große Schrift und Vorhersage."))
+        + QLatin1Char(' ') + keyWords({ui::KeyAction::ResetAll});
     resetAllButton->setAccessibleName(resetName);
     resetAllButton->setAccessibleDescription(resetDescription);
     resetAllButton->setToolTip(resetName + QStringLiteral(": ") + resetDescription);
@@ -58,25 +62,6 @@ void TForm1::setUpLesson()
     setTabOrder(predictButton, Button4);
     setTabOrder(ScrollBar3, resetAllButton);
     setTabOrder(resetAllButton, ComboBox1);
-}
-
-// The lesson's keys, after the toolkit's. Returns whether the key was taken.
-bool TForm1::lessonKey(const QKeyEvent &key)
-{
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_V && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
-        togglePredict();
-        return true;
-    }
-    if (key.key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        saveSnapshot(snapshotFolder(), /*worksheet=*/true);
-        return true;
-    }
-    if (key.key() == Qt::Key_R && mods == Qt::ControlModifier) {
-        resetAll();
-        return true;
-    }
-    return false;
 }
 
 bool TForm1::answerHidden() const
@@ -92,39 +77,37 @@ void TForm1::togglePredict()
     predictButton->toggle();
 }
 
-// Hides or shows the answer. The views are laid out afresh, so that what comes back is the
-// state as it is now, and the guides follow.
+// What predict hides while it is pressed (ShowState): the seen row's read-outs, label and names,
+// the diagram's seen length, emission events and the read-outs of the seen image; a screen reader
+// hears in the simulation panel's description that the answer is hidden.
 void TForm1::showAnswerHidden()
 {
     const bool hidden = answerHidden();
     for (QWidget *answer : std::initializer_list<QWidget *>{Label8, Edit1, Edit4, Edit5, Edit10,
                                                              Edit13, Edit11, Edit12})
-        answer->setVisible(!hidden);
+        if (answer->isHidden() != hidden)
+            answer->setVisible(!hidden);
     showReadoutNames();
     PaintBox1->setAnswerHidden(hidden);
-    viewsLaidOut_ = false;
-    ShowState();
-    describeAnswerHidden();
-}
-
-// A screen reader hears that the answer is hidden: in the simulation panel's description and,
-// while the diagram is shown, in the diagram's (the rest of its description gives it away).
-void TForm1::describeAnswerHidden()
-{
-    const QString hidden = translated(QT_TRANSLATE_NOOP(
-        "Lesson", "Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V "
-                  "zeigt sie."));
-    Panel1->setAccessibleDescription(answerHidden() ? hidden : QString());
-    if (answerHidden()) {
-        PaintBox1->setAccessibleDescription(
-            translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage: Die gesehene Länge und die "
-                                                   "Emissionsereignisse sind verborgen. Taste V "
-                                                   "zeigt sie.")));
+    const QString words =
+        hidden ? translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage: Die gesehene Reihe und ihre "
+                                                        "Anzeigen sind verborgen. %1 zeigt sie."))
+                     .arg(keyWords({ui::KeyAction::Predict}))
+               : QString();
+    if (Panel1->accessibleDescription() != words) {
+        Panel1->setAccessibleDescription(words);
         QAccessibleEvent changed(Panel1, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
-    } else {
-        describeDiagram();
     }
+}
+
+// The diagram's description while the answer is hidden: the rest of it would give it away.
+QString TForm1::answerHiddenInDiagram()
+{
+    return translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage: Die gesehene Länge und die "
+                                                  "Emissionsereignisse sind verborgen. %1 "
+                                                  "zeigt sie."))
+        .arg(keyWords({ui::KeyAction::Predict}));
 }
 
 namespace {
@@ -162,7 +145,6 @@ void TForm1::resetAll()
     setProjectorMode(start.projectorWanted);
     layoutPanels();
     Button4Click(); // the object at the start for the speed set, the read-outs with it
-    describeSliders();
     Button1->setFocus(); // where it is when the simulation first comes to the front
 }
 
@@ -185,7 +167,6 @@ void TForm1::fitReadoutNames()
             design.setWidth(width);
         designRects_.insert(name, design);
     }
-    showReadoutNames();
 }
 
 // The names stand beside the read-outs of the fixed layout; the projector mode's large read-outs
@@ -193,7 +174,10 @@ void TForm1::fitReadoutNames()
 void TForm1::showReadoutNames()
 {
     for (QLabel *name : {restLengthName, restLeftName, restRightName})
-        name->setVisible(!projector_);
+        if (name->isHidden() != projector_)
+            name->setVisible(!projector_);
+    const bool seenShown = !projector_ && !answerHidden();
     for (QLabel *name : {seenLeftName, seenRightName, seenLengthName})
-        name->setVisible(!projector_ && !answerHidden());
+        if (name->isHidden() == seenShown)
+            name->setVisible(seenShown);
 }

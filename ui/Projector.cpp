@@ -87,6 +87,7 @@ void TForm1::applyProjectorMode()
     }
     PaintBox1->setBoldLines(on); // the observer's world line and the light lines, too
     applyZoom(/*relayout=*/true);
+    ShowState();
 }
 
 // Places the large texts for their current words, at the current zoom; a read-out's box follows
@@ -106,24 +107,33 @@ void TForm1::layoutProjector()
         }
     }
     // v/c, and the length the object measures now, L_K, in the worlds that contract it; the world
-    // without contraction has no L_K to show (its seen row's label says so).
-    Label11->setText(
+    // without contraction has no L_K to show (its seen row's label says so). The texts are the
+    // model's, those the read-outs show (shownReadouts_).
+    const QString beta = QString::fromStdString(model::FormatBeta(model::Beta));
+    const QString caption =
         model::WorldContracts()
             ? translated(QT_TRANSLATE_NOOP("Projector",
                                            "v/c = %1&nbsp;&nbsp;&nbsp; L<sub>K</sub> = %2"))
-                  .arg(Edit7->text(), Edit8->text())
-            : translated(QT_TRANSLATE_NOOP("Projector", "v/c = %1")).arg(Edit7->text()));
+                  .arg(beta, QString::fromStdString(shownReadouts_.lorentz))
+            : translated(QT_TRANSLATE_NOOP("Projector", "v/c = %1")).arg(beta);
+    if (Label11->text() != caption)
+        Label11->setText(caption);
 
-    auto text = [this](const QLineEdit *edit) {
-        return designWidth(zoom_, edit->fontMetrics().horizontalAdvance(edit->text()));
+    auto text = [this](const QLineEdit *edit, const std::string &words) {
+        return designWidth(zoom_,
+                           edit->fontMetrics().horizontalAdvance(QString::fromStdString(words)));
     };
     // " 100 %" begins with a blank: its box stands half a blank to the left, so that the
     // number itself is centred over the observer line.
+    const QString restLength = QString::fromLatin1(model::RestLengthText);
     const int blank = designWidth(zoom_, Edit6->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-    const int leadingBlanks = int(Edit6->text().size() - Edit6->text().trimmed().size());
+    const int leadingBlanks = int(restLength.size() - restLength.trimmed().size());
+    const model::ReadoutTextSet &t = shownReadouts_;
     ui::projector::TextWidths widths;
-    widths.realLength = text(Edit6), widths.realLeft = text(Edit2), widths.realRight = text(Edit3);
-    widths.seenLeft = text(Edit4), widths.seenRight = text(Edit5), widths.seenLength = text(Edit1);
+    widths.realLength = text(Edit6, model::RestLengthText);
+    widths.realLeft = text(Edit2, t.realLeft), widths.realRight = text(Edit3, t.realRight);
+    widths.seenLeft = text(Edit4, t.apparentLeft), widths.seenRight = text(Edit5, t.apparentRight);
+    widths.seenLength = text(Edit1, t.apparentLength);
     widths.caption = designWidth(zoom_, Label11->sizeHint().width());
     widths.rowLabelReal = designWidth(zoom_, Label7->sizeHint().width());
     ui::projector::Layout l = ui::projector::Arrange(designFont, widths);

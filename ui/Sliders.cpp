@@ -35,8 +35,8 @@ void TForm1::setUpSliders()
     ScrollBar3->setToolTip(translated(QT_TRANSLATE_NOOP(
         "Sliders", "Simulationsgeschwindigkeit, nach rechts schneller: Pfeiltasten, "
                    "Bild auf/ab, Pos1, Ende")));
-    connect(ScrollBar3, &QScrollBar::valueChanged, this, [this] { showRunLength(); });
-    showRunLength();
+    // The pace has no handler of its own: the run reads it at every step. Its words follow.
+    connect(ScrollBar3, &QScrollBar::valueChanged, this, [this] { ShowState(); });
 }
 
 // The length of a run at the pace set, with the language's separator (the number's form in
@@ -53,6 +53,8 @@ void TForm1::showRunLength()
     const QString length = runLength();
     const QString sentence =
         translated(QT_TRANSLATE_NOOP("Sliders", "ein Lauf dauert %1")).arg(length);
+    if (Label5->text() == length && ScrollBar3->accessibleDescription() == sentence)
+        return;
     Label5->setText(length);
     Label5->setAccessibleName(sentence);
     ScrollBar3->setAccessibleDescription(sentence);

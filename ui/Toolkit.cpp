@@ -17,7 +17,13 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,18 +73,131 @@ public:
     }
 };
 
+// The menu of "Moment". Its captions carry symbols (L_K, L_0) that it draws typeset, L with a
+// subscript K, never with an underscore; the key of each moment stands beside it, as in any
+// menu. An item's text is plain, and it is what a screen reader reads: it names a symbol by its
+// letters ("L K"); the caption drawn is kept with the item (setCaption).
+class MomentMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+    static void setCaption(QAction *action, const QString &caption)
+    {
+        action->setProperty(CaptionProperty, caption);
+        action->setText(QString(caption).replace(symbol(), QStringLiteral("\\1 \\2")));
+    }
+    static QString caption(const QAction *action)
+    {
+        return action->property(CaptionProperty).toString();
+    }
+
+protected:
+    // As QMenu paints itself (its panel, its items, its frame), but each item's caption typeset
+    // where the style draws a caption.
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        QStyleOptionMenuItem panel;
+        initStyleOption(&panel, nullptr);
+        panel.state = QStyle::State_None;
+        panel.rect = rect();
+        panel.menuItemType = QStyleOptionMenuItem::EmptyArea;
+        style()->drawPrimitive(QStyle::PE_PanelMenu, &panel, &painter, this);
+        for (QAction *action : actions()) {
+            const QRect place = actionGeometry(action);
+            if (!event->rect().intersects(place))
+                continue;
+            QStyleOptionMenuItem item;
+            initStyleOption(&item, action);
+            item.rect = place;
+            const qsizetype tab = item.text.indexOf(QLatin1Char('\t'));
+            const QString key = tab >= 0 ? item.text.mid(tab) : QString();
+            const int captionLeft = place.left() + captionOffset(item);
+            item.text = key; // the style draws the item, its highlight and its key
+            style()->drawControl(QStyle::CE_MenuItem, &item, &painter, this);
+            const QPalette::ColorRole role = item.state.testFlag(QStyle::State_Selected)
+                                                 ? QPalette::HighlightedText
+                                                 : QPalette::Text;
+            painter.setPen(item.palette.color(role));
+            drawTypeset(painter, item.font, captionLeft, place, caption(action));
+        }
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = rect();
+        frame.state = QStyle::State_None;
+        frame.lineWidth = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
+        frame.midLineWidth = 0;
+        style()->drawPrimitive(QStyle::PE_FrameMenu, &frame, &painter, this);
+    }
+
+private:
+    static constexpr char CaptionProperty[] = "typesetCaption";
+
+    // A symbol: a letter, an underscore and its index ("L_K").
+    static const QRegularExpression &symbol()
+    {
+        static const QRegularExpression pattern(QStringLiteral("([A-Za-zβγ])_(\\w+)"));
+        return pattern;
+    }
+
+    // Where the style begins an item's caption, from its left edge: the first column in which
+    // the item drawn with a caption "H" differs from the item drawn without one, less the
+    // letter's bearing.
+    int captionOffset(const QStyleOptionMenuItem &item) const
+    {
+        QStyleOptionMenuItem probe = item;
+        probe.rect = QRect(QPoint(), item.rect.size());
+        probe.state &= ~QStyle::State_Selected;
+        auto drawn = [&](const QString &text) {
+            QImage image(probe.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            probe.text = text;
+            QPainter painter(&image);
+            style()->drawControl(QStyle::CE_MenuItem, &probe, &painter, this);
+            return image;
+        };
+        const QImage with = drawn(QStringLiteral("H")), without = drawn(QString());
+        for (int x = 0; x < with.width(); ++x)
+            for (int y = 0; y < with.height(); ++y)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    return x - QFontMetrics(item.font).leftBearing(QLatin1Char('H'));
+        return 0;
+    }
+
+    // A caption in one line, centred in the item's height: a symbol's index ("K" of "L_K") in a
+    // smaller font under the line, the rest as it is.
+    static void drawTypeset(QPainter &painter, const QFont &font, int left, const QRect &place,
+                            const QString &caption)
+    {
+        const QFontMetrics metrics(font);
+        QFont small = font;
+        small.setPixelSize(std::max(1, qRound(QFontInfo(font).pixelSize() * 0.7)));
+        const QFontMetrics smallMetrics(small);
+        const int baseline = place.top() + (place.height() - metrics.height()) / 2 + metrics.ascent();
+        int x = left;
+        auto run = [&](const QString &text, bool index) {
+            painter.setFont(index ? small : font);
+            const int lowered = index ? qRound(metrics.ascent() * 0.3) : 0;
+            painter.drawText(QPoint(x, baseline + lowered), text);
+            x += (index ? smallMetrics : metrics).horizontalAdvance(text);
+        };
+        qsizetype from = 0;
+        for (auto match = symbol().globalMatch(caption); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            run(caption.mid(from, m.capturedStart() - from) + m.captured(1), false);
+            run(m.captured(2), true);
+            from = m.capturedEnd();
+        }
+        run(caption.mid(from), false);
+    }
+};
+
 QAccessibleInterface *momentButtonInterface(const QString &, QObject *object)
 {
     auto *button = qobject_cast<QPushButton *>(object);
     if (button && button->objectName() == QLatin1String("Button9"))
         return new MomentButtonAccessible(button);
     return nullptr;
-}
-
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-           || key == Qt::Key_AltGr || key == Qt::Key_Meta;
 }
 
 QString translated(const char *text)
@@ -99,14 +218,17 @@ void TForm1::installAccessibleInterfaces()
 
 void TForm1::setUpToolkit()
 {
-    auto *menu = new QMenu(Button9); // owned by the button
+    auto *menu = new MomentMenu(Button9); // owned by the button
     menu->setObjectName(QStringLiteral("MomentMenu"));
     for (std::size_t i = 0; i < std::size(model::Moments); ++i) {
         const model::Moment moment = model::Moments[i];
-        QAction *action = menu->addAction(translated(MomentCaptions[i]));
-        // Its key beside it, as in any menu; it acts only while the menu is open (the window's
-        // keys 1, 2, 3 are taken in toolkitKey).
-        action->setShortcut(QKeySequence(Qt::Key_1 + int(i)));
+        QAction *action = menu->addAction(QString());
+        MomentMenu::setCaption(action, translated(MomentCaptions[i]));
+        // Its key from the key table beside it, as in any menu; it acts only while the menu is
+        // open (the window's keys are taken in programKey).
+        const ui::KeyAction key = ui::KeyAction(int(ui::KeyAction::Moment1) + int(i));
+        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(ui::KeyOf(key).chords),
+                                                     QKeySequence::PortableText));
         action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, [this, moment] { goToMoment(moment); });
     }
@@ -119,7 +241,6 @@ void TForm1::setUpToolkit()
             Button3Click(); // Pause
     });
     Button9->setMenu(menu);
-    describeMoments();
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(Button9);
     if (made && !dynamic_cast<MomentButtonAccessible *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
@@ -127,21 +248,28 @@ void TForm1::setUpToolkit()
             [this] { saveSnapshot(snapshotFolder()); });
     connect(Button11, &QPushButton::clicked, this, [this] { showKeyHelp(true); });
 
-    const char *const words[][2] = {
-        {QT_TRANSLATE_NOOP("Toolkit", "Moment"),
-         QT_TRANSLATE_NOOP("Toolkit",
-                           "Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3")},
-        {QT_TRANSLATE_NOOP("Toolkit", "Bild speichern"),
-         QT_TRANSLATE_NOOP("Toolkit", "Speichert die Darstellung als PNG-Bild im Bilder-Ordner. "
-                                      "Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert "
-                                      "ein Bild für ein Arbeitsblatt")},
-        {QT_TRANSLATE_NOOP("Toolkit", "Tasten"),
-         QT_TRANSLATE_NOOP("Toolkit", "Zeigt die Tasten des Programms. F1")},
+    // What each button does, and its keys from the key table.
+    using A = ui::KeyAction;
+    const QString words[][2] = {
+        {translated(QT_TRANSLATE_NOOP("Toolkit", "Moment")),
+         translated(QT_TRANSLATE_NOOP("Toolkit", "Setzt das Objekt genau an einen Schlüsselmoment."))
+             + QLatin1Char(' ') + keyWords({A::Moment1, A::Moment2, A::Moment3})},
+        {translated(QT_TRANSLATE_NOOP("Toolkit", "Bild speichern")),
+         translated(QT_TRANSLATE_NOOP("Toolkit",
+                                      "Speichert die Darstellung als PNG-Bild im Bilder-Ordner."))
+             + QLatin1Char(' ')
+             + translated(QT_TRANSLATE_NOOP(
+                              "Toolkit",
+                              "%1; %2 kopiert sie; %3 speichert ein Bild für ein Arbeitsblatt"))
+                   .arg(keyWords({A::Save}), keyWords({A::Copy}), keyWords({A::SaveWorksheet}))},
+        {translated(QT_TRANSLATE_NOOP("Toolkit", "Tasten")),
+         translated(QT_TRANSLATE_NOOP("Toolkit", "Zeigt die Tasten des Programms."))
+             + QLatin1Char(' ') + keyWords({A::KeyHelp})},
     };
     QPushButton *buttons[] = {Button9, Button10, Button11};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         buttons[i]->setAutoDefault(true);
-        const QString name = translated(words[i][0]), description = translated(words[i][1]);
+        const QString &name = words[i][0], &description = words[i][1];
         buttons[i]->setAccessibleName(name);
         buttons[i]->setAccessibleDescription(description);
         buttons[i]->setToolTip(name + QStringLiteral(": ") + description);
@@ -162,55 +290,20 @@ void TForm1::setUpToolkit()
     setUpKeyHelp();
 }
 
-// The toolkit's keys; the first check of the program's keys, so that Escape closes the key help
-// before it does anything else. Returns whether the key was taken.
-bool TForm1::toolkitKey(const QKeyEvent &key)
-{
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    const bool plain = mods == Qt::NoModifier || mods == Qt::ShiftModifier;
-    const bool help = key.key() == Qt::Key_F1 || (key.key() == Qt::Key_Question && plain);
-    if (keyHelpShown()) {
-        // F1, "?" and Escape close it and do nothing else. The keys with Ctrl (a snapshot of
-        // the key help, the zoom) and F11 leave it open; any other key closes it, then acts.
-        if (help || key.key() == Qt::Key_Escape) {
-            showKeyHelp(false);
-            return true;
-        }
-        const bool keepsHelp = mods.testFlag(Qt::ControlModifier) || key.key() == Qt::Key_F11
-                               || isModifierKey(key.key());
-        if (!keepsHelp)
-            showKeyHelp(false);
-    }
-    if (help) {
-        showKeyHelp(true);
-        return true;
-    }
-    if (mods == Qt::ControlModifier && key.key() == Qt::Key_S) {
-        saveSnapshot(snapshotFolder());
-        return true;
-    }
-    if (mods == Qt::ControlModifier && key.key() == Qt::Key_C) {
-        copySnapshot();
-        return true;
-    }
-    if (mods == Qt::NoModifier && key.key() >= Qt::Key_1 && key.key() <= Qt::Key_3) {
-        goToMoment(model::Moments[key.key() - Qt::Key_1]);
-        return true;
-    }
-    return false;
-}
-
 // Key 2 says what the seen length is at equal seen parts in the world shown: L_K where the object
 // contracts, its rest length L_0 without contraction. Light from both ends left them at the same
 // moment, so the eye sees the object as it was measured then.
 void TForm1::describeMoments()
 {
     QAction *equal = Button9->menu()->actions().at(1);
-    equal->setText(model::WorldContracts()
-                       ? translated(QT_TRANSLATE_NOOP(
-                             "Toolkit", "gleich lange gesehene Teile: gesehene Länge = L_K"))
-                       : translated(QT_TRANSLATE_NOOP(
-                             "Toolkit", "gleich lange gesehene Teile: gesehene Länge = L_0")));
+    const QString caption =
+        model::WorldContracts()
+            ? translated(
+                  QT_TRANSLATE_NOOP("Toolkit", "gleich lange gesehene Teile: gesehene Länge = L_K"))
+            : translated(
+                  QT_TRANSLATE_NOOP("Toolkit", "gleich lange gesehene Teile: gesehene Länge = L_0"));
+    if (MomentMenu::caption(equal) != caption)
+        MomentMenu::setCaption(equal, caption);
 }
 
 void TForm1::goToMoment(model::Moment moment)
@@ -226,7 +319,7 @@ void TForm1::goToMoment(model::Moment moment)
     model::UpdateApparentPosition(front);
     // A paused run goes on from here.
     run::StepCounter = front;
-    showPositionOnSlider(); // the nearest step, without moving the object again
-    describeSliders();
-    ShowState(); // the rows, the read-outs and the diagram of the exact moment
+    // The rows, the read-outs and the diagram of the exact moment, the position slider at the
+    // nearest step (without moving the object again).
+    ShowState();
 }

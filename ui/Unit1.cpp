@@ -49,7 +49,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandlers();
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });
-    FormCreate();
     // The info page is drawn in the program's language at its size on screen, once the window
     // is shown (drawInfoPage); screen readers get its words.
     Image3->setAccessibleName(ui::info::Translated(ui::info::Title()));
@@ -59,6 +58,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setUpSliders();
     setUpToolkit();
     setUpLesson();
+    FormCreate(); // after the set-ups: its ShowState writes the words they put in place
     // A style set on a widget is not passed on to its children: each control is given it.
     style_ = new platform::ZoomStyle(QStringLiteral("Fusion"), this);
     setStyle(style_);
@@ -170,31 +170,31 @@ bool TForm1::event(QEvent *event)
     return QWidget::event(event);
 }
 
+// The speed read-out (Edit7) follows with the caller's ShowState.
 void TForm1::SetSpeedFromSlider()
 {
     model::SetSpeed(ScrollBar2->value());
-    Edit7->setText(QString::fromStdString(model::FormatBeta(model::Beta)));
-    describeDiagram();
 }
 
+// The buttons ("Pause" shown) and the position slider follow with the caller's ShowState.
 void TForm1::ResetSimulation()
 {
     SetSpeedFromSlider();
-    showPauseState();
     model::PlaceAtStart();
-    showPositionOnSlider();
 }
 
-// The position slider's thumb shows where the object is, and its description says so. It is set
-// with the slider's signal blocked, so its own handler does not move the object again; while the
-// user holds the thumb, the thumb stays in the user's hand.
+// The position slider's thumb shows where the object is, and its description says so (from the
+// model, also while the user holds the thumb). The thumb is set with the slider's signal blocked,
+// so its own handler does not move the object again; while the user holds it, it stays in the
+// user's hand.
 void TForm1::showPositionOnSlider()
 {
-    if (ScrollBar1->isSliderDown())
-        return;
-    const QSignalBlocker quiet(ScrollBar1);
-    ScrollBar1->setValue(Round(model::RealFront * model::PositionStepsPerPixel));
-    describeSliders(); // the blocked signal would have told screen readers the new place
+    const int position = Round(model::RealFront * model::PositionStepsPerPixel);
+    if (!ScrollBar1->isSliderDown() && ScrollBar1->value() != position) {
+        const QSignalBlocker quiet(ScrollBar1);
+        ScrollBar1->setValue(position);
+    }
+    describeSliders();
 }
 
 // "Weiter" while the run is paused, "Pause" otherwise: never both, never neither.
@@ -216,9 +216,12 @@ void TForm1::LayoutViews()
 {
     const ui::ViewGeometry g = ui::ComputeViewGeometry(seenPlace());
     const qint64 picture = Image1->bitmap().cacheKey();
+    const ViewSettings settings{seenPlace(), answerHidden(), diagramShown(), model::ShownWorld};
     // Only what differs from what the views show is redone: during a run the real view moves
     // once per whole pixel, and the split view is cut afresh when its cut or picture changes.
-    const bool fresh = !viewsLaidOut_ || picture != shownPicture_;
+    // Another seen place, world, diagram or predict lays everything out afresh.
+    const bool fresh = !viewsLaidOut_ || picture != shownPicture_ || settings != shownSettings_;
+    shownSettings_ = settings;
     const ui::ViewGeometry shown = shownGeometry_;
     if (!fresh && g == shown)
         return;
@@ -305,15 +308,42 @@ bool TForm1::diagramShown() const
     return Button8->isChecked() && Panel4->isHidden();
 }
 
+// The one path from a change of state to the screen: every handler that changes the model, the
+// run's flags or a setting ends here. What moves with a run's step is done on every call (the
+// views, the position slider, the read-outs, the diagram's moving area); everything else that
+// follows the state (the words, labels, descriptions and what predict hides) is written from the
+// state on every call but a run's step, so a step stays cheap; the run's end and any handler that
+// runs in its event pump write them.
 void TForm1::ShowState(bool deferToFrame)
 {
+    if (!deferToFrame)
+        showAnswerHidden(); // first: the guides leave out the read-outs and names shown
     LayoutViews();
+    showPositionOnSlider();
     UpdateReadouts(deferToFrame);
     if (diagramShown())
         // painted with the next frame, from the model as it is then
         PaintBox1->update(PaintBox1->movingArea());
     if (!deferToFrame)
-        describeDiagram();
+        describeState();
+}
+
+// Everything but the moving views that shows the state, each written from the model, the run's
+// flags and the settings (the object, the world, the diagram, predict, the large text), and only
+// where it differs: the buttons, the speed read-out, the labels and menu captions that name the
+// world, the sliders' and the diagram's words, and the large texts' boxes. (What predict hides,
+// and what a screen reader hears of it, comes first in ShowState.)
+void TForm1::describeState()
+{
+    showPauseState();
+    const QString beta = QString::fromStdString(model::FormatBeta(model::Beta));
+    if (Edit7->text() != beta)
+        Edit7->setText(beta);
+    describeWorld();
+    describeMoments();
+    showRunLength();
+    describeDiagram();
+    layoutProjector();
 }
 
 // Cuts the picture of the real view at the observer line: the rear part goes to Image5, widened
@@ -380,7 +410,7 @@ void TForm1::chooseObject(const platform::Picture *store)
 {
     Image1->assign(*store);
     Image2->assign(*store);
-    LayoutViews();
+    ShowState();
 }
 
 void TForm1::RadioButton1Click() { chooseObject(Image4); }

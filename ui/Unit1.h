@@ -10,6 +10,7 @@
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "platform/zoomstyle.h"
+#include "ui/CommandLine.h"
 #include "ui/FormLayout.h"
 #include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
@@ -139,9 +140,12 @@ public:
     // Writes the read-out texts for the current state. With deferToFrame (the run loop's steps)
     // the fields take them when the window next paints, at most once per display frame.
     void UpdateReadouts(bool deferToFrame = false);
-    // Brings everything that shows the state in line with the model: the views, the read-outs
-    // and, while shown, the diagram with its guides and read-outs. With deferToFrame (the run
-    // loop's steps) what changes every step waits for the next display frame.
+    // Brings everything that shows the state in line with it: the views, the read-outs, the
+    // position slider, the diagram, and every label, caption and accessible description that
+    // follows the state. The one path from a change to the screen: every handler ends in it, and
+    // nothing else writes what it writes. With deferToFrame (the run loop's steps) only what
+    // moves is brought in line, the read-outs at the next display frame; the words wait for the
+    // next call without it (the run's end, or a handler in the run's event pump).
     void ShowState(bool deferToFrame = false);
     bool diagramShown() const; // "Lichtwege" pressed and the simulation in front
     ui::SeenPlace seenPlace() const; // where the seen row stands
@@ -236,14 +240,15 @@ private:
     QString runLength() const;
     void showRunLength();
     bool programKey(const QKeyEvent &key);
-    bool toolkitKey(const QKeyEvent &key);
+    bool keyAction(ui::KeyAction action);
+    static QString keyWords(std::initializer_list<ui::KeyAction> actions);
     void setUpToolkit();
     static void installAccessibleInterfaces();
     void setUpKeyHelp();
     void setUpLesson();
-    bool lessonKey(const QKeyEvent &key);
     void showAnswerHidden();
-    void describeAnswerHidden();
+    static QString answerHiddenInDiagram();
+    void describeState();
     void fitReadoutNames();
     bool markSeenBeyondPanel();
     void showReadoutNames();
@@ -277,6 +282,14 @@ private:
     ui::ViewGeometry shownGeometry_;
     qint64 shownPicture_ = 0; // cache key of the picture the views were laid out with
     bool viewsLaidOut_ = false;
+    // The settings the views were laid out for; a change lays them out afresh (LayoutViews).
+    struct ViewSettings {
+        ui::SeenPlace place = ui::SeenPlace::Pinned;
+        bool answerHidden = false, diagram = false;
+        model::World world = model::World::Relativistic;
+        bool operator==(const ViewSettings &) const = default;
+    };
+    ViewSettings shownSettings_;
     // A guide leaves out where a read-out or the model switch covers it: those are opaque and
     // above it, so it would not show there, and a guide that reached under them would make
     // them repaint each time it moves. Its first piece is Shape4 or Shape5, the others are here.

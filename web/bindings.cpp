@@ -278,29 +278,23 @@ std::vector<InfoBlock> infoColumn(bool right)
     return blocks;
 }
 
-// The key help's rows: the desktop's key table (ui::KeyTable) from the help text in the page's
-// language (translatedHelp: helpText() translated by the page's table). Leaves out the keys that
-// only a desktop window has, ending the program and its zoom, each with the lines that go on
-// from it; the rows of the German source and of the translation correspond one to one.
+// The key help's rows: the desktop's key table (ui::KeyTable) in the page's language (translate:
+// the page's tr for the context "CommandLine"). Leaves out the keys that only a desktop window
+// has, ending the program and its zoom, each with the lines that go on from it.
 struct KeyRow {
     std::string key, act;
     std::string sourceKey; // the key as the German source names it ("F11", "B"; "" going on)
 };
 
-std::vector<KeyRow> keyTable(std::string translatedHelp)
+std::vector<KeyRow> keyTable(emscripten::val translate)
 {
-    const std::vector<ui::KeyRow> source = ui::KeyTable(ui::HelpText());
-    const std::vector<ui::KeyRow> shown = ui::KeyTable(translatedHelp);
     std::vector<KeyRow> rows;
-    bool desktopOnly = false;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const std::string &key = i < source.size() && source.size() == shown.size()
-                                     ? source[i].key
-                                     : shown[i].key;
-        if (!key.empty())
-            desktopOnly = key == "Strg+Q" || key == "Strg+0";
-        if (!desktopOnly)
-            rows.push_back({shown[i].key, shown[i].act, key});
+    for (const ui::KeyRow &row : ui::KeyTable([&translate](const char *source) {
+             return translate(std::string(source)).as<std::string>();
+         })) {
+        if (row.action == ui::KeyAction::Quit || row.action == ui::KeyAction::Zoom)
+            continue;
+        rows.push_back({row.key, row.act, row.key.empty() ? std::string() : row.sourceKey});
     }
     return rows;
 }
@@ -404,7 +398,7 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     function("runLengthText", &runLengthText);
     function("runDurationMs", &runDurationMs);
     function("infoTitle", &infoTitle);
-    function("helpText", +[] { return std::string(ui::HelpText()); });
+    function("helpText", +[] { return ui::HelpText(); });
     function("keyTable", &keyTable);
     function("infoColumn", &infoColumn);
     function("infoApproachingLabel", +[] { return std::string(ui::info::ApproachingLabel()); });

@@ -60,7 +60,7 @@ declare module 'quorvanz-core' {
     runDurationMs(pace: number): number;
     infoTitle(): string;
     helpText(): string;
-    keyTable(translatedHelp: string): KeyRows;
+    keyTable(translate: (source: string) => string): KeyRows;
     infoColumn(right: boolean): InfoBlocks;
     infoApproachingLabel(): string;
     infoRecedingLabel(): string;

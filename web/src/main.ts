@@ -85,11 +85,6 @@ simulationButton.textContent = tr('FormLayout', 'Simulation');
 byId('world-label').textContent = tr('Keyboard', 'Modell');
 byId('light-paths-label').textContent = tr('FormLayout', 'Lichtwege');
 byId('seen-place-label').textContent = tr('FormLayout', 'Ort wie gesehen');
-startButton.setAttribute('aria-description', tr('Keyboard', 'Startet einen Lauf vom Start an. Taste S'));
-resetButton.setAttribute('aria-description', tr('Keyboard', 'Setzt das Objekt an den Start zurück. Taste R'));
-infoButton.setAttribute('aria-description', tr('Keyboard', 'Zeigt die Informationsseite. Taste I'));
-lightPaths.setAttribute('aria-description', tr('Keyboard', 'Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege. Taste L'));
-seenPlace.setAttribute('aria-description', tr('Keyboard', 'Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde. Taste O'));
 diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'der Weltstreifen des Objekts zwischen den Weltlinien seiner Enden, die Lichtwege zum Beobachter und die Emissionsereignisse, deren Licht er jetzt sieht')}`);
 tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .split('|')
@@ -99,13 +94,25 @@ tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
 // only a desktop window has. The key help lists it; the display's buttons take their captions
 // from the rows of their keys.
 const keyRows = (() => {
-  const list = core.keyTable(tr('CommandLine', core.helpText()));
+  const list = core.keyTable((source: string) => tr('CommandLine', source));
   const rows = [];
   for (let i = 0; i < list.size(); ++i) rows.push(list.get(i));
   list.delete();
   return rows;
 })();
 const keyAct = (sourceKey: string) => keyRows.find((r) => r.sourceKey === sourceKey)?.act ?? sourceKey;
+// The keys of a control, as the desktop's descriptions name them from the key table: "Taste S",
+// "Tasten 1, 2, 3" where each is one character, else as the table names them ("Strg+R").
+function keyWords(...sourceKeys: string[]): string {
+  const keys = sourceKeys.map((k) => keyRows.find((r) => r.sourceKey === k)?.key ?? k);
+  if (!keys.every((k) => [...k].length === 1)) return keys.join(', ');
+  return arg(keys.length === 1 ? tr('Keyboard', 'Taste %1') : tr('Keyboard', 'Tasten %1'), keys.join(', '));
+}
+startButton.setAttribute('aria-description', `${tr('Keyboard', 'Startet einen Lauf vom Start an.')} ${keyWords('S')}`);
+resetButton.setAttribute('aria-description', `${tr('Keyboard', 'Setzt das Objekt an den Start zurück.')} ${keyWords('R')}`);
+infoButton.setAttribute('aria-description', `${tr('Keyboard', 'Zeigt die Informationsseite.')} ${keyWords('I')}`);
+lightPaths.setAttribute('aria-description', `${tr('Keyboard', 'Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege.')} ${keyWords('L')}`);
+seenPlace.setAttribute('aria-description', `${tr('Keyboard', 'Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt wurde.')} ${keyWords('O')}`);
 function fillKeyHelp(): void {
   setRichText(byId('key-help-title'), tr('KeyHelp', 'Tastenhilfe'));
   byId('key-column').textContent = tr('KeyHelp', 'Taste');
@@ -136,12 +143,12 @@ function keyHelpLine(sourceKey: string): string {
 }
 keysButton.textContent = tr('Toolkit', 'Tasten');
 predictButton.textContent = tr('FormLayout', 'Vorhersage');
-predictButton.setAttribute('aria-description', tr('Lesson', 'Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder. Taste V'));
+predictButton.setAttribute('aria-description', `${tr('Lesson', 'Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder.')} ${keyWords('V')}`);
 resetAllButton.textContent = tr('FormLayout', 'Alles zurück');
-resetAllButton.setAttribute('aria-description', tr('Lesson', 'Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage. Strg+R'));
+resetAllButton.setAttribute('aria-description', `${tr('Lesson', 'Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage.')} ${keyWords('Strg+R')}`);
 worksheetButton.textContent = tr('Snapshot', 'Arbeitsblatt');
 worksheetButton.setAttribute('aria-description', keyHelpLine('Strg+Umschalt+S'));
-keysButton.setAttribute('aria-description', tr('Toolkit', 'Zeigt die Tasten des Programms. F1'));
+keysButton.setAttribute('aria-description', `${tr('Toolkit', 'Zeigt die Tasten des Programms.')} ${keyWords('F1, ?')}`);
 
 // The key moments, as the desktop's "Moment" menu has them (keys 1, 2, 3); key 2 names the seen
 // length of the world shown: L_K where the object contracts, L_0 without contraction.
@@ -162,7 +169,7 @@ const momentButtons = [0, 1, 2].map((i) => {
 function describeMoments(): void {
   momentButtons.forEach((button, i) => setRichText(button, `${i + 1}: ${momentName(i)}`));
 }
-byId('moments').setAttribute('aria-description', tr('Toolkit', 'Setzt das Objekt genau an einen Schlüsselmoment. Tasten 1, 2, 3'));
+byId('moments').setAttribute('aria-description', `${tr('Toolkit', 'Setzt das Objekt genau an einen Schlüsselmoment.')} ${keyWords('1', '2', '3')}`);
 
 // The read-outs with their names, as the desktop names them for screen readers.
 type Readout = { value: HTMLElement; shown: string };
@@ -298,8 +305,8 @@ function showPauseState(): void {
   const resume = run !== null && paused;
   pauseButton.textContent = resume ? tr('FormLayout', 'Weiter') : tr('FormLayout', 'Pause');
   pauseButton.setAttribute('aria-description', resume
-    ? tr('Keyboard', 'Setzt den angehaltenen Lauf fort. Taste P')
-    : tr('Keyboard', 'Hält den Lauf an. Taste P'));
+    ? `${tr('Keyboard', 'Setzt den angehaltenen Lauf fort.')} ${keyWords('P')}`
+    : `${tr('Keyboard', 'Hält den Lauf an.')} ${keyWords('P')}`);
   pauseButton.disabled = run === null;
 }
 
@@ -391,7 +398,7 @@ function showState(): void {
   if (diagramNote.textContent !== note) diagramNote.textContent = note;
   diagramNote.hidden = note === '' || answerHidden;
   if (answerHidden) {
-    diagram.setAttribute('aria-description', tr('Lesson', 'Vorhersage: Die gesehene Länge und die Emissionsereignisse sind verborgen. Taste V zeigt sie.'));
+    diagram.setAttribute('aria-description', arg(tr('Lesson', 'Vorhersage: Die gesehene Länge und die Emissionsereignisse sind verborgen. %1 zeigt sie.'), keyWords('V')));
   } else if (lightPaths.checked) {
     // What the diagram shows, for screen readers, as the desktop describes it.
     const measured = d.contracted
@@ -529,7 +536,7 @@ async function copyPicture(): Promise<void> {
 }
 saveButton.addEventListener('click', savePicture);
 saveButton.setAttribute('aria-description',
-  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert ein Bild für ein Arbeitsblatt'));
+  `${tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner.')} ${arg(tr('Toolkit', '%1; %2 kopiert sie; %3 speichert ein Bild für ein Arbeitsblatt'), keyWords('Strg+S'), keyWords('Strg+C'), keyWords('Strg+Umschalt+S'))}`);
 
 // Handlers.
 startButton.addEventListener('click', startRun);
@@ -608,7 +615,7 @@ function setAnswerHidden(hidden: boolean): void {
     r.value.parentElement!.hidden = hidden;
   showState();
   live.textContent = hidden
-    ? tr('Lesson', 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.')
+    ? arg(tr('Lesson', 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. %1 zeigt sie.'), keyWords('V'))
     : `${tr('Keyboard', 'gesehene Länge')}: ${core.readoutTexts().apparentLength}`;
 }
 predictButton.addEventListener('click', () => setAnswerHidden(!answerHidden));
