@@ -992,6 +992,33 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Bild der Darstellung herunterladen (PNG)</source>
+        <translation>download a picture of the display (PNG)</translation>
+    </message>
+    <message>
+        <source>Lädt die Darstellung als PNG-Bild herunter. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S lädt ein Bild für ein Arbeitsblatt herunter</source>
+        <translation>Downloads the display as a PNG picture. Ctrl+S; Ctrl+C copies it; Ctrl+Shift+S downloads a picture for a worksheet</translation>
+    </message>
+    <message>
+        <source>Vollbild ein und aus</source>
+        <translation>Full screen on and off</translation>
+    </message>
+    <message>
+        <source>Große Schrift für den Beamer ein und aus</source>
+        <translation>Large text for the projector on and off</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>keine grafische Anzeige gefunden. Starten Sie das Programm in einer grafischen Sitzung oder ohne Bildschirm mit: xvfb-run -a quorvanz</source>

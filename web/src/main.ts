@@ -82,7 +82,7 @@ startButton.textContent = tr('FormLayout', 'Start');
 resetButton.textContent = tr('FormLayout', 'Reset');
 infoButton.textContent = tr('FormLayout', 'Info');
 simulationButton.textContent = tr('FormLayout', 'Simulation');
-byId('world-label').textContent = tr('Keyboard', 'Modell');
+byId('world-label').textContent = tr('WebPage', 'Modell');
 byId('light-paths-label').textContent = tr('FormLayout', 'Lichtwege');
 byId('seen-place-label').textContent = tr('FormLayout', 'Ort wie gesehen');
 startButton.setAttribute('aria-description', tr('Keyboard', 'Startet einen Lauf vom Start an. Taste S'));
@@ -96,16 +96,18 @@ tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .forEach((name, i) => world.add(new Option(name, String(i))));
 
 // The desktop's key table (ui::KeyTable in the core) in the page's language, without the keys
-// only a desktop window has. The key help lists it; the display's buttons take their captions
-// from the rows of their keys.
+// only a desktop window has. The key help lists it, and the worksheet button's description is its
+// row.
 const keyRows = (() => {
   const list = core.keyTable(tr('CommandLine', core.helpText()));
   const rows = [];
   for (let i = 0; i < list.size(); ++i) rows.push(list.get(i));
   list.delete();
+  // The browser downloads a picture where the desktop saves it in the pictures folder.
+  const save = rows.find((r) => r.sourceKey === 'Strg+S');
+  if (save) save.act = tr('WebPage', 'Bild der Darstellung herunterladen (PNG)');
   return rows;
 })();
-const keyAct = (sourceKey: string) => keyRows.find((r) => r.sourceKey === sourceKey)?.act ?? sourceKey;
 function fillKeyHelp(): void {
   setRichText(byId('key-help-title'), tr('KeyHelp', 'Tastenhilfe'));
   byId('key-column').textContent = tr('KeyHelp', 'Taste');
@@ -124,8 +126,8 @@ function fillKeyHelp(): void {
   byId('key-help-close').textContent = tr('KeyHelp', 'F1, Escape oder ein Klick schließt diese Hilfe.');
 }
 fillKeyHelp();
-setRichText(fullScreenButton, keyAct('F11'));
-setRichText(largeButton, keyAct('B'));
+fullScreenButton.textContent = tr('WebPage', 'Vollbild ein und aus');
+largeButton.textContent = tr('WebPage', 'Große Schrift für den Beamer ein und aus');
 // A key's whole help line: its row and the rows that go on from it.
 function keyHelpLine(sourceKey: string): string {
   const first = keyRows.findIndex((r) => r.sourceKey === sourceKey);
@@ -139,7 +141,7 @@ predictButton.textContent = tr('FormLayout', 'Vorhersage');
 predictButton.setAttribute('aria-description', tr('Lesson', 'Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder. Taste V'));
 resetAllButton.textContent = tr('FormLayout', 'Alles zurück');
 resetAllButton.setAttribute('aria-description', tr('Lesson', 'Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage. Strg+R'));
-worksheetButton.textContent = tr('Snapshot', 'Arbeitsblatt');
+worksheetButton.textContent = tr('WebPage', 'Arbeitsblatt');
 worksheetButton.setAttribute('aria-description', keyHelpLine('Strg+Umschalt+S'));
 keysButton.setAttribute('aria-description', tr('Toolkit', 'Zeigt die Tasten des Programms. F1'));
 
@@ -529,7 +531,7 @@ async function copyPicture(): Promise<void> {
 }
 saveButton.addEventListener('click', savePicture);
 saveButton.setAttribute('aria-description',
-  tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S speichert ein Bild für ein Arbeitsblatt'));
+  tr('WebPage', 'Lädt die Darstellung als PNG-Bild herunter. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S lädt ein Bild für ein Arbeitsblatt herunter'));
 
 // Handlers.
 startButton.addEventListener('click', startRun);

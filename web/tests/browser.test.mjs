@@ -58,14 +58,17 @@ after(async () => {
 });
 
 // A page with every request and every console error recorded; the test fails on any error.
-// Every call of requestAnimationFrame is counted in window.frameRequests.
+// Every call of requestAnimationFrame is counted in window.frameRequests, every frame callback
+// that runs in window.frameCallbacks.
 async function open(url, options = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
   const page = await context.newPage();
   await page.addInitScript(() => {
     const request = window.requestAnimationFrame.bind(window);
     window.frameRequests = 0;
-    window.requestAnimationFrame = (callback) => (++window.frameRequests, request(callback));
+    window.frameCallbacks = 0;
+    window.requestAnimationFrame = (callback) => (++window.frameRequests,
+      request((now) => (++window.frameCallbacks, callback(now))));
   });
   const problems = [];
   const requests = [];
@@ -94,6 +97,12 @@ function emission(realX, beta, world) {
     if (f(mid) > 0) lo = mid; else hi = mid;
   }
   return { x: measured - beta * lo, ct: lo };
+}
+
+// Nearest integer, ties to the even one, as the desktop rounds pixel places.
+function roundHalfEven(x) {
+  const r = Math.round(x);
+  return Math.abs(x % 1) === 0.5 && r % 2 !== 0 ? r - 1 : r;
 }
 
 async function setState(page, s) {
@@ -175,8 +184,10 @@ test('read-outs, seen ends and emission events match the native core and the lig
         assert.ok(Math.abs(y - (34 + e.ct / 3) * k) <= 1, `${what}: ${name} y ${y}`);
       }
       // The seen row: at the seen place both ends where their light left; pinned, the seen
-      // length from the front end while approaching and from the rear end once receding. (The
-      // pinned split view cuts the picture at the rounded rear end, which is the desktop's.)
+      // length from the front end while approaching and from the rear end once receding; pinned
+      // while passing, the picture is cut where the upper row's rounded rear end leaves the part
+      // left of the observer line, and each part stands against the line as far out as the light
+      // cone puts the object's point at that distance from the observer.
       for (const asSeen of [true, false]) {
         await page.setChecked('#seen-place', asSeen);
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -187,7 +198,11 @@ test('read-outs, seen ends and emission events match the native core and the lig
         if (asSeen) expected = [rear.x, front.x];
         else if (s.front <= ObserverX) expected = [s.front - seenLength, s.front];
         else if (s.front - 125 > ObserverX) expected = [s.front - 125, s.front - 125 + seenLength];
-        else continue;
+        else {
+          const cut = ObserverX - roundHalfEven(s.front - 125);
+          expected = [emission(ObserverX - cut, beta, s.world).x,
+            emission(ObserverX + 125 - cut, beta, s.world).x];
+        }
         assert.ok(Math.abs(Number(r.seenLeft) - expected[0] * kr) <= 1,
           `${what} ${asSeen ? 'seen place' : 'pinned'}: rear ${r.seenLeft}, light cone ${expected[0] * kr}`);
         assert.ok(Math.abs(Number(r.seenRight) - expected[1] * kr) <= 1,
@@ -276,15 +291,22 @@ test('a page at rest and a paused run ask for no frame; a hidden tab pauses the 
   assert.equal(await framesIn(1000), 0, 'paused');
   await page.click('#pause'); // Weiter
   assert.ok(await framesIn(300) > 0, 'the run goes on');
-  // What the browser does when the tab goes to the background (headless chromium has no
-  // background tab of its own): document.hidden and a visibilitychange event.
+  // What the browser does when the tab goes to the background: document.hidden and a
+  // visibilitychange event. Chromium here keeps every page visible (another page or tab brought
+  // to the front, the window minimised, headless or under Xvfb, focus emulation off, the page
+  // frozen and woken by CDP's Page.setWebLifecycleState), so the test says it for the browser.
   await page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
     document.dispatchEvent(new Event('visibilitychange'));
   });
   assert.equal(await text(page, 'pause'), 'Weiter');
   await page.waitForTimeout(100);
-  assert.equal(await framesIn(1000), 0, 'hidden');
+  const place = await page.inputValue('#position');
+  const callbacks = await page.evaluate(() => window.frameCallbacks);
+  assert.equal(await framesIn(1000), 0, 'hidden: no frame asked for');
+  assert.equal(await page.evaluate(() => window.frameCallbacks), callbacks, 'hidden: no frame drawn');
+  assert.equal(await page.inputValue('#position'), place, 'hidden: the run stands still');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -449,7 +471,7 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   }));
   const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   assert.equal(await text(page, 'fullscreen'), 'Vollbild ein und aus');
-  assert.equal(await text(page, 'large'), 'große Schrift für den Beamer ein und aus');
+  assert.equal(await text(page, 'large'), 'Große Schrift für den Beamer ein und aus');
   const small = await capitalHeights(page);
   assert.ok(small.every(([, h]) => h >= 10), JSON.stringify(small));
   await page.check('#light-paths');
@@ -481,9 +503,10 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   await context.close();
 });
 
-test('the key help: F1, ? and its button show the desktop\'s key table in the page\'s language; any key or a click closes it', async () => {
-  for (const [language, header, row] of [['de', 'Taste', ['F11', 'Vollbild ein und aus']],
-    ['en', 'Key', ['F11', 'full screen on and off']]]) {
+test('the key help: F1, ? and its button show the desktop\'s key table in the page\'s language, pictures as downloads; any key or a click closes it', async () => {
+  for (const [language, header, row, download, worksheet] of [
+    ['de', 'Taste', ['F11', 'Vollbild ein und aus'], ['Strg+S', 'Bild der Darstellung herunterladen (PNG)'], 'Arbeitsblatt'],
+    ['en', 'Key', ['F11', 'full screen on and off'], ['Ctrl+S', 'download a picture of the display (PNG)'], 'Worksheet']]) {
     const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
     const body = page.locator('body');
     const open_ = () => page.evaluate(() => document.getElementById('key-help').open);
@@ -492,6 +515,15 @@ test('the key help: F1, ? and its button show the desktop\'s key table in the pa
     const rows = await page.$$eval('#key-table tbody tr', (trs) => trs.map((r) => [...r.cells].map((c) => c.innerText)));
     assert.equal(await page.locator('#key-column').innerText(), header);
     assert.ok(rows.some(([k, a]) => k === row[0] && a === row[1]), `${language}: ${JSON.stringify(rows)}`);
+    // The browser downloads pictures: no line sends them to a pictures folder.
+    assert.ok(rows.some(([k, a]) => k === download[0] && a === download[1]), `${language}: ${JSON.stringify(rows)}`);
+    assert.ok(!rows.some(([, a]) => /Bilder-Ordner|pictures folder/.test(a)), `${language}: a pictures folder`);
+    assert.doesNotMatch(await page.getAttribute('#save', 'aria-description'), /Bilder-Ordner|pictures folder/);
+    // Every caption of the control panel starts with a capital (or a key moment's number).
+    assert.equal(await text(page, 'worksheet'), worksheet);
+    const lower = await page.$$eval('#controls button, #controls label', (es) =>
+      es.map((e) => e.innerText.trim()).filter((t) => t && !/^[\p{Lu}0-9]/u.test(t)));
+    assert.deepEqual(lower, [], language);
     for (const desktopOnly of ['Strg+Q', 'Ctrl+Q', 'Strg+0', 'Ctrl+0'])
       assert.ok(!rows.some(([k]) => k === desktopOnly), `${language}: ${desktopOnly} is the desktop's only`);
     assert.ok(rows.length >= 20, `${rows.length} rows`);
