@@ -1017,6 +1017,14 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>Modell</source>
         <translation>Model</translation>
     </message>
+    <message>
+        <source>Bedienfeld</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>Zeigt oder verbirgt das Bedienfeld, das die große Schrift zusammenlegt; die Tasten wirken immer</source>
+        <translation>Shows or hides the control panel, which large text folds away; the keys always act</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -7,6 +7,7 @@ import type { Core, RunPacing } from 'quorvanz-core';
 import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } from './i18n';
 import { formulaElement } from './mathml';
 import { drawDiagram, drawRows, loadPictures, Pictures, PrintColours } from './draw';
+import { fitLayout } from './layout';
 import './style.css';
 
 const PanelDesignWidth = 1000; // the rows' design width, as in draw.ts
@@ -555,8 +556,14 @@ world.addEventListener('change', () => {
 });
 // Showing the diagram puts the seen row where the light left, so that the guides meet its ends,
 // as on the desktop; it can be turned off again.
+// The diagram's panel and the panel of its read-outs and its check box are shown together.
+function showDiagramPanels(): void {
+  const shown = lightPaths.checked && byId('info').hidden !== false;
+  byId('diagram-panel').hidden = !shown;
+  byId('diagram-side').hidden = !shown;
+}
 function showDiagram(): void {
-  byId('diagram-panel').hidden = !lightPaths.checked;
+  showDiagramPanels();
   if (lightPaths.checked) seenPlace.checked = true;
   showState();
 }
@@ -566,11 +573,24 @@ function showInfo(shown: boolean): void {
   byId('info').hidden = !shown;
   byId('simulation').hidden = shown;
   byId('controls').hidden = shown;
+  showDiagramPanels();
   (shown ? simulationButton : infoButton).focus();
 }
 infoButton.addEventListener('click', () => showInfo(true));
 simulationButton.addEventListener('click', () => showInfo(false));
 new ResizeObserver(() => requestDraw()).observe(rows);
+// The page fits the window again whenever the window or what the page shows changes size; in
+// the next frame, after the browser has laid out the change.
+let fitRequest = 0;
+function requestFit(): void {
+  if (!fitRequest)
+    fitRequest = requestAnimationFrame(() => {
+      fitRequest = 0;
+      fitLayout(byId('app'), byId('simulation'));
+    });
+}
+new ResizeObserver(requestFit).observe(document.body);
+window.addEventListener('resize', requestFit);
 matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', requestDraw);
 
 // Full screen by the Fullscreen API (F11 and the button; Escape leaves it, as the browser does).
@@ -585,10 +605,21 @@ function applyLarge(): void {
   const full = document.fullscreenElement !== null;
   const on = largeWanted ?? full;
   document.documentElement.classList.toggle('large', on);
+  setControlsOpen(document.documentElement.classList.contains('controls-open'));
   largeButton.setAttribute('aria-pressed', String(on));
   fullScreenButton.setAttribute('aria-pressed', String(full));
   requestDraw();
 }
+// The control panel folded in large text: its button unfolds and folds it again.
+const controlsFold = byId<HTMLButtonElement>('controls-fold');
+controlsFold.textContent = tr('WebPage', 'Bedienfeld');
+controlsFold.setAttribute('aria-description', tr('WebPage', 'Zeigt oder verbirgt das Bedienfeld, das die große Schrift zusammenlegt; die Tasten wirken immer'));
+function setControlsOpen(open: boolean): void {
+  document.documentElement.classList.toggle('controls-open', open);
+  controlsFold.setAttribute('aria-expanded', String(open || !document.documentElement.classList.contains('large')));
+}
+controlsFold.addEventListener('click', () =>
+  setControlsOpen(!document.documentElement.classList.contains('controls-open')));
 function toggleLarge(): void {
   largeWanted = !document.documentElement.classList.contains('large');
   applyLarge();
@@ -630,8 +661,9 @@ function resetAll(): void {
   describeMoments();
   seenPlace.checked = seenPlace.defaultChecked;
   lightPaths.checked = lightPaths.defaultChecked;
-  byId('diagram-panel').hidden = !lightPaths.checked;
+  showDiagramPanels();
   largeWanted = null;
+  document.documentElement.classList.remove('controls-open');
   applyLarge();
   setAnswerHidden(false);
   core.start(Number(speed.value));
