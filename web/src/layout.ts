@@ -6,28 +6,26 @@
 // panel or under the diagram, wherever that lets the rows be wider. Widths are CSS px.
 
 // The narrowest rows in CSS px: their labels stay legible (a capital of 8 px and more at the
-// rows' design size); in large text, labels of 40 px stay inside their rows.
+// rows' design size); in large text, labels of 40 px stay short enough beside the pictures.
 const NarrowestPanel = 580;
-const NarrowestLargePanel = 1000;
+const NarrowestLargePanel = 1400;
 // Where the diagram's read-outs go: a class of the page (style.css).
 const Arrangements = ['', 'side-left'];
 
 let fitting = false;
 
-function fits(): boolean {
-  const root = document.documentElement;
-  return root.scrollHeight <= window.innerHeight && root.scrollWidth <= window.innerWidth;
-}
+const fitsAcross = () => document.documentElement.scrollWidth <= window.innerWidth;
+const fitsWindow = () => fitsAcross() && document.documentElement.scrollHeight <= window.innerHeight;
 
 function setWidth(page: HTMLElement, width: number): void {
   page.style.setProperty('--sim-width', `${Math.floor(width)}px`);
 }
 
-// The widest panel in [narrowest, widest] that lets the page fit, by halving the interval: the
+// The widest panel in [narrowest, widest] with which the page fits, by halving the interval: the
 // page grows with the panel's width, in height (the canvases keep their proportions, and a
 // narrower control panel wraps into more lines) and in width (the control panel keeps its
 // minimum width beside it). 0 where not even the narrowest fits.
-function widestFitting(page: HTMLElement, narrowest: number, widest: number): number {
+function widestFitting(page: HTMLElement, narrowest: number, widest: number, fits: () => boolean): number {
   setWidth(page, widest);
   if (fits()) return widest;
   setWidth(page, narrowest);
@@ -43,24 +41,36 @@ function widestFitting(page: HTMLElement, narrowest: number, widest: number): nu
   return lo;
 }
 
-// Lays the page out to fit the window: of the arrangements, the one that lets the rows be widest;
-// where none fits, the first at its narrowest, and the page scrolls.
+// Lays the page out to fit the window: of the arrangements, the one that lets the rows be widest.
+// Where none fits, the page scrolls down: the panels one under the other are as wide as the
+// window; side by side, the rows are as wide as they may be up to their narrowest, in the
+// arrangement that is the least high.
 export function fitLayout(page: HTMLElement, simulation: HTMLElement): void {
   if (fitting || simulation.hidden) return;
   fitting = true;
   const large = document.documentElement.classList.contains('large');
   const widest = window.innerWidth;
   const narrowest = Math.min(widest, large ? NarrowestLargePanel : NarrowestPanel);
-  let best = { arrangement: Arrangements[0], width: 0 };
+  let best = { arrangement: Arrangements[0], width: 0, height: Infinity };
   for (const arrangement of Arrangements) {
     page.className = arrangement;
-    const width = widestFitting(page, narrowest, widest);
-    if (width > best.width) best = { arrangement, width };
+    const width = widestFitting(page, narrowest, widest, fitsWindow);
+    if (width > best.width) best = { arrangement, width, height: 0 };
+  }
+  if (best.width === 0) {
+    for (const arrangement of Arrangements) {
+      page.className = arrangement;
+      if (getComputedStyle(page).gridTemplateColumns.split(' ').length < 2) {
+        best = { arrangement, width: widest, height: 0 };
+        break;
+      }
+      const width = widestFitting(page, 1, narrowest, fitsAcross);
+      setWidth(page, width);
+      const height = document.documentElement.scrollHeight;
+      if (width > 0 && height < best.height) best = { arrangement, width, height };
+    }
   }
   page.className = best.arrangement;
-  // Where nothing fits, the panels one under the other are as wide as the window (the page
-  // scrolls down), side by side the rows at their narrowest.
-  const stacked = getComputedStyle(page).gridTemplateColumns.split(' ').length < 2;
-  setWidth(page, best.width || (stacked ? widest : narrowest));
+  setWidth(page, best.width || narrowest);
   fitting = false;
 }

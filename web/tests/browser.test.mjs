@@ -530,7 +530,8 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   assert.ok(small.every(([, h]) => h >= 10), JSON.stringify(small));
   await page.check('#light-paths');
   await page.locator('body').press('F11');
-  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.waitForFunction(() => document.fullscreenElement !== null
+    && document.querySelector('#fullscreen').getAttribute('aria-pressed') === 'true');
   await settle();
   assert.deepEqual(await state(), { full: true, large: true, fullPressed: 'true', largePressed: 'true' });
   // Large text folds the control panel; its button unfolds it, and its captions are large too.
@@ -547,7 +548,9 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   assert.ok(overflow <= 0, `${overflow} px cut off at the right`);
   await page.locator('body').press('F11');
-  await page.waitForFunction(() => document.fullscreenElement === null);
+  // The page follows its fullscreenchange event, which comes after the element is cleared.
+  await page.waitForFunction(() => document.fullscreenElement === null
+    && document.querySelector('#fullscreen').getAttribute('aria-pressed') === 'false');
   assert.deepEqual(await state(), { full: false, large: false, fullPressed: 'false', largePressed: 'false' });
   // B chooses large text without full screen; then full screen keeps what B chose.
   await page.locator('body').press('b');
