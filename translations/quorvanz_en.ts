@@ -1166,6 +1166,41 @@ Options:
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Bild der Darstellung herunterladen (PNG)</source>
+        <translation>download a picture of the display (PNG)</translation>
+    </message>
+    <message>
+        <source>Lädt die Darstellung als PNG-Bild herunter. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S lädt ein Bild für ein Arbeitsblatt herunter</source>
+        <translation>Downloads the display as a PNG picture. Ctrl+S; Ctrl+C copies it; Ctrl+Shift+S downloads a picture for a worksheet</translation>
+    </message>
+    <message>
+        <source>Vollbild ein und aus</source>
+        <translation>Full screen on and off</translation>
+    </message>
+    <message>
+        <source>Große Schrift für den Beamer ein und aus</source>
+        <translation>Large text for the projector on and off</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Bedienfeld</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>Zeigt oder verbirgt das Bedienfeld, das die große Schrift zusammenlegt; die Tasten wirken immer</source>
+        <translation>Shows or hides the control panel, which large text folds away; the keys always act</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>keine grafische Anzeige gefunden. Starten Sie das Programm in einer grafischen Sitzung oder ohne Bildschirm mit: xvfb-run -a quorvanz</source>

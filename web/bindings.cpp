@@ -28,6 +28,28 @@ namespace {
 
 namespace d = ui::diagram;
 
+// The page's own words, where the browser differs from the desktop: a picture is a download,
+// not a file in the pictures folder; full screen, large text, the worksheet, the model and the
+// folded control panel of large text have controls of their own, whose captions start with a capital as the others do. The page looks
+// them up by context and German text (web/src/i18n.ts); lupdate finds them here and keeps them
+// in translations/quorvanz_en.ts with the desktop's.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+[[maybe_unused]] constexpr const char *PageWords[] = {
+    QT_TRANSLATE_NOOP("WebPage", "Arbeitsblatt"),
+    QT_TRANSLATE_NOOP("WebPage", "Modell"),
+    QT_TRANSLATE_NOOP("WebPage", "Bedienfeld"),
+    QT_TRANSLATE_NOOP("WebPage", "Zeigt oder verbirgt das Bedienfeld, das die große Schrift "
+                                 "zusammenlegt; die Tasten wirken immer"),
+    QT_TRANSLATE_NOOP("WebPage", "Vollbild ein und aus"),
+    QT_TRANSLATE_NOOP("WebPage", "Große Schrift für den Beamer ein und aus"),
+    QT_TRANSLATE_NOOP("WebPage", "Bild der Darstellung herunterladen (PNG)"),
+    QT_TRANSLATE_NOOP("WebPage", "Lädt die Darstellung als PNG-Bild herunter. Strg+S; Strg+C "
+                                 "kopiert sie; Strg+Umschalt+S lädt ein Bild für ein Arbeitsblatt "
+                                 "herunter"),
+};
+
 constexpr model::World Worlds[] = {model::World::Relativistic, model::World::NoContraction,
                                    model::World::InstantLight};
 

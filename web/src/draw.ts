@@ -293,6 +293,7 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   ctx.fillRect(0, nowY, W, 1);
   const nowFont = labelFont(k, large, LabelFont - 4);
   ctx.font = `${nowFont}px sans-serif`;
+  ctx.fillStyle = c.text; // in the text's colour, as the desktop writes it: black on paper
   ctx.fillText(labels.now, 8, nowY - (large ? 3 : 4));
   ctx.fillStyle = c.light;
   const left = Math.max(0, Math.min(W, g.seenRear));

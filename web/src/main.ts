@@ -7,6 +7,7 @@ import type { Core, RunPacing } from 'quorvanz-core';
 import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } from './i18n';
 import { formulaElement } from './mathml';
 import { drawDiagram, drawRows, loadPictures, Pictures, PrintColours } from './draw';
+import { fitLayout } from './layout';
 import './style.css';
 
 const PanelDesignWidth = 1000; // the rows' design width, as in draw.ts
@@ -82,7 +83,7 @@ startButton.textContent = tr('FormLayout', 'Start');
 resetButton.textContent = tr('FormLayout', 'Reset');
 infoButton.textContent = tr('FormLayout', 'Info');
 simulationButton.textContent = tr('FormLayout', 'Simulation');
-byId('world-label').textContent = tr('Keyboard', 'Modell');
+byId('world-label').textContent = tr('WebPage', 'Modell');
 byId('light-paths-label').textContent = tr('FormLayout', 'Lichtwege');
 byId('seen-place-label').textContent = tr('FormLayout', 'Ort wie gesehen');
 diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${tr('Keyboard', 'der Weltstreifen des Objekts zwischen den Weltlinien seiner Enden, die Lichtwege zum Beobachter und die Emissionsereignisse, deren Licht er jetzt sieht')}`);
@@ -91,16 +92,18 @@ tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .forEach((name, i) => world.add(new Option(name, String(i))));
 
 // The desktop's key table (ui::KeyTable in the core) in the page's language, without the keys
-// only a desktop window has. The key help lists it; the display's buttons take their captions
-// from the rows of their keys.
+// only a desktop window has. The key help lists it, and the worksheet button's description is its
+// row.
 const keyRows = (() => {
   const list = core.keyTable((source: string) => tr('CommandLine', source));
   const rows = [];
   for (let i = 0; i < list.size(); ++i) rows.push(list.get(i));
   list.delete();
+  // The browser downloads a picture where the desktop saves it in the pictures folder.
+  const save = rows.find((r) => r.sourceKey === 'Strg+S');
+  if (save) save.act = tr('WebPage', 'Bild der Darstellung herunterladen (PNG)');
   return rows;
 })();
-const keyAct = (sourceKey: string) => keyRows.find((r) => r.sourceKey === sourceKey)?.act ?? sourceKey;
 // The keys of a control, as the desktop's descriptions name them from the key table: "Taste S",
 // "Tasten 1, 2, 3" where each is one character, else as the table names them ("Strg+R").
 function keyWords(...sourceKeys: string[]): string {
@@ -131,8 +134,8 @@ function fillKeyHelp(): void {
   byId('key-help-close').textContent = tr('KeyHelp', 'F1, Escape oder ein Klick schließt diese Hilfe.');
 }
 fillKeyHelp();
-setRichText(fullScreenButton, keyAct('F11'));
-setRichText(largeButton, keyAct('B'));
+fullScreenButton.textContent = tr('WebPage', 'Vollbild ein und aus');
+largeButton.textContent = tr('WebPage', 'Große Schrift für den Beamer ein und aus');
 // A key's whole help line: its row and the rows that go on from it.
 function keyHelpLine(sourceKey: string): string {
   const first = keyRows.findIndex((r) => r.sourceKey === sourceKey);
@@ -146,7 +149,7 @@ predictButton.textContent = tr('FormLayout', 'Vorhersage');
 predictButton.setAttribute('aria-description', `${tr('Lesson', 'Verbirgt die gesehene Reihe, bis die Klasse ihre Vorhersage gemacht hat, und zeigt sie wieder.')} ${keyWords('V')}`);
 resetAllButton.textContent = tr('FormLayout', 'Alles zurück');
 resetAllButton.setAttribute('aria-description', `${tr('Lesson', 'Stellt alles wie beim Start des Programms: Objekt, v/c, Tempo, Ort, Modell, Ort wie gesehen, Lichtwege, große Schrift und Vorhersage.')} ${keyWords('Strg+R')}`);
-worksheetButton.textContent = tr('Snapshot', 'Arbeitsblatt');
+worksheetButton.textContent = tr('WebPage', 'Arbeitsblatt');
 worksheetButton.setAttribute('aria-description', keyHelpLine('Strg+Umschalt+S'));
 keysButton.setAttribute('aria-description', `${tr('Toolkit', 'Zeigt die Tasten des Programms.')} ${keyWords('F1, ?')}`);
 
@@ -536,7 +539,7 @@ async function copyPicture(): Promise<void> {
 }
 saveButton.addEventListener('click', savePicture);
 saveButton.setAttribute('aria-description',
-  `${tr('Toolkit', 'Speichert die Darstellung als PNG-Bild im Bilder-Ordner.')} ${arg(tr('Toolkit', '%1; %2 kopiert sie; %3 speichert ein Bild für ein Arbeitsblatt'), keyWords('Strg+S'), keyWords('Strg+C'), keyWords('Strg+Umschalt+S'))}`);
+  tr('WebPage', 'Lädt die Darstellung als PNG-Bild herunter. Strg+S; Strg+C kopiert sie; Strg+Umschalt+S lädt ein Bild für ein Arbeitsblatt herunter'));
 
 // Handlers.
 startButton.addEventListener('click', startRun);
@@ -560,8 +563,14 @@ world.addEventListener('change', () => {
 });
 // Showing the diagram puts the seen row where the light left, so that the guides meet its ends,
 // as on the desktop; it can be turned off again.
+// The diagram's panel and the panel of its read-outs and its check box are shown together.
+function showDiagramPanels(): void {
+  const shown = lightPaths.checked && byId('info').hidden !== false;
+  byId('diagram-panel').hidden = !shown;
+  byId('diagram-side').hidden = !shown;
+}
 function showDiagram(): void {
-  byId('diagram-panel').hidden = !lightPaths.checked;
+  showDiagramPanels();
   if (lightPaths.checked) seenPlace.checked = true;
   showState();
 }
@@ -571,11 +580,24 @@ function showInfo(shown: boolean): void {
   byId('info').hidden = !shown;
   byId('simulation').hidden = shown;
   byId('controls').hidden = shown;
+  showDiagramPanels();
   (shown ? simulationButton : infoButton).focus();
 }
 infoButton.addEventListener('click', () => showInfo(true));
 simulationButton.addEventListener('click', () => showInfo(false));
 new ResizeObserver(() => requestDraw()).observe(rows);
+// The page fits the window again whenever the window or what the page shows changes size; in
+// the next frame, after the browser has laid out the change.
+let fitRequest = 0;
+function requestFit(): void {
+  if (!fitRequest)
+    fitRequest = requestAnimationFrame(() => {
+      fitRequest = 0;
+      fitLayout(byId('app'), byId('simulation'));
+    });
+}
+new ResizeObserver(requestFit).observe(document.body);
+window.addEventListener('resize', requestFit);
 matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', requestDraw);
 
 // Full screen by the Fullscreen API (F11 and the button; Escape leaves it, as the browser does).
@@ -590,10 +612,21 @@ function applyLarge(): void {
   const full = document.fullscreenElement !== null;
   const on = largeWanted ?? full;
   document.documentElement.classList.toggle('large', on);
+  setControlsOpen(document.documentElement.classList.contains('controls-open'));
   largeButton.setAttribute('aria-pressed', String(on));
   fullScreenButton.setAttribute('aria-pressed', String(full));
   requestDraw();
 }
+// The control panel folded in large text: its button unfolds and folds it again.
+const controlsFold = byId<HTMLButtonElement>('controls-fold');
+controlsFold.textContent = tr('WebPage', 'Bedienfeld');
+controlsFold.setAttribute('aria-description', tr('WebPage', 'Zeigt oder verbirgt das Bedienfeld, das die große Schrift zusammenlegt; die Tasten wirken immer'));
+function setControlsOpen(open: boolean): void {
+  document.documentElement.classList.toggle('controls-open', open);
+  controlsFold.setAttribute('aria-expanded', String(open || !document.documentElement.classList.contains('large')));
+}
+controlsFold.addEventListener('click', () =>
+  setControlsOpen(!document.documentElement.classList.contains('controls-open')));
 function toggleLarge(): void {
   largeWanted = !document.documentElement.classList.contains('large');
   applyLarge();
@@ -635,8 +668,9 @@ function resetAll(): void {
   describeMoments();
   seenPlace.checked = seenPlace.defaultChecked;
   lightPaths.checked = lightPaths.defaultChecked;
-  byId('diagram-panel').hidden = !lightPaths.checked;
+  showDiagramPanels();
   largeWanted = null;
+  document.documentElement.classList.remove('controls-open');
   applyLarge();
   setAnswerHidden(false);
   core.start(Number(speed.value));

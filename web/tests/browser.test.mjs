@@ -58,14 +58,17 @@ after(async () => {
 });
 
 // A page with every request and every console error recorded; the test fails on any error.
-// Every call of requestAnimationFrame is counted in window.frameRequests.
+// Every call of requestAnimationFrame is counted in window.frameRequests, every frame callback
+// that runs in window.frameCallbacks.
 async function open(url, options = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
   const page = await context.newPage();
   await page.addInitScript(() => {
     const request = window.requestAnimationFrame.bind(window);
     window.frameRequests = 0;
-    window.requestAnimationFrame = (callback) => (++window.frameRequests, request(callback));
+    window.frameCallbacks = 0;
+    window.requestAnimationFrame = (callback) => (++window.frameRequests,
+      request((now) => (++window.frameCallbacks, callback(now))));
   });
   const problems = [];
   const requests = [];
@@ -94,6 +97,12 @@ function emission(realX, beta, world) {
     if (f(mid) > 0) lo = mid; else hi = mid;
   }
   return { x: measured - beta * lo, ct: lo };
+}
+
+// Nearest integer, ties to the even one, as the desktop rounds pixel places.
+function roundHalfEven(x) {
+  const r = Math.round(x);
+  return Math.abs(x % 1) === 0.5 && r % 2 !== 0 ? r - 1 : r;
 }
 
 async function setState(page, s) {
@@ -175,8 +184,10 @@ test('read-outs, seen ends and emission events match the native core and the lig
         assert.ok(Math.abs(y - (34 + e.ct / 3) * k) <= 1, `${what}: ${name} y ${y}`);
       }
       // The seen row: at the seen place both ends where their light left; pinned, the seen
-      // length from the front end while approaching and from the rear end once receding. (The
-      // pinned split view cuts the picture at the rounded rear end, which is the desktop's.)
+      // length from the front end while approaching and from the rear end once receding; pinned
+      // while passing, the picture is cut where the upper row's rounded rear end leaves the part
+      // left of the observer line, and each part stands against the line as far out as the light
+      // cone puts the object's point at that distance from the observer.
       for (const asSeen of [true, false]) {
         await page.setChecked('#seen-place', asSeen);
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -187,7 +198,11 @@ test('read-outs, seen ends and emission events match the native core and the lig
         if (asSeen) expected = [rear.x, front.x];
         else if (s.front <= ObserverX) expected = [s.front - seenLength, s.front];
         else if (s.front - 125 > ObserverX) expected = [s.front - 125, s.front - 125 + seenLength];
-        else continue;
+        else {
+          const cut = ObserverX - roundHalfEven(s.front - 125);
+          expected = [emission(ObserverX - cut, beta, s.world).x,
+            emission(ObserverX + 125 - cut, beta, s.world).x];
+        }
         assert.ok(Math.abs(Number(r.seenLeft) - expected[0] * kr) <= 1,
           `${what} ${asSeen ? 'seen place' : 'pinned'}: rear ${r.seenLeft}, light cone ${expected[0] * kr}`);
         assert.ok(Math.abs(Number(r.seenRight) - expected[1] * kr) <= 1,
@@ -276,15 +291,22 @@ test('a page at rest and a paused run ask for no frame; a hidden tab pauses the 
   assert.equal(await framesIn(1000), 0, 'paused');
   await page.click('#pause'); // Weiter
   assert.ok(await framesIn(300) > 0, 'the run goes on');
-  // What the browser does when the tab goes to the background (headless chromium has no
-  // background tab of its own): document.hidden and a visibilitychange event.
+  // What the browser does when the tab goes to the background: document.hidden and a
+  // visibilitychange event. Chromium here keeps every page visible (another page or tab brought
+  // to the front, the window minimised, headless or under Xvfb, focus emulation off, the page
+  // frozen and woken by CDP's Page.setWebLifecycleState), so the test says it for the browser.
   await page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
     document.dispatchEvent(new Event('visibilitychange'));
   });
   assert.equal(await text(page, 'pause'), 'Weiter');
   await page.waitForTimeout(100);
-  assert.equal(await framesIn(1000), 0, 'hidden');
+  const place = await page.inputValue('#position');
+  const callbacks = await page.evaluate(() => window.frameCallbacks);
+  assert.equal(await framesIn(1000), 0, 'hidden: no frame asked for');
+  assert.equal(await page.evaluate(() => window.frameCallbacks), callbacks, 'hidden: no frame drawn');
+  assert.equal(await page.inputValue('#position'), place, 'hidden: the run stands still');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -382,35 +404,88 @@ test('the info page: the desktop\'s words, its four formulas typeset in MathML',
   }
 });
 
-test('from a 1024 × 768 tablet to a 3840 × 2160 board, in landscape and portrait: nothing cut off, nothing on top of another, canvases at the device\'s pixels', async () => {
-  const screens = [[1024, 768, 2], [768, 1024, 2], [1366, 768, 1], [1920, 1080, 1], [3840, 2160, 1]];
-  for (const [width, height, scale] of screens) {
-    const { context, page, problems } = await open(`${origin}/index.html?lang=de`,
-      { viewport: { width, height }, deviceScaleFactor: scale });
-    await page.check('#light-paths');
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const layout = await page.evaluate(() => {
-      const box = (id) => document.getElementById(id).getBoundingClientRect();
-      const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-      const panels = ['rows', 'readouts', 'diagram', 'controls'].map(box);
-      const pairs = [];
-      for (let i = 0; i < panels.length; ++i)
-        for (let j = i + 1; j < panels.length; ++j) if (overlaps(panels[i], panels[j])) pairs.push([i, j]);
-      const rows = document.getElementById('rows');
-      return {
-        overflow: document.documentElement.scrollWidth - window.innerWidth,
-        pairs,
-        crisp: rows.width === Math.round(rows.clientWidth * devicePixelRatio),
-        rowsWidth: box('rows').width,
-      };
-    });
-    const what = `${width} × ${height} at ${scale}`;
-    assert.ok(layout.overflow <= 0, `${what}: ${layout.overflow} px cut off at the right`);
-    assert.deepEqual(layout.pairs, [], `${what}: panels on top of each other`);
-    assert.ok(layout.crisp, `${what}: the rows' canvas is not at the device's pixels`);
-    assert.ok(layout.rowsWidth >= width * 0.6, `${what}: the rows fill ${layout.rowsWidth} px only`);
-    assert.deepEqual(problems, []);
-    await context.close();
+// What a screen shows of the page: every visible box (controls, labels, read-outs' names and
+// values, canvases) inside the window, none on top of another, every target at least 44 CSS px.
+async function screenLayout(page) {
+  return page.evaluate(() => {
+    const visible = (e) => e.getClientRects().length > 0 && !e.closest('.visually-hidden, dialog');
+    const boxes = [...document.querySelectorAll('#app button, #app select, #app input[type=range], ' +
+      '#app label, #app canvas, #app dt, #app dd, #app output, #app .value, #app .note, #app legend')]
+      .filter(visible);
+    const name = (e) => e.id || `${e.tagName.toLowerCase()} "${e.textContent.trim().slice(0, 24)}"`;
+    const root = document.documentElement;
+    const cut = boxes.map((e) => [e, e.getBoundingClientRect()])
+      .filter(([, r]) => r.left < -0.5 || r.top < -0.5 || r.right > window.innerWidth + 0.5
+        || r.bottom > window.innerHeight + 0.5)
+      .map(([e, r]) => `${name(e)} at ${Math.round(r.left)},${Math.round(r.top)}–${Math.round(r.right)},${Math.round(r.bottom)}`);
+    const overlapping = [];
+    for (let i = 0; i < boxes.length; ++i)
+      for (let j = i + 1; j < boxes.length; ++j) {
+        const [a, b] = [boxes[i], boxes[j]];
+        if (a.contains(b) || b.contains(a)) continue;
+        const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
+        const w = Math.min(p.right, q.right) - Math.max(p.left, q.left);
+        const h = Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top);
+        if (w > 0.5 && h > 0.5) overlapping.push(`${name(a)} / ${name(b)}`);
+      }
+    const small = [...document.querySelectorAll('#app button, #app select, #app input[type=range], #app label:has(input)')]
+      .filter(visible).map((e) => [e, e.getBoundingClientRect()])
+      .filter(([, r]) => r.width < 44 || r.height < 44)
+      .map(([e, r]) => `${name(e)}: ${r.width} × ${r.height}`);
+    const rows = document.getElementById('rows');
+    return {
+      scroll: [root.scrollWidth - window.innerWidth, root.scrollHeight - window.innerHeight],
+      cut, overlapping, small,
+      crisp: rows.width === Math.round(rows.clientWidth * devicePixelRatio),
+      rowsWidth: rows.getBoundingClientRect().width,
+      bottom: document.getElementById('app').getBoundingClientRect().bottom,
+    };
+  });
+}
+
+test('from a 1024 × 768 tablet to a 3840 × 2160 board: the page fits the screen, nothing cut off, nothing on top of another, every target 44 px, canvases at the device\'s pixels', async () => {
+  // Portrait with the diagram, and large text with the diagram on 1920 × 1080, are taller than
+  // the screen: there the page scrolls down, and only that.
+  const screens = [
+    [1024, 768, 2, false, false], [1024, 768, 2, false, true],
+    [1366, 768, 1, false, false], [1366, 768, 1, false, true],
+    [1920, 1080, 1, false, false], [1920, 1080, 1, false, true],
+    [1920, 1080, 1, true, false], [1920, 1080, 1, true, true, 'scrolls'],
+    [3840, 2160, 1, false, false], [3840, 2160, 1, false, true],
+    [3840, 2160, 1, true, false], [3840, 2160, 1, true, true],
+    [768, 1024, 2, false, false], [768, 1024, 2, false, true, 'scrolls'],
+  ];
+  for (const language of ['de', 'en']) {
+    for (const [width, height, scale, large, withDiagram, scrolls] of screens) {
+      const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`,
+        { viewport: { width, height }, deviceScaleFactor: scale });
+      if (withDiagram) await page.check('#light-paths');
+      if (large) await page.locator('body').press('b');
+      // The page fits itself in the frames after a change; the rows redraw in the one after.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(r)))));
+      const layout = await screenLayout(page);
+      const what = `${language} ${width} × ${height}${large ? ' large text' : ''}${withDiagram ? ' with the diagram' : ''}`;
+      console.log(`${what}: rows ${Math.round(layout.rowsWidth)} px wide, page ${layout.scroll[1] + height} px high`);
+      assert.ok(layout.scroll[0] <= 0, `${what}: ${layout.scroll[0]} px cut off at the right`);
+      if (!scrolls) {
+        assert.ok(layout.scroll[1] <= 0, `${what}: scrolls ${layout.scroll[1]} px down`);
+        assert.deepEqual(layout.cut, [], `${what}: cut off by the window`);
+        // It fills the screen: the rows as wide as the page allows, or the page as high as the window.
+        assert.ok(layout.bottom >= height * 0.95 || layout.rowsWidth >= width * 0.6,
+          `${what}: the rows ${layout.rowsWidth} px wide, the page ends at ${layout.bottom} px`);
+      } else {
+        assert.ok(layout.scroll[1] > 0, `${what}: fits now; it need not scroll`);
+      }
+      assert.deepEqual(layout.overlapping, [], `${what}: on top of another`);
+      assert.deepEqual(layout.small, [], `${what}: targets under 44 px`);
+      assert.ok(layout.crisp, `${what}: the rows' canvas is not at the device's pixels`);
+      // Legible: capitals of 8 px everywhere, of 28 px in large text.
+      const least = large ? 28 : 8;
+      const under = (await capitalHeights(page)).filter(([, h]) => h < least).map(([n, h]) => `${n}: ${h.toFixed(1)}`);
+      assert.deepEqual(under, [], `${what}: capitals under ${least} px`);
+      assert.deepEqual(problems, []);
+      await context.close();
+    }
   }
 });
 
@@ -425,7 +500,8 @@ async function capitalHeights(page) {
       return ctx.measureText('E').actualBoundingBoxAscent;
     };
     const shown = (e) => e.offsetParent !== null && e.textContent.trim() !== '';
-    const selector = '#simulation dt, #simulation dd, #simulation label, #diagram-note, #controls label, ' +
+    const selector = '#simulation dt, #simulation dd, #simulation label, #diagram-side dt, #diagram-side dd, ' +
+      '#diagram-side label, #diagram-note, #controls label, ' +
       '#controls button, #controls output, #controls .value, #controls select';
     const texts = [...document.querySelectorAll(selector)].filter(shown).map((e) => {
       const s = getComputedStyle(e);
@@ -449,14 +525,21 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   }));
   const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   assert.equal(await text(page, 'fullscreen'), 'Vollbild ein und aus');
-  assert.equal(await text(page, 'large'), 'große Schrift für den Beamer ein und aus');
+  assert.equal(await text(page, 'large'), 'Große Schrift für den Beamer ein und aus');
   const small = await capitalHeights(page);
   assert.ok(small.every(([, h]) => h >= 10), JSON.stringify(small));
   await page.check('#light-paths');
   await page.locator('body').press('F11');
-  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.waitForFunction(() => document.fullscreenElement !== null
+    && document.querySelector('#fullscreen').getAttribute('aria-pressed') === 'true');
   await settle();
   assert.deepEqual(await state(), { full: true, large: true, fullPressed: 'true', largePressed: 'true' });
+  // Large text folds the control panel; its button unfolds it, and its captions are large too.
+  assert.equal(await page.isVisible('#start'), false, 'the control panel folded');
+  assert.equal(await page.getAttribute('#controls-fold', 'aria-expanded'), 'false');
+  await page.click('#controls-fold');
+  assert.equal(await page.isVisible('#start'), true, 'the control panel unfolded');
+  assert.equal(await page.getAttribute('#controls-fold', 'aria-expanded'), 'true');
   const large = await capitalHeights(page);
   assert.ok(large.length > 30, `${large.length} texts measured`);
   console.log('large text, smallest capitals:', large.map(([, h]) => h).sort((a, b) => a - b).slice(0, 3).map((h) => h.toFixed(1)).join(', '), 'of', large.length);
@@ -465,7 +548,9 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   assert.ok(overflow <= 0, `${overflow} px cut off at the right`);
   await page.locator('body').press('F11');
-  await page.waitForFunction(() => document.fullscreenElement === null);
+  // The page follows its fullscreenchange event, which comes after the element is cleared.
+  await page.waitForFunction(() => document.fullscreenElement === null
+    && document.querySelector('#fullscreen').getAttribute('aria-pressed') === 'false');
   assert.deepEqual(await state(), { full: false, large: false, fullPressed: 'false', largePressed: 'false' });
   // B chooses large text without full screen; then full screen keeps what B chose.
   await page.locator('body').press('b');
@@ -481,9 +566,10 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   await context.close();
 });
 
-test('the key help: F1, ? and its button show the desktop\'s key table in the page\'s language; any key or a click closes it', async () => {
-  for (const [language, header, row] of [['de', 'Taste', ['F11', 'Vollbild ein und aus']],
-    ['en', 'Key', ['F11', 'full screen on and off']]]) {
+test('the key help: F1, ? and its button show the desktop\'s key table in the page\'s language, pictures as downloads; any key or a click closes it', async () => {
+  for (const [language, header, row, download, worksheet] of [
+    ['de', 'Taste', ['F11', 'Vollbild ein und aus'], ['Strg+S', 'Bild der Darstellung herunterladen (PNG)'], 'Arbeitsblatt'],
+    ['en', 'Key', ['F11', 'full screen on and off'], ['Ctrl+S', 'download a picture of the display (PNG)'], 'Worksheet']]) {
     const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
     const body = page.locator('body');
     const open_ = () => page.evaluate(() => document.getElementById('key-help').open);
@@ -492,6 +578,15 @@ test('the key help: F1, ? and its button show the desktop\'s key table in the pa
     const rows = await page.$$eval('#key-table tbody tr', (trs) => trs.map((r) => [...r.cells].map((c) => c.innerText)));
     assert.equal(await page.locator('#key-column').innerText(), header);
     assert.ok(rows.some(([k, a]) => k === row[0] && a === row[1]), `${language}: ${JSON.stringify(rows)}`);
+    // The browser downloads pictures: no line sends them to a pictures folder.
+    assert.ok(rows.some(([k, a]) => k === download[0] && a === download[1]), `${language}: ${JSON.stringify(rows)}`);
+    assert.ok(!rows.some(([, a]) => /Bilder-Ordner|pictures folder/.test(a)), `${language}: a pictures folder`);
+    assert.doesNotMatch(await page.getAttribute('#save', 'aria-description'), /Bilder-Ordner|pictures folder/);
+    // Every caption of the control panel starts with a capital (or a key moment's number).
+    assert.equal(await text(page, 'worksheet'), worksheet);
+    const lower = await page.$$eval('#controls button, #controls label', (es) =>
+      es.map((e) => e.innerText.trim()).filter((t) => t && !/^[\p{Lu}0-9]/u.test(t)));
+    assert.deepEqual(lower, [], language);
     for (const desktopOnly of ['Strg+Q', 'Ctrl+Q', 'Strg+0', 'Ctrl+0'])
       assert.ok(!rows.some(([k]) => k === desktopOnly), `${language}: ${desktopOnly} is the desktop's only`);
     assert.ok(rows.length >= 20, `${rows.length} rows`);
@@ -594,6 +689,7 @@ test('reset all (Ctrl+R and its button): every setting as the page started, with
     lightPaths: document.getElementById('light-paths').checked,
     seenPlace: document.getElementById('seen-place').checked,
     large: document.documentElement.classList.contains('large'),
+    controlsOpen: document.documentElement.classList.contains('controls-open'),
     predict: document.getElementById('predict').getAttribute('aria-pressed'),
     seen: document.getElementById('readout-seen').innerText,
   }));
@@ -613,7 +709,10 @@ test('reset all (Ctrl+R and its button): every setting as the page started, with
     await body.press('v');
     assert.notDeepEqual(await settings(), start);
     if (press) await body.press(press);
-    else await page.click(control);
+    else {
+      await page.click('#controls-fold'); // large text folds the control panel
+      await page.click(control);
+    }
     assert.deepEqual(await settings(), start, press ?? control);
     assert.equal(await page.evaluate(() => window.notReloaded), true, 'the page was not reloaded');
   }
@@ -625,7 +724,8 @@ test('reset all (Ctrl+R and its button): every setting as the page started, with
 test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diagram on white, dark lines and text, as a PNG', async () => {
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
   await page.check('#light-paths');
-  const read = async (download) => page.evaluate(async (data) => {
+  const rows = await page.locator('#rows').evaluate((c) => c.height);
+  const read = async (download) => page.evaluate(async ([data, rowsHeight]) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -646,15 +746,21 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
       if (r === 160 && g === 80 && b === 0) ++observer;
       if (r < 60 && g < 60 && b < 60) ++dark;
     }
-    return { white: white / (pixels.length / 4), grey, observer, dark, width: c.width, height: c.height };
-  }, readFileSync(await download.path()).toString('base64'));
+    // The diagram's "now" label (left of the plot, just above the now line, 34 design px down):
+    // its darkest ink, black text on paper as all the picture's text.
+    const f = c.width / 1000;
+    let nowInk = 255;
+    for (let y = Math.round(rowsHeight + 16 * f); y < Math.round(rowsHeight + 32 * f); ++y)
+      for (let x = Math.round(8 * f); x < Math.round(60 * f); ++x) nowInk = Math.min(nowInk, pixels[(y * c.width + x) * 4]);
+    return { white: white / (pixels.length / 4), grey, observer, dark, nowInk, width: c.width, height: c.height };
+  }, [readFileSync(await download.path()).toString('base64'), rows]);
   const [byKey] = await Promise.all([page.waitForEvent('download'), page.locator('body').press('Control+Shift+S')]);
   assert.match(byKey.suggestedFilename(), /Arbeitsblatt\.png$/);
   const picture = await read(byKey);
   assert.ok(picture.white > 0.7, JSON.stringify(picture));
   assert.ok(picture.grey < 4, `no panel grey: a run of ${picture.grey} px`);
   assert.ok(picture.observer > 200 && picture.dark > 2000, JSON.stringify(picture));
-  const rows = await page.locator('#rows').evaluate((c) => c.height);
+  assert.ok(picture.nowInk < 60, `the diagram's "now" in grey ${picture.nowInk}, not black`);
   const diagram = await page.locator('#diagram').evaluate((c) => c.height);
   assert.ok(picture.height > rows + diagram, 'the rows and the diagram');
   const [byButton] = await Promise.all([page.waitForEvent('download'), page.click('#worksheet')]);
