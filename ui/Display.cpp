@@ -11,6 +11,7 @@
 #include "ui/DiagramLayout.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/ProjectorLayout.h"
 #include "ui/Zoom.h"
 
 #include <QResizeEvent>
@@ -142,11 +143,14 @@ void TForm1::zoomControls()
 void TForm1::layoutPanels()
 {
     const bool diagram = diagramShown();
+    placeDiagramPanel(); // in the projector mode, in the control panel's place
     const QRect table = designRects_.value(Panel5);
     QRect controls = designRects_.value(Panel2);
     controls.moveTop(diagram ? table.top() + ui::diagram::Height + ui::diagram::Gap : table.top());
     designRects_.insert(Panel2, controls);
     designHeight_ = ui::DesignHeight + (diagram ? ui::diagram::Height + ui::diagram::Gap : 0);
+    if (diagram && projector_)
+        designHeight_ = ui::projector::DiagramDesignHeight;
     // The key help covers the whole design area within its margins, the diagram too.
     QRect help = designRects_.value(Panel6);
     help.setHeight(designHeight_ - 2 * help.top());

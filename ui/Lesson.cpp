@@ -188,12 +188,16 @@ void TForm1::fitReadoutNames()
     showReadoutNames();
 }
 
-// The names stand beside the read-outs of the fixed layout; the projector mode's large read-outs
-// stand in rows of their own, and while the answer is hidden the seen row's names go with it.
+// The names stand beside the read-outs, and while the answer is hidden the seen row's names go
+// with it.
 void TForm1::showReadoutNames()
 {
-    for (QLabel *name : {restLengthName, restLeftName, restRightName})
+    // The projector mode names the read-outs centred on the observer line in large text; the
+    // others stand in a row whose label names it.
+    for (QLabel *name : {restLeftName, restRightName})
         name->setVisible(!projector_);
-    for (QLabel *name : {seenLeftName, seenRightName, seenLengthName})
+    restLengthName->setVisible(true);
+    for (QLabel *name : {seenLeftName, seenRightName})
         name->setVisible(!projector_ && !answerHidden());
+    seenLengthName->setVisible(!answerHidden());
 }

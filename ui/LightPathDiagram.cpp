@@ -42,6 +42,10 @@ const QColor WorldStrip(0xff, 0xff, 0xff, 48);
 const QColor Measured(0xb8, 0xf5, 0xb8);
 const QColor Text(0xff, 0xff, 0xff);
 const QColor NowLine(0xc8, 0xc8, 0xc8);
+// On a projector the world strip is near black: 3.3 : 1 against the panel's grey, so that it is
+// seen from the back of a classroom, and the light, the observer and the world lines stand out
+// on it.
+const QColor LargeWorldStrip(0x10, 0x10, 0x10);
 
 // The same for a worksheet printed on white: dark, in the same hues.
 struct Colours {
@@ -191,6 +195,15 @@ void LightPathDiagram::setAnswerHidden(bool hidden)
     update();
 }
 
+void LightPathDiagram::setProjectorPanel(const std::optional<projector::DiagramPanel> &panel)
+{
+    if (panel.has_value() == panel_.has_value() && (!panel || panel->height == panel_->height))
+        return;
+    panel_ = panel;
+    stripOver_ = QColor(); // the strip's colour differs
+    update();
+}
+
 void LightPathDiagram::setPrintColours(bool on)
 {
     printColours_ = on;
@@ -199,7 +212,8 @@ void LightPathDiagram::setPrintColours(bool on)
 QRect LightPathDiagram::movingArea() const
 {
     const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
-    const ScreenSpan y = ToScreen(k_, origin_.y(), origin_.y(), d::PlotBottom + 1);
+    const ScreenSpan y = ToScreen(k_, origin_.y(), origin_.y(),
+                                  panel_ ? panel_->controls[0].top : d::PlotBottom + 1);
     return QRect(x.start, y.start, x.length, y.length);
 }
 
@@ -213,7 +227,9 @@ void LightPathDiagram::fillWorldStrip(QPainter &p, QLineF rear, QLineF front, co
     if (panel.color() != stripOver_) {
         QImage blend(1, 1, QImage::Format_ARGB32_Premultiplied);
         blend.fill(panel.color());
-        QPainter(&blend).fillRect(blend.rect(), printColours_ ? ForPrint.worldStrip : WorldStrip);
+        QPainter(&blend).fillRect(blend.rect(), printColours_ ? ForPrint.worldStrip
+                                                : panel_         ? LargeWorldStrip
+                                                                 : WorldStrip);
         stripOver_ = panel.color();
         stripColour_ = blend.pixelColor(0, 0);
     }
@@ -244,7 +260,21 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
     auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
     auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
-    auto P = [&](const d::Point &p) { return QPointF(X(p.x), Y(p.y)); };
+    const bool large = panel_.has_value();
+    // The rows: the diagram's own layout, or the projector's, whose plot shows the same ct in
+    // fewer rows.
+    const int seenY = large ? panel_->seenRow.top + panel_->seenRow.height / 2 : d::SeenRowY;
+    const int tick = large ? panel_->lineHeight / 4 : 5; // the seen length's end ticks, each way
+    const int measuredHeight = large ? panel_->lineHeight / 3 : d::MeasuredHeight;
+    const int measuredTop =
+        large ? panel_->measuredRow.top + (panel_->lineHeight - measuredHeight) / 2 : d::MeasuredTop;
+    const int nowY = large ? panel_->nowY : d::NowY;
+    const int plotBottom = large ? panel_->plotBottom : d::PlotBottom;
+    auto plotY = [&](double y) {
+        return large ? projector::PlotY(*panel_, y, d::NowY, d::PlotDepth) : y;
+    };
+
+    auto P = [&](const d::Point &p) { return QPointF(X(p.x), Y(plotY(p.y))); };
     // A rectangle of whole design pixels, as the controls are placed.
     auto R = [&](int x, int y, int w, int h) {
         const ScreenSpan sx = ToScreen(k, origin_.x(), origin_.x() + x, w);
@@ -263,6 +293,14 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         return QRect(wide.start, column.top(), wide.length, column.height());
     };
 
+    const bool whole = event->rect().contains(rect());
+    if (whole)
+        drawnTexts_.clear();
+    auto record = [&](const QString &text, QRectF box) {
+        if (whole)
+            drawnTexts_.push_back({text, box.toAlignedRect()});
+    };
+
     const d::Scene s = d::ComputeScene();
     const model::ReadoutTextSet texts = model::ReadoutTexts();
 
@@ -270,8 +308,11 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const QWidget *panel = parentWidget() ? parentWidget() : this;
     const QBrush panelColour = panel->palette().brush(panel->backgroundRole());
     p.fillRect(event->rect(), panelColour);
+    // On a projector every text is as large as the rows' large read-outs.
+    const int designFont = large ? projector::FontPixels(projector::DiagramDesignHeight)
+                                 : DefaultFontPixels;
     QFont small(QString::fromLatin1(FontFamily));
-    small.setPixelSize(FontPixels(k, DefaultFontPixels));
+    small.setPixelSize(FontPixels(k, designFont));
     QFont bold = small;
     bold.setBold(true);
     p.setFont(small);
@@ -279,14 +320,14 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
 
     // The plot: from "now" down into the past, clipped to the panel's width. "now" over the
     // world strip, and light that arrives at once over "now", along it.
-    const QRect plot(R(0, d::NowY - 2, d::Width, d::PlotDepth + 2));
+    const QRect plot(R(0, nowY - 2, d::Width, plotBottom - nowY + 2));
     p.save();
     p.setClipRect(plot);
     fillWorldStrip(p, QLineF(P(s.rearWorldLine.from), P(s.rearWorldLine.to)),
                    QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)), panelColour);
-    p.fillRect(R(0, d::NowY, d::Width, 1), NowLine);
+    p.fillRect(R(0, nowY, d::Width, 1), NowLine);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(WorldLine, line));
+    p.setPen(QPen(WorldLine, large ? lightLine : line)); // bold on a projector, too
     p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
     p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));
     p.setPen(QPen(Light, lightLine));
@@ -295,38 +336,89 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.restore();
 
     // The observer's world line continuing the observer line of the rows.
+    const int observer = static_cast<int>(model::ObserverX);
+    const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
+    const bool guides = !answerHidden_;
+    // On a projector each text keeps off the columns of the observer and the guides.
+    std::vector<projector::Interval> columns{{observer - 2, observer + 3}};
+    for (int x : {rear, front})
+        if (guides && x >= 0 && x < d::Width)
+            columns.push_back({x - 2, x + 3});
+    // The box of a row of large text, on screen.
+    auto rowBox = [&](double left, double width, const projector::Box &row) {
+        return QRectF(left, Y(row.top), width, Y(row.top + row.height) - Y(row.top));
+    };
+    // The baseline that puts a text in the middle of its row.
+    auto rowBaseline = [&](const projector::Box &row, const QFontMetricsF &m) {
+        const double top = Y(row.top), height = Y(row.top + row.height) - top;
+        return std::round(top + (height - m.height()) / 2 + m.ascent());
+    };
+    auto designWidth = [&](double screen) { return int(std::ceil(screen / k)); };
+
     p.setPen(Text);
     const QString now = translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt"));
-    plainTexts_->get(small, now).draw(p, QPointF(X(4), Y(d::NowY - 3)));
-    const int observer = static_cast<int>(model::ObserverX);
-    p.fillRect(lightColumn(R(observer, 0, 1, d::PlotBottom)), Observer);
+    const int mRear = platform::Round(s.measuredRear), mFront = platform::Round(s.measuredFront);
+    if (!large) {
+        plainTexts_->get(small, now).draw(p, QPointF(X(4), Y(d::NowY - 3)));
+    } else {
+        // In the measured object's row, at the left where it is free.
+        const LaidOut &laidOut = plainTexts_->get(small, now);
+        std::vector<projector::Interval> obstacles = columns;
+        obstacles.push_back({mRear, mFront});
+        const int left = projector::LabelLeft(designWidth(laidOut.width), {0, 0}, obstacles.data(),
+                                              int(obstacles.size()), 4, d::Width, 4);
+        laidOut.draw(p, QPointF(X(left), rowBaseline(panel_->measuredRow, QFontMetricsF(small))));
+        record(now, rowBox(X(left), laidOut.width, panel_->measuredRow));
+        columns.push_back({left, left + designWidth(laidOut.width)});
+    }
+    p.fillRect(lightColumn(R(observer, 0, 1, plotBottom)), Observer);
 
-    // The time axis along the right edge: ct ago in px, every TickCt.
+    // The time axis along the right edge: ct ago in px, every TickCt. On a projector the numbers
+    // stand a line apart, on the panel's colour, wherever the light line from "now" leaves them
+    // free.
+    double lastBottom = Y(nowY) + 1;
     for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
-        const int y = platform::Round(d::YOfCtAgo(ct));
+        const int y = platform::Round(plotY(d::YOfCtAgo(ct)));
         p.fillRect(R(d::Width - 8, y, 8, 1), NowLine);
         const LaidOut &label = plainTexts_->get(small, QString::number(ct));
-        label.draw(p, QPointF(X(d::Width - 11) - qRound(label.width), Y(y + 4))); // whole pixels
+        if (!large) {
+            label.draw(p, QPointF(X(d::Width - 11) - qRound(label.width), Y(y + 4))); // whole pixels
+            continue;
+        }
+        const double height = Y(panel_->lineHeight) - Y(0);
+        const QRectF box(X(d::Width - 11) - qRound(label.width) - 2, Y(y) - height / 2,
+                         qRound(label.width) + 4, height);
+        // The light line from "now" to the right runs at x = observer + ct.
+        const double ctTop = (box.top() - Y(nowY)) / (Y(plotBottom) - Y(nowY)) * d::PlotCt;
+        const double ctBottom = (box.bottom() - Y(nowY)) / (Y(plotBottom) - Y(nowY)) * d::PlotCt;
+        const bool light = model::WorldDelaysLight() && X(observer + ctBottom) >= box.left()
+                           && X(observer + ctTop) <= box.right();
+        if (box.top() < lastBottom || box.bottom() > Y(panel_->controls[0].top) || light)
+            continue;
+        lastBottom = box.bottom();
+        p.fillRect(box, panelColour);
+        label.draw(p, QPointF(box.left() + 2, std::round(box.top() + (height - QFontMetricsF(small).height()) / 2
+                                                          + QFontMetricsF(small).ascent())));
+        record(QString::number(ct), box);
     }
 
     // The emission events with their guides up to the rows, and the seen length between them.
-    const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
     for (const auto &[event, onPlot, x] : {std::tuple{s.rearEvent, s.rearOnPlot, rear},
                                            std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
         if (answerHidden_ || x < 0 || x >= d::Width)
             continue;
-        const int bottom = onPlot ? platform::Round(event.y) : d::PlotBottom;
+        const int bottom = onPlot ? platform::Round(plotY(event.y)) : plotBottom;
         p.fillRect(R(x, 0, 1, bottom), Light);
         // Bold only below the seen length's tick, which keeps the seen length's exact ends.
-        if (boldLines_ && bottom > d::SeenRowY + 6)
-            p.fillRect(lightColumn(R(x, d::SeenRowY + 6, 1, bottom - d::SeenRowY - 6)), Light);
+        if (boldLines_ && bottom > seenY + tick + 1)
+            p.fillRect(lightColumn(R(x, seenY + tick + 1, 1, bottom - seenY - tick - 1)), Light);
         if (onPlot) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(Qt::black, std::max(1.0, k)));
             p.setBrush(Light);
-            const double r = 4 * k;
-            p.drawEllipse(QPointF(X(x + 0.5), Y(event.y)), r, r);
+            const double r = (large ? 6 : 4) * k;
+            p.drawEllipse(QPointF(X(x + 0.5), Y(plotY(event.y))), r, r);
             p.restore();
         }
     }
@@ -335,41 +427,82 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const int seenLeft = std::clamp(rear, 0, d::Width);
     const int seenRight = std::clamp(front + 1, 0, d::Width);
     if (seenRight > seenLeft && !answerHidden_)
-        p.fillRect(R(seenLeft, d::SeenRowY, seenRight - seenLeft, 1), Light);
+        p.fillRect(R(seenLeft, seenY, seenRight - seenLeft, 1), Light);
     for (int x : {rear, front})
         if (x >= 0 && x < d::Width && !answerHidden_)
-            p.fillRect(R(x, d::SeenRowY - 5, 1, 11), Light);
+            p.fillRect(R(x, seenY - tick, 1, 2 * tick + 1), Light);
 
     // The object as measured now: both ends at the same moment, L_K apart.
-    const int mRear = platform::Round(s.measuredRear), mFront = platform::Round(s.measuredFront);
-    p.fillRect(R(mRear, d::MeasuredTop, mFront - mRear, d::MeasuredHeight), Measured);
+    p.fillRect(R(mRear, measuredTop, mFront - mRear, measuredHeight), Measured);
 
-    // Labels beside their segments: right of the segment where there is room, else left of it.
+    // Labels beside their segments: right of the segment where there is room, else left of it
+    // (on a projector: else where their row is free).
     p.setFont(bold);
-    auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c) {
+    auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c,
+                     const projector::Box *row) {
         const LaidOut &laidOut = boldTexts_->get(bold, text);
         const double w = laidOut.width;
+        p.setPen(c);
+        if (row) {
+            const int at = projector::LabelLeft(designWidth(w), {left, right}, columns.data(),
+                                                int(columns.size()), 4, d::Width - 4, 8);
+            laidOut.draw(p, QPointF(X(at), rowBaseline(*row, QFontMetricsF(bold))));
+            record(text, rowBox(X(at), w, *row));
+            return;
+        }
         double x = X(std::max(right, 0) + 6);
         if (x + w > X(d::Width - 40))
             x = X(std::min(left, d::Width) - 6) - w;
         x = std::max(x, X(40));
-        p.setPen(c);
         laidOut.draw(p, QPointF(x, Y(baseline)));
     };
     if (!answerHidden_)
     label(translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gesehen: %1"))
               .arg(fromStd(texts.apparentLength)),
-          rear, front, d::SeenRowY + 5, LightText);
+          rear, front, d::SeenRowY + 5, LightText, large ? &panel_->seenRow : nullptr);
     // Measured, the object is L_K long, or its rest length L_0 in a world without contraction.
     const QString measured =
         fromStd(model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent));
     label(model::WorldContracts()
               ? translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_K: %1")).arg(measured)
               : translated(QT_TRANSLATE_NOOP("LightPathDiagram", "gemessen L_0: %1")).arg(measured),
-          mRear, mFront, d::MeasuredTop + d::MeasuredHeight - 1, Measured);
+          mRear, mFront, d::MeasuredTop + d::MeasuredHeight - 1, Measured,
+          large ? &panel_->measuredRow : nullptr);
 
     // The legend: what each line is, and which row is which. A step of a run repaints only the
     // moving area above it.
+    if (large) {
+        if (event->rect().bottom() < Y(panel_->legend.top))
+            return;
+        // One row: each line's colour and its name.
+        p.setFont(small);
+        const QFontMetricsF m(small);
+        const double baseline = rowBaseline(panel_->legend, m);
+        const double middle = baseline - m.capHeight() / 2;
+        double x = X(8);
+        const struct {
+            QColor colour;
+            double height; // the swatch's, in design pixels
+            const char *words;
+        } items[] = {
+            {Observer, 3, QT_TRANSLATE_NOOP("LightPathDiagram", "Beobachter")},
+            {stripColour_, 12, QT_TRANSLATE_NOOP("LightPathDiagram", "Weltstreifen")},
+            {Light, 3, QT_TRANSLATE_NOOP("LightPathDiagram", "Lichtwege")},
+            {Light, 9, QT_TRANSLATE_NOOP("LightPathDiagram", "Emissionsereignis")},
+        };
+        for (const auto &item : items) {
+            const QString words = translated(item.words);
+            const double swatch = 30 * k, w = m.horizontalAdvance(words);
+            p.fillRect(QRectF(x, middle - item.height * k / 2, swatch, item.height * k),
+                       item.colour);
+            x += swatch + 8 * k;
+            p.setPen(Text);
+            p.drawText(QPointF(x, baseline), words);
+            record(words, rowBox(x, w, panel_->legend));
+            x += w + 24 * k;
+        }
+        return;
+    }
     if (event->rect().bottom() < Y(d::LegendTop))
         return;
     p.setFont(small);

@@ -11,7 +11,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ui/ProjectorLayout.h"
+
+#include <QString>
+
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -43,6 +49,19 @@ public:
     // white meanwhile). Off, the projector's colours.
     void setPrintColours(bool on);
 
+    // For a projector: the panel in the control panel's place, with large text, its rows as
+    // given, the plot's time pressed into the rows left for it, the world lines bold and the
+    // world strip dark. Without (the default), the layout of ui/DiagramLayout.h.
+    void setProjectorPanel(const std::optional<projector::DiagramPanel> &panel);
+
+    // Each text of the last paint that drew the whole widget, with the box it was laid out in,
+    // in this widget's pixels: what a test measures and checks against the lines.
+    struct DrawnText {
+        QString text;
+        QRect box;
+    };
+    const std::vector<DrawnText> &drawnTexts() const { return drawnTexts_; }
+
     // The part that follows the state (everything above the read-outs and the legend), in this
     // widget's pixels: what a step of a run repaints.
     QRect movingArea() const;
@@ -58,6 +77,8 @@ private:
     bool boldLines_ = false;
     bool answerHidden_ = false;
     bool printColours_ = false;
+    std::optional<projector::DiagramPanel> panel_;
+    std::vector<DrawnText> drawnTexts_;
     struct ShapedTexts;
     std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;
     QColor stripOver_, stripColour_; // the panel's colour, and the world strip's over it

@@ -261,6 +261,8 @@ private:
     void layoutPanels();
     void applyProjectorMode();
     void layoutProjector();
+    void placeDiagramPanel();
+    void layoutDiagramControls(int designFont);
     std::vector<QWidget *> projectorControls() const;
     void layoutGuides(const ui::ViewGeometry &g);
     void placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x);
