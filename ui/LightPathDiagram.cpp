@@ -327,10 +327,13 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
                    QLineF(P(s.frontWorldLine.from), P(s.frontWorldLine.to)), panelColour);
     p.fillRect(R(0, nowY, d::Width, 1), NowLine);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(WorldLine, large ? lightLine : line)); // bold on a projector, too
+    // On a projector the slanted lines are a pixel wider than the bold ones: smoothed, a line
+    // covers whole pixels across only one less than its width, at the least.
+    const double slanted = large ? lightLine + 1 : lightLine;
+    p.setPen(QPen(WorldLine, large ? slanted : line)); // bold on a projector, too
     p.drawLine(P(s.rearWorldLine.from), P(s.rearWorldLine.to));
     p.drawLine(P(s.frontWorldLine.from), P(s.frontWorldLine.to));
-    p.setPen(QPen(Light, lightLine));
+    p.setPen(QPen(Light, slanted));
     p.drawLine(P(s.lightLeft.from), P(s.lightLeft.to));
     p.drawLine(P(s.lightRight.from), P(s.lightRight.to));
     p.restore();
@@ -346,7 +349,9 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
             columns.push_back({x - 2, x + 3});
     // The box of a row of large text, on screen.
     auto rowBox = [&](double left, double width, const projector::Box &row) {
-        return QRectF(left, Y(row.top), width, Y(row.top + row.height) - Y(row.top));
+        const double top = std::round(Y(row.top)), bottom = std::round(Y(row.top + row.height));
+        return QRectF(std::floor(left), top, std::ceil(left + width) - std::floor(left),
+                      bottom - top);
     };
     // The baseline that puts a text in the middle of its row.
     auto rowBaseline = [&](const projector::Box &row, const QFontMetricsF &m) {
@@ -385,17 +390,17 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
             label.draw(p, QPointF(X(d::Width - 11) - qRound(label.width), Y(y + 4))); // whole pixels
             continue;
         }
-        const double height = Y(panel_->lineHeight) - Y(0);
-        const QRectF box(X(d::Width - 11) - qRound(label.width) - 2, Y(y) - height / 2,
-                         qRound(label.width) + 4, height);
+        const int height = int(std::round(Y(panel_->lineHeight) - Y(0)));
+        const QRect box(int(std::round(X(d::Width - 11))) - qRound(label.width) - 2,
+                        int(std::round(Y(y))) - height / 2, qRound(label.width) + 4, height);
         // The light line from "now" to the right runs at x = observer + ct.
         const double ctTop = (box.top() - Y(nowY)) / (Y(plotBottom) - Y(nowY)) * d::PlotCt;
         const double ctBottom = (box.bottom() - Y(nowY)) / (Y(plotBottom) - Y(nowY)) * d::PlotCt;
         const bool light = model::WorldDelaysLight() && X(observer + ctBottom) >= box.left()
                            && X(observer + ctTop) <= box.right();
-        if (box.top() < lastBottom || box.bottom() > Y(panel_->controls[0].top) || light)
+        if (box.top() < lastBottom || box.bottom() + 1 > Y(panel_->controls[0].top) || light)
             continue;
-        lastBottom = box.bottom();
+        lastBottom = box.bottom() + 1;
         p.fillRect(box, panelColour);
         label.draw(p, QPointF(box.left() + 2, std::round(box.top() + (height - QFontMetricsF(small).height()) / 2
                                                           + QFontMetricsF(small).ascent())));
@@ -409,9 +414,11 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
             continue;
         const int bottom = onPlot ? platform::Round(plotY(event.y)) : plotBottom;
         p.fillRect(R(x, 0, 1, bottom), Light);
-        // Bold only below the seen length's tick, which keeps the seen length's exact ends.
-        if (boldLines_ && bottom > seenY + tick + 1)
-            p.fillRect(lightColumn(R(x, seenY + tick + 1, 1, bottom - seenY - tick - 1)), Light);
+        // Bold only below the seen length's tick, which keeps the seen length's exact ends; on
+        // the projector's panel bold all the way, as the rows' guides are above it.
+        const int boldFrom = large ? 0 : seenY + tick + 1;
+        if (boldLines_ && bottom > boldFrom)
+            p.fillRect(lightColumn(R(x, boldFrom, 1, bottom - boldFrom)), Light);
         if (onPlot) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
