@@ -9,6 +9,7 @@
 #include "model/readouts.h"
 #include "ui/DiagramNumbers.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/ProjectorLayout.h"
 
 #include <QCoreApplication>
 
@@ -136,6 +137,8 @@ void TForm1::describeDiagram()
     Edit12->setText(translated(QT_TRANSLATE_NOOP("Diagram", "Bild beim Entfernen: %1 c"))
                         .arg(text(d::FactorNumber(model::ApparentSpeedReceding()))));
     markParts();
+    if (projectorMode() && diagramShown()) // the large read-outs' boxes follow their texts
+        layoutDiagramControls(ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
     if (!diagramShown()) {
         // Hidden, it says what it is, as when the window opened, not a state long gone.
         if (!diagramAtRestWords_.isEmpty())

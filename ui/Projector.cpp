@@ -210,6 +210,8 @@ void TForm1::layoutProjector()
 // box and the seen image's speeds.
 void TForm1::layoutDiagramControls(int designFont)
 {
+    if (zoom_ <= 0)
+        return; // not laid out yet
     const ui::projector::DiagramPanel rows = ui::projector::ArrangeDiagram(designFont);
     const int pixels = ui::FontPixels(zoom_, designFont);
     constexpr int Edge = 8, Gap = 16;

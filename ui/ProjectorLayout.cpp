@@ -91,9 +91,9 @@ Layout Arrange(int fontPixels, const TextWidths &widths)
     l.seenLengthName = around(0, rowD, widths.seenLengthName, fontPixels);
     l.seenLengthName.left = l.seenLength.left - Gap - l.seenLengthName.width;
     l.beyondLeft = around(Edge, rowD, widths.beyondLeft, fontPixels);
-    l.beyondRight = around(0, rowC, widths.beyondRight, fontPixels);
+    l.beyondRight = around(0, rowD, widths.beyondRight, fontPixels);
     l.beyondRight.left = PanelWidth - Edge - l.beyondRight.width;
-    l.modelSwitch = {PanelWidth - Edge - ModelSwitchWidth, rowD + (h - ModelSwitchHeight) / 2,
+    l.modelSwitch = {PanelWidth - Edge - ModelSwitchWidth, rowB + (h - ModelSwitchHeight) / 2,
                      ModelSwitchWidth, ModelSwitchHeight};
     // The observer line runs between the read-outs beside it, from under the one above it to
     // over the one below.

@@ -6,10 +6,10 @@
 // the band above the upper row and the band below the seen row. Links no Qt.
 //
 //   above the upper row:  caption "v/c = 0,8  L_K = 60,0 %"     [100 %]
-//                         row label "Ruhelänge L_0"     [42,7 %] | [57,3 %]
+//                         row label "Ruhelänge L_0"     [42,7 %] | [57,3 %]    model switch
 // (the caption's row also holds the rest length's name, right of " 100 %")
-//   below the seen row:   row label "gesehen ..."      [128,2 %] | [19,1 %]   rechts weiter ▶
-//                         ◀ links weiter  gesehene Länge [147,3 %]         model switch
+//   below the seen row:   row label "gesehen ..."      [128,2 %] | [19,1 %]
+//                         ◀ links weiter  gesehene Länge [147,3 %]    rechts weiter ▶
 #pragma once
 
 namespace ui::projector {
@@ -51,8 +51,7 @@ struct Layout {
     Box caption, rowLabelReal, rowLabelSeen, modelSwitch;
     // Beside the centred read-outs, their names: the rest length's right of it, the seen
     // length's left of it. The marks where the seen picture goes on beyond the panel's edge:
-    // the left one under the seen row at the left edge, the right one beside the seen row's
-    // right read-out at the right edge.
+    // in the seen length's row, at the left and the right edge.
     Box restLengthName, seenLengthName, beyondLeft, beyondRight;
     Box observer; // the observer line, one design pixel wide (widened on screen)
 };
