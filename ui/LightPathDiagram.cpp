@@ -12,6 +12,9 @@
 #include "ui/DiagramLayout.h"
 #include "ui/FormLayout.h"
 #include "ui/ProjectorLayout.h"
+#include "ui/DiagramNumbers.h"
+#include "ui/ViewGeometry.h"
+#include "model/lightpaths.h"
 #include "ui/Zoom.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QFontMetricsF>
+
+#include <tuple>
 
 #include <algorithm>
 #include <cmath>
@@ -301,14 +307,6 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const int observer = static_cast<int>(model::ObserverX);
     p.fillRect(lightColumn(R(observer, 0, 1, d::PlotBottom)), Observer);
 
-    // The time axis along the right edge: ct ago in px, every TickCt.
-    for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
-        const int y = platform::Round(d::YOfCtAgo(ct));
-        p.fillRect(R(d::Width - 8, y, 8, 1), NowLine);
-        const LaidOut &label = plainTexts_->get(small, QString::number(ct));
-        label.draw(p, QPointF(X(d::Width - 11) - qRound(label.width), Y(y + 4))); // whole pixels
-    }
-
     // The emission events with their guides up to the rows, and the seen length between them.
     const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
     for (const auto &[event, onPlot, x] : {std::tuple{s.rearEvent, s.rearOnPlot, rear},
@@ -340,12 +338,15 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         if (x >= 0 && x < d::Width && !answerHidden_)
             p.fillRect(R(x, d::SeenRowY - 5, 1, 11), Light);
 
+    drawScales(p, s, small, bold, lightLine, Light, LightText, Text, NowLine);
+
     // The object as measured now: both ends at the same moment, L_K apart.
     const int mRear = platform::Round(s.measuredRear), mFront = platform::Round(s.measuredFront);
     p.fillRect(R(mRear, d::MeasuredTop, mFront - mRear, d::MeasuredHeight), Measured);
 
     // Labels beside their segments: right of the segment where there is room, else left of it.
     p.setFont(bold);
+    p.setRenderHint(QPainter::Antialiasing, false);
     auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c) {
         const LaidOut &laidOut = boldTexts_->get(bold, text);
         const double w = laidOut.width;
@@ -398,9 +399,110 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         translated(QT_TRANSLATE_NOOP(
                        "LightPathDiagram",
                        "Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen "
-                       "(beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct"))
-            .arg(d::TimeScale))
+                       "(beide Enden jetzt) · nach unten: Zeit vor jetzt; in 1 L_0/c legt Licht "
+                       "1 L_0 zurück")))
         .draw(p, QPointF(X(8), y2));
+}
+
+// The scales and the events beyond the plot's edge, placed by the diagram's geometry
+// (DiagramLayout.h) from the sizes of their texts in this font: the time axis along the right
+// edge in L_0/c with its name, an arrow at the edge with how long ago the light left for each
+// emission event beyond it, and the places in L_0 along "now" where no line is in the way.
+void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QFont &small,
+                                  const QFont &bold, double lightLine, const QColor &light,
+                                  const QColor &lightText, const QColor &text,
+                                  const QColor &tickColour)
+{
+    const double k = k_;
+    const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
+    auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
+    auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
+    auto R = [&](int x, int y, int w, int h) {
+        const ScreenSpan sx = ToScreen(k, origin_.x(), origin_.x() + x, w);
+        const ScreenSpan sy = ToScreen(k, origin_.y(), origin_.y() + y, h);
+        return QRect(sx.start, sy.start, sx.length, sy.length);
+    };
+    drawn_.clear();
+    arrows_.clear();
+    // A text's size in design pixels, and the text drawn in its box (whole screen pixels).
+    auto sizeOf = [&](ShapedTexts &shaped, const QFont &font, const QString &words) {
+        const QFontMetricsF fm(font);
+        return d::TextSize{shaped.get(font, words).width / k, (fm.ascent() + fm.descent()) / k};
+    };
+    auto put = [&](ShapedTexts &shaped, const QFont &font, const QString &words, const d::Box &b,
+                   const QColor &c) {
+        const QFontMetricsF fm(font);
+        const QPointF baseline(std::round(X(b.left)), std::round(Y(b.top) + fm.ascent()));
+        p.setPen(c);
+        shaped.get(font, words).draw(p, baseline);
+        drawn_.push_back({words, QRectF(X(b.left), Y(b.top), b.width * k, b.height * k)});
+    };
+    // The texts, measured in their fonts, placed by the geometry.
+    std::vector<QString> timeNumbers, placeNumbers;
+    d::PlotTextSizes sizes;
+    sizes.eventsShown = !answerHidden_;
+    for (int n = 0; n <= d::LastTimeTick; ++n) {
+        timeNumbers.push_back(fromStd(d::TimeTickText(n)));
+        sizes.timeNumbers.push_back(sizeOf(*plainTexts_, small, timeNumbers.back()));
+    }
+    const QString axisName =
+        translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Zeit vor jetzt in L_0/c"));
+    sizes.axisName = sizeOf(*plainTexts_, small, axisName);
+    // How long ago the light left an end, in the axis's unit.
+    const QString rearAgo =
+        translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Hinterende: vor %1 L_0/c"))
+            .arg(fromStd(d::TimeInLightTimes(model::EmissionOf(model::RealRear).ctAgo)));
+    const QString frontAgo =
+        translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Vorderende: vor %1 L_0/c"))
+            .arg(fromStd(d::TimeInLightTimes(model::EmissionOf(model::RealFront).ctAgo)));
+    sizes.rearMark = sizeOf(*boldTexts_, bold, rearAgo);
+    sizes.frontMark = sizeOf(*boldTexts_, bold, frontAgo);
+    const std::vector<ui::PlaceTick> ticks = ui::PlaceTicks();
+    for (const ui::PlaceTick &tick : ticks) {
+        placeNumbers.push_back(fromStd(d::PlaceTickText(tick.n)));
+        sizes.placeNumbers.push_back(sizeOf(*plainTexts_, small, placeNumbers.back()));
+    }
+    const d::PlotTextPlaces places = d::PlaceTexts(s, sizes);
+
+    // The time axis: a tick and a number every L_0/c, 0 at "now" (its line is the tick).
+    for (int n = 0; n <= d::LastTimeTick; ++n) {
+        if (n > 0)
+            p.fillRect(R(d::Width - 8, platform::Round(d::YOfTimeTick(n)), 8, 1), tickColour);
+        put(*plainTexts_, small, timeNumbers[n], places.timeNumbers[n], text);
+    }
+    put(*plainTexts_, small, axisName, places.axisName, text);
+
+    // Each emission event beyond the plot: an arrow at the edge pointing at it, and how long ago
+    // the light left it.
+    for (const auto &[mark, words] :
+         {std::pair{places.rearMark, rearAgo}, std::pair{places.frontMark, frontAgo}}) {
+        if (mark.edge == d::Edge::None)
+            continue;
+        const QPointF tail(X(mark.arrow.from.x), Y(mark.arrow.from.y));
+        const QPointF tip(X(mark.arrow.to.x), Y(mark.arrow.to.y));
+        const QPointF along = (tip - tail) / std::hypot(tip.x() - tail.x(), tip.y() - tail.y());
+        const QPointF across(-along.y(), along.x());
+        const double head = d::ArrowHead * k;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(light, lightLine, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(tail, tip - along * head);
+        const QPointF arrowHead[] = {tip, tip - along * head + across * head,
+                                     tip - along * head - across * head};
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawPolygon(arrowHead, 3);
+        p.restore();
+        arrows_.push_back(QLineF(tail, tip));
+        put(*boldTexts_, bold, words, mark.words, lightText);
+    }
+
+    // The places along "now": a tick every L_0, numbered where no line is in the way.
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        p.fillRect(R(ticks[i].x, d::NowY, 1, d::PlaceTickLength), tickColour);
+        if (places.placeNumbers[i].shown)
+            put(*plainTexts_, small, placeNumbers[i], places.placeNumbers[i].box, text);
+    }
 }
 
 } // namespace ui

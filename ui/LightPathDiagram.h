@@ -9,9 +9,14 @@
 #include <QLineF>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
+#include "ui/DiagramLayout.h"
+
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -47,11 +52,23 @@ public:
     // widget's pixels: what a step of a run repaints.
     QRect movingArea() const;
 
+    // What the last paint put where, in this widget's pixels: the scales' and the edge marks'
+    // texts, and the edge marks' arrows (tail to tip). For checking that nothing overlaps.
+    struct DrawnText {
+        QString text;
+        QRectF box;
+    };
+    const std::vector<DrawnText> &drawnTexts() const { return drawn_; }
+    const std::vector<QLineF> &drawnArrows() const { return arrows_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QBrush &panel);
+    void drawScales(QPainter &p, const diagram::Scene &s, const QFont &small, const QFont &bold,
+                    double lightLine, const QColor &light, const QColor &lightText,
+                    const QColor &text, const QColor &tickColour);
 
     double k_ = 1;
     QPoint origin_;
@@ -61,6 +78,8 @@ private:
     struct ShapedTexts;
     std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;
     QColor stripOver_, stripColour_; // the panel's colour, and the world strip's over it
+    std::vector<DrawnText> drawn_;
+    std::vector<QLineF> arrows_;
 };
 
 } // namespace ui

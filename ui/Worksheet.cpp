@@ -7,6 +7,7 @@
 
 #include "ui/FormBuilder.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/RowScale.h"
 
 #include <QPainter>
 
@@ -29,7 +30,8 @@ QImage TForm1::worksheetPicture()
     recolour(Panel5, QPalette::Window, Paper);
     for (QWidget *text : std::initializer_list<QWidget *>{
              Label7, Label8, Label11, CheckBox1, restLengthName, restLeftName, restRightName,
-             seenLeftName, seenRightName, seenLengthName, seenBeyondLeft, seenBeyondRight})
+             seenLeftName, seenRightName, seenLengthName, seenBeyondLeft, seenBeyondRight,
+             rowScale})
         recolour(text, QPalette::WindowText, Ink);
     std::vector<std::pair<platform::Shape *, QColor>> shapes;
     auto ink = [&shapes](platform::Shape *shape, QRgb colour) {
