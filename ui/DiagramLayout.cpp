@@ -135,18 +135,24 @@ Line arrowAt(Point tip, const Point &event)
 }
 
 // The mark with the arrow's tip at `tip`: the words beside the arrow, away from the edge, their
-// middle at the tip's height (Below: their bottom over the edge).
-EdgeMark markAt(Edge edge, Point tip, const Point &event, TextSize words)
+// middle at the tip's height (Below: their bottom over the edge); stacked, over the arrow, from
+// the edge on (where the room beside the edge is narrow).
+EdgeMark markAt(Edge edge, Point tip, const Point &event, TextSize words, bool stacked)
 {
     EdgeMark m;
     m.edge = edge;
     m.arrow = arrowAt(tip, event);
     const Box a = around(m.arrow);
+    if (stacked) {
+        const double left = edge == Edge::Right ? Width - 2 - words.width
+                            : edge == Edge::Below ? a.left
+                                                  : 2;
+        m.words = {left, a.top - Margin - words.height, words.width, words.height};
+        return m;
+    }
     const double top = edge == Edge::Below ? a.top - Margin - words.height
                                            : tip.y - words.height / 2;
-    const double left = edge == Edge::Right ? a.left - Margin - words.width
-                        : edge == Edge::Below ? a.right() + Margin
-                                              : a.right() + Margin;
+    const double left = edge == Edge::Right ? a.left - Margin - words.width : a.right() + Margin;
     m.words = {left, top, words.width, words.height};
     return m;
 }
@@ -179,8 +185,8 @@ namespace {
 
 // Along the edge from the place nearest to the event, the first place for the words of that
 // size where they and the arrow cross no line and no taken box.
-bool findPlace(Edge edge, const Point &event, TextSize words, const std::vector<Line> &lines,
-               const std::vector<Box> &taken, EdgeMark &found)
+bool findPlace(Edge edge, const Point &event, TextSize words, bool stacked,
+               const std::vector<Line> &lines, const std::vector<Box> &taken, EdgeMark &found)
 {
     std::vector<Point> tips;
     if (edge == Edge::Below) {
@@ -199,16 +205,24 @@ bool findPlace(Edge edge, const Point &event, TextSize words, const std::vector<
         for (double y = y0 + 1; y <= low; ++y)
             tips.push_back({x, y});
     }
-    for (const Point &tip : tips) {
-        const EdgeMark m = markAt(edge, tip, event, words);
-        if (m.words.top > NowY && m.words.bottom() < PlotBottom && m.words.left >= 0
-            && m.words.right() <= Width && free(m.words, lines, taken)
-            && free(around(m.arrow), lines, taken)) {
-            found = m;
-            return true;
-        }
-    }
-    found = markAt(edge, tips.empty() ? Point{1, PlotBottom - 10.0} : tips.front(), event, words);
+    // Stacked words may stand a little away from the edge, past a guide that runs along it.
+    const double maxShift = stacked && edge != Edge::Below ? 40 : 0;
+    // The arrow clear of the lines where it can be; else over a line (only words must not).
+    const std::vector<Line> none;
+    for (const std::vector<Line> *arrowKeepsClearOf : {&lines, &none})
+        for (const Point &tip : tips)
+            for (double shift = 0; shift <= maxShift; shift += 4) {
+                EdgeMark m = markAt(edge, tip, event, words, stacked);
+                m.words.left += edge == Edge::Right ? -shift : shift;
+                if (m.words.top > NowY && m.words.bottom() < PlotBottom && m.words.left >= 0
+                    && m.words.right() <= Width && free(m.words, lines, taken)
+                    && free(around(m.arrow), *arrowKeepsClearOf, taken)) {
+                    found = m;
+                    return true;
+                }
+            }
+    found = markAt(edge, tips.empty() ? Point{1, PlotBottom - 10.0} : tips.front(), event, words,
+                   stacked);
     return false;
 }
 
@@ -220,16 +234,20 @@ EdgeMark MarkBeyondEdge(const Point &event, TextSize words, const std::vector<Li
     const Edge edge = EdgeBeyond(event);
     if (edge == Edge::None)
         return {};
+    // Beside the arrow on one line, then on two; over the arrow on two lines, then on one.
     EdgeMark m;
-    if (findPlace(edge, event, words, lines, taken, m))
+    if (findPlace(edge, event, words, false, lines, taken, m))
         return m;
+    EdgeMark other;
     if (twoLines.width > 0) {
-        EdgeMark broken;
-        if (findPlace(edge, event, twoLines, lines, taken, broken)) {
-            broken.twoLines = true;
-            return broken;
-        }
+        for (bool stacked : {false, true})
+            if (findPlace(edge, event, twoLines, stacked, lines, taken, other)) {
+                other.twoLines = true;
+                return other;
+            }
     }
+    if (findPlace(edge, event, words, true, lines, taken, other))
+        return other;
     m.clear = false;
     return m;
 }
