@@ -106,7 +106,8 @@ TEST_P(Scales, DiagramTicksStandRestLengthsAndLightTimesApart)
     const QPoint diagramAt = form->PaintBox1->mapTo(form.get(), QPoint());
     int placeNumbers = 0, timeNumbers = 0;
     for (const auto &text : form->PaintBox1->drawnTexts()) {
-        if (text.text.contains(QStringLiteral("L_0")) && !text.text.contains(QLatin1Char(':'))) {
+        static const QRegularExpression place(QStringLiteral("^\u2212?\\d+ L_0$"));
+        if (place.match(text.text).hasMatch()) {
             const int n = placeNumber(text.text);
             const int x = column(*form, PanelLeft + int(Observer + n * RestPx));
             const double left = diagramAt.x() + text.box.left(), right = left + text.box.width();

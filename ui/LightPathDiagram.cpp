@@ -455,8 +455,23 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
     const QString frontAgo =
         translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Vorderende: vor %1 L_0/c"))
             .arg(fromStd(d::TimeInLightTimes(model::EmissionOf(model::RealFront).ctAgo)));
+    // A mark's words may break after the end's name, onto a second line.
+    auto lines = [](const QString &words) {
+        const qsizetype at = words.indexOf(QStringLiteral(": "));
+        return at < 0 ? QStringList{words} : QStringList{words.left(at + 1), words.mid(at + 2)};
+    };
+    auto twoLinesSize = [&](const QString &words) {
+        d::TextSize size{0, 0};
+        for (const QString &line : lines(words)) {
+            const d::TextSize one = sizeOf(*boldTexts_, bold, line);
+            size = {std::max(size.width, one.width), size.height + one.height};
+        }
+        return size;
+    };
     sizes.rearMark = sizeOf(*boldTexts_, bold, rearAgo);
     sizes.frontMark = sizeOf(*boldTexts_, bold, frontAgo);
+    sizes.rearMarkTwoLines = twoLinesSize(rearAgo);
+    sizes.frontMarkTwoLines = twoLinesSize(frontAgo);
     const std::vector<ui::PlaceTick> ticks = ui::PlaceTicks();
     for (const ui::PlaceTick &tick : ticks) {
         placeNumbers.push_back(fromStd(d::PlaceTickText(tick.n)));
@@ -494,7 +509,20 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
         p.drawPolygon(arrowHead, 3);
         p.restore();
         arrows_.push_back(QLineF(tail, tip));
-        put(*boldTexts_, bold, words, mark.words, lightText);
+        if (mark.twoLines) {
+            const QStringList two = lines(words);
+            d::Box line = mark.words;
+            line.height = mark.words.height / two.size();
+            for (const QString &each : two) {
+                put(*boldTexts_, bold, each, line, lightText);
+                line.top += line.height;
+            }
+            drawn_.resize(drawn_.size() - two.size());
+            drawn_.push_back({words, QRectF(X(mark.words.left), Y(mark.words.top),
+                                            mark.words.width * k, mark.words.height * k)});
+        } else {
+            put(*boldTexts_, bold, words, mark.words, lightText);
+        }
     }
 
     // The places along "now": a tick every L_0, numbered where no line is in the way.
