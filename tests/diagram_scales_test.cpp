@@ -181,6 +181,23 @@ TEST_P(EdgeMarks, EveryEventIsOnThePlotOrMarkedAtItsEdge)
 INSTANTIATE_TEST_SUITE_P(Cases, EdgeMarks, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// At the start the rear end's event lies beyond the left edge from v/c 0,73 on (the README says
+// so): where the light cone meets its world line left of x = 0.
+TEST(EdgeMarksAtTheStart, RearEventBeyondTheLeftEdgeFromPointSevenThree)
+{
+    for (int slider = 30; slider <= 90; ++slider) {
+        model::ResetState();
+        model::SetSpeed(slider);
+        model::PlaceAtStart();
+        const double beta = slider / 100.0;
+        const Event rear =
+            emission(beta, Observer + (model::RealRear - Observer) * std::sqrt(1 - beta * beta), true);
+        EXPECT_EQ(rear.x < 0, slider >= 73) << slider;
+        EXPECT_EQ(d::EdgeBeyond(d::ComputeScene().rearEvent) == d::Edge::Left, slider >= 73) << slider;
+    }
+    model::ResetState();
+}
+
 // The time axis: tick n stands n L_0/c below "now", the time light takes for n rest lengths:
 // RestPx px of ct each, at TimeScale px of ct per pixel down; its number under it (over it at
 // the bottom), inside the plot, and no two numbers or the axis's name overlap.
