@@ -16,8 +16,6 @@ namespace ui {
 
 namespace {
 
-const QColor TickColour(0xc8, 0xc8, 0xc8);
-
 // "−2 L_0": the text before the underscore, and the subscript after it.
 struct Parts {
     QString main, subscript;
@@ -38,6 +36,7 @@ RowScale::RowScale(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Mid, QColor(0xc8, 0xc8, 0xc8)); // the ticks, as the diagram's
     setPalette(p);
 }
 
@@ -82,7 +81,7 @@ void RowScale::paintEvent(QPaintEvent *)
     const int top = 0; // the widget spans the gap, from the upper row's bottom edge
     for (const PlaceTick &tick : PlaceTicks()) {
         if (tick.n != 0) // the observer line is the tick at 0
-            p.fillRect(column(tick.x, top, ScaleTickLength), TickColour);
+            p.fillRect(column(tick.x, top, ScaleTickLength), palette().color(QPalette::Mid));
         const Parts parts = split(QString::fromStdString(diagram::PlaceTickText(tick.n)));
         const double advance =
             fm.horizontalAdvance(parts.main) + subFm.horizontalAdvance(parts.subscript);

@@ -3,7 +3,8 @@
 // length L_0 from the observer (PlaceTicks, ViewGeometry.h) with its number ("−2 L_0"), so that a
 // place can be read off both rows. It lies over the guides: each number stands on a patch of the
 // panel's colour, as the read-outs do, and no guide crosses it. A number that would cover a label
-// of the panel (the seen row's label in the same gap) is left out.
+// of the panel (the seen row's label in the same gap) is left out. Its numbers take the palette's
+// WindowText, its ticks Mid (a worksheet sets both dark).
 #pragma once
 
 #include <QPoint>
