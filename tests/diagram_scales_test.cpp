@@ -105,8 +105,10 @@ TEST_P(EdgeMarks, EveryEventIsOnThePlotOrMarkedAtItsEdge)
         if (delayed)
             EXPECT_LT(rear.x, 0);
     }
-    // The words on one line, and broken into two, as on a screen and in large text.
+    // The words on one line, and broken into two, as on the desktop's and the web page's
+    // screen, and in large text.
     for (const auto &[words, broken] : {std::pair{d::TextSize{130, 13}, d::TextSize{70, 28}},
+                                        std::pair{d::TextSize{165, 16}, d::TextSize{90, 32}},
                                         std::pair{d::TextSize{260, 26}, d::TextSize{140, 56}}}) {
         SCOPED_TRACE(words.width);
         std::vector<d::Box> taken;

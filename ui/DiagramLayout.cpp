@@ -205,8 +205,9 @@ bool findPlace(Edge edge, const Point &event, TextSize words, bool stacked,
         for (double y = y0 + 1; y <= low; ++y)
             tips.push_back({x, y});
     }
-    // Stacked words may stand a little away from the edge, past a guide that runs along it.
-    const double maxShift = stacked && edge != Edge::Below ? 40 : 0;
+    // Stacked words may stand away from the edge, past a guide near it (at v/c 0,9 at the start
+    // the front end's stands at x = 80).
+    const double maxShift = stacked && edge != Edge::Below ? 120 : 0;
     // The arrow clear of the lines where it can be; else over a line (only words must not).
     const std::vector<Line> none;
     for (const std::vector<Line> *arrowKeepsClearOf : {&lines, &none})

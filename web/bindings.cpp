@@ -226,6 +226,7 @@ emscripten::val mark(const d::EdgeMark &m)
     o.set("tipX", m.arrow.to.x);
     o.set("tipY", m.arrow.to.y);
     o.set("words", box(m.words));
+    o.set("twoLines", m.twoLines);
     return o;
 }
 
@@ -241,7 +242,8 @@ emscripten::val agoTexts()
 
 // Where the diagram's texts go for the current state (ui::diagram::PlaceTexts), from their sizes
 // in design px as the page measured them: `sizes` holds timeNumbers and placeNumbers (arrays of
-// {width, height}) and axisName, rearMark, frontMark ({width, height}), and eventsShown.
+// {width, height}) and axisName, rearMark, frontMark and the marks' words broken after the end's
+// name, rearMarkTwoLines, frontMarkTwoLines ({width, height}), and eventsShown.
 emscripten::val plotTexts(emscripten::val sizes)
 {
     auto size = [](emscripten::val v) {
@@ -260,6 +262,8 @@ emscripten::val plotTexts(emscripten::val sizes)
     in.axisName = size(sizes["axisName"]);
     in.rearMark = size(sizes["rearMark"]);
     in.frontMark = size(sizes["frontMark"]);
+    in.rearMarkTwoLines = size(sizes["rearMarkTwoLines"]);
+    in.frontMarkTwoLines = size(sizes["frontMarkTwoLines"]);
     in.eventsShown = sizes["eventsShown"].as<bool>();
     const d::PlotTextPlaces p = d::PlaceTexts(d::ComputeScene(), in);
     emscripten::val out = emscripten::val::object();

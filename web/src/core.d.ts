@@ -40,10 +40,12 @@ declare module 'quorvanz-core' {
   export interface Box { left: number; top: number; width: number; height: number; }
   export interface EdgeMark {
     shown: boolean; tailX: number; tailY: number; tipX: number; tipY: number; words: Box;
+    twoLines: boolean;
   }
   export interface PlotTextSizes {
     timeNumbers: TextSize[]; placeNumbers: TextSize[]; axisName: TextSize;
-    rearMark: TextSize; frontMark: TextSize; eventsShown: boolean;
+    rearMark: TextSize; frontMark: TextSize; rearMarkTwoLines: TextSize;
+    frontMarkTwoLines: TextSize; eventsShown: boolean;
   }
   export interface PlotTextPlaces {
     timeNumbers: Box[]; axisName: Box; rearMark: EdgeMark; frontMark: EdgeMark;

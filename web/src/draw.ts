@@ -367,12 +367,23 @@ function drawScales(ctx: CanvasRenderingContext2D, core: Core, c: Colours, hidde
   const ago = core.agoTexts();
   const rear = arg(tr('LightPathDiagram', 'Hinterende: vor %1 L_0/c'), ago.rear);
   const front = arg(tr('LightPathDiagram', 'Vorderende: vor %1 L_0/c'), ago.front);
+  // A mark's words may break after the end's name, onto a second line.
+  const lines = (words: string): string[] => {
+    const at = words.indexOf(': ');
+    return at < 0 ? [words] : [words.slice(0, at + 1), words.slice(at + 2)];
+  };
+  const twoLines = (words: string): TextSize => {
+    const sizes = lines(words).map((l) => measure(l, small, true));
+    return { width: Math.max(...sizes.map((z) => z.width)), height: sizes.reduce((h, z) => h + z.height, 0) };
+  };
   const places = core.plotTexts({
     timeNumbers: times.map((t) => measure(t, small)),
     placeNumbers: ticks.map((t) => measure(t.text, small)),
     axisName: measure(axisName, small),
     rearMark: measure(rear, small, true),
     frontMark: measure(front, small, true),
+    rearMarkTwoLines: twoLines(rear),
+    frontMarkTwoLines: twoLines(front),
     eventsShown: !hidden,
   });
   const put = (text: string, box: { left: number; top: number }, colour: string, bold = false) => {
@@ -405,7 +416,13 @@ function drawScales(ctx: CanvasRenderingContext2D, core: Core, c: Colours, hidde
     ctx.lineTo(mark.tipX - ux * head + uy * head, mark.tipY - uy * head - ux * head);
     ctx.closePath();
     ctx.fill();
-    put(words, mark.words, c.lightText, true);
+    if (mark.twoLines) {
+      const parts = lines(words);
+      parts.forEach((part, i) => put(part, { left: mark.words.left,
+        top: mark.words.top + i * mark.words.height / parts.length }, c.lightText, true));
+    } else {
+      put(words, mark.words, c.lightText, true);
+    }
     marks.push(words);
   }
   ctx.fillStyle = c.nowLine;
