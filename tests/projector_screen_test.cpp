@@ -240,7 +240,7 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
     int smallestCapital = 1000, thinnestLine = 1000;
     double lowestContrast = 1000;
     int states = 0, worldLinesMeasured = 0;
-    for (const int speed : {30, 90}) {
+    for (const int speed : {30, 80, 90}) {
         form->ScrollBar2->setValue(speed);
         for (int world = 0; world < 3; ++world) {
             form->ComboBox1->setCurrentIndex(world);
@@ -248,12 +248,17 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
                 form->ScrollBar1->setValue(position);
                 const QImage image = screen();
                 ++states;
+                // To look at: QUORVANZ_SHOTS=folder keeps each measured screen there.
+                if (const QString shots = qEnvironmentVariable("QUORVANZ_SHOTS"); !shots.isEmpty())
+                    image.save(QStringLiteral("%1/projector-%2x%3-v%4-world%5-at%6.png")
+                                   .arg(shots).arg(screenSize().width()).arg(screenSize().height())
+                                   .arg(speed).arg(world).arg(position));
                 SCOPED_TRACE("v/c " + std::to_string(speed) + "/100, world " +
                              std::to_string(world) + ", position " + std::to_string(position));
                 // Every text: the painted ones as laid out, the check box and the read-outs.
                 std::vector<std::pair<QString, QRect>> texts;
                 for (const auto &t : form->PaintBox1->drawnTexts())
-                    texts.push_back({t.text, t.box.translated(diagram.topLeft())});
+                    texts.push_back({t.text, t.box.toAlignedRect().translated(diagram.topLeft())});
                 for (QWidget *w : std::initializer_list<QWidget *>{
                          form->CheckBox1, form->Edit9, form->Edit10, form->Edit11, form->Edit12,
                          form->Edit13}) {
@@ -297,7 +302,7 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
                 int now = diagram.top();
                 for (const auto &t : form->PaintBox1->drawnTexts())
                     if (t.text == QLatin1String("jetzt"))
-                        now = diagram.top() + t.box.bottom() + int(form->zoom() * 6);
+                        now = diagram.top() + t.box.toAlignedRect().bottom() + int(form->zoom() * 6);
                 const QRect plot(diagram.left(), now, diagram.width(),
                                  inWindow(form->Edit9).top() - now);
                 const int deep = diagram.top() + (inWindow(form->Edit9).top() - diagram.top()) * 3 / 4;

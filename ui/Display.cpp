@@ -12,6 +12,8 @@
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
 #include "ui/ProjectorLayout.h"
+#include "ui/RowScale.h"
+#include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
 
 #include <QResizeEvent>
@@ -120,6 +122,8 @@ void TForm1::applyZoom(bool relayout)
             place(control, designRects_.value(control));
     }
     PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
+    place(rowScale, designRects_.value(rowScale));
+    rowScale->setZoom(k, designOriginOf(rowScale));
     layoutProjector();
     if (viewsLaidOut_)
         layoutGuides(shownGeometry_); // their pieces between the read-outs, on screen
@@ -127,6 +131,15 @@ void TForm1::applyZoom(bool relayout)
         drawInfoPage();
     if (focusMark_)
         focusMark_->setZoom(k);
+}
+
+// The rows' scale lies over everything else in the gap between the rows (made after them), the
+// guides included: they pass under its numbers as under a read-out.
+void TForm1::setUpRowScale()
+{
+    rowScale = new ui::RowScale(Panel1);
+    rowScale->setObjectName(QStringLiteral("RowScale"));
+    designRects_.insert(rowScale, QRect(0, ui::ScaleTop, ui::PanelWidth, ui::ScaleHeight));
 }
 
 void TForm1::zoomControls()

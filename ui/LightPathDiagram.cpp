@@ -12,6 +12,9 @@
 #include "ui/DiagramLayout.h"
 #include "ui/FormLayout.h"
 #include "ui/ProjectorLayout.h"
+#include "ui/DiagramNumbers.h"
+#include "ui/ViewGeometry.h"
+#include "model/lightpaths.h"
 #include "ui/Zoom.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QFontMetricsF>
+
+#include <tuple>
 
 #include <algorithm>
 #include <cmath>
@@ -293,13 +299,12 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         return QRect(wide.start, column.top(), wide.length, column.height());
     };
 
-    const bool whole = event->rect().contains(rect());
-    if (whole)
-        drawnTexts_.clear();
-    auto record = [&](const QString &text, QRectF box) {
-        if (whole)
-            drawnTexts_.push_back({text, box.toAlignedRect()});
-    };
+    // The texts this paint covers are laid out anew: those noted before go.
+    painting_ = event->rect();
+    std::erase_if(drawnTexts_, [this](const DrawnText &t) {
+        return painting_.intersects(t.box.toAlignedRect());
+    });
+    auto record = [this](const QString &text, QRectF box) { this->record(text, box); };
 
     const d::Scene s = d::ComputeScene();
     const model::ReadoutTextSet texts = model::ReadoutTexts();
@@ -378,35 +383,6 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     }
     p.fillRect(lightColumn(R(observer, 0, 1, plotBottom)), Observer);
 
-    // The time axis along the right edge: ct ago in px, every TickCt. On a projector the numbers
-    // stand a line apart, on the panel's colour, wherever the light line from "now" leaves them
-    // free.
-    double lastBottom = Y(nowY) + 1;
-    for (int ct = d::TickCt; ct <= d::PlotCt; ct += d::TickCt) {
-        const int y = platform::Round(plotY(d::YOfCtAgo(ct)));
-        p.fillRect(R(d::Width - 8, y, 8, 1), NowLine);
-        const LaidOut &label = plainTexts_->get(small, QString::number(ct));
-        if (!large) {
-            label.draw(p, QPointF(X(d::Width - 11) - qRound(label.width), Y(y + 4))); // whole pixels
-            continue;
-        }
-        const int height = int(std::round(Y(panel_->lineHeight) - Y(0)));
-        const QRect box(int(std::round(X(d::Width - 11))) - qRound(label.width) - 2,
-                        int(std::round(Y(y))) - height / 2, qRound(label.width) + 4, height);
-        // The light line from "now" to the right runs at x = observer + ct.
-        const double ctTop = (box.top() - Y(nowY)) / (Y(plotBottom) - Y(nowY)) * d::PlotCt;
-        const double ctBottom = (box.bottom() - Y(nowY)) / (Y(plotBottom) - Y(nowY)) * d::PlotCt;
-        const bool light = model::WorldDelaysLight() && X(observer + ctBottom) >= box.left()
-                           && X(observer + ctTop) <= box.right();
-        if (box.top() < lastBottom || box.bottom() + 1 > Y(panel_->controls[0].top) || light)
-            continue;
-        lastBottom = box.bottom() + 1;
-        p.fillRect(box, panelColour);
-        label.draw(p, QPointF(box.left() + 2, std::round(box.top() + (height - QFontMetricsF(small).height()) / 2
-                                                          + QFontMetricsF(small).ascent())));
-        record(QString::number(ct), box);
-    }
-
     // The emission events with their guides up to the rows, and the seen length between them.
     for (const auto &[event, onPlot, x] : {std::tuple{s.rearEvent, s.rearOnPlot, rear},
                                            std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
@@ -439,12 +415,15 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         if (x >= 0 && x < d::Width && !answerHidden_)
             p.fillRect(R(x, seenY - tick, 1, 2 * tick + 1), Light);
 
+    drawScales(p, s, small, bold, lightLine, Light, LightText, Text, NowLine);
+
     // The object as measured now: both ends at the same moment, L_K apart.
     p.fillRect(R(mRear, measuredTop, mFront - mRear, measuredHeight), Measured);
 
     // Labels beside their segments: right of the segment where there is room, else left of it
     // (on a projector: else where their row is free).
     p.setFont(bold);
+    p.setRenderHint(QPainter::Antialiasing, false);
     auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c,
                      const projector::Box *row) {
         const LaidOut &laidOut = boldTexts_->get(bold, text);
@@ -538,9 +517,165 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         translated(QT_TRANSLATE_NOOP(
                        "LightPathDiagram",
                        "Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen "
-                       "(beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct"))
-            .arg(d::TimeScale))
+                       "(beide Enden jetzt) · nach unten: Zeit vor jetzt; in 1 L_0/c legt Licht "
+                       "1 L_0 zurück")))
         .draw(p, QPointF(X(8), y2));
+}
+
+// The scales and the events beyond the plot's edge, placed by the diagram's geometry
+// (DiagramLayout.h) from the sizes of their texts in this font: the time axis along the right
+// edge in L_0/c with its name, an arrow at the edge with how long ago the light left for each
+// emission event beyond it, and the places in L_0 along "now" where no line is in the way. On a
+// projector the plot's time is pressed into fewer rows (ProjectorLayout.h's PlotY): the
+// geometry places the texts in the diagram's own rows, each text as tall there as its large
+// font is on the panel, and the places go to the panel by the same pressing, which keeps every
+// text off the lines it was kept off.
+void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QFont &small,
+                                  const QFont &bold, double lightLine, const QColor &light,
+                                  const QColor &lightText, const QColor &text,
+                                  const QColor &tickColour)
+{
+    const double k = k_;
+    const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
+    auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
+    auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
+    auto R = [&](int x, int y, int w, int h) {
+        const ScreenSpan sx = ToScreen(k, origin_.x(), origin_.x() + x, w);
+        const ScreenSpan sy = ToScreen(k, origin_.y(), origin_.y() + y, h);
+        return QRect(sx.start, sy.start, sx.length, sy.length);
+    };
+    const bool large = panel_.has_value();
+    // The plot's rows on the panel per row of the diagram's own layout.
+    const double pressed = large ? double(panel_->plotBottom - panel_->nowY) / d::PlotDepth : 1;
+    auto plotY = [&](double y) {
+        return large ? projector::PlotY(*panel_, y, d::NowY, d::PlotDepth) : y;
+    };
+    arrows_.clear();
+    // A text's size in design pixels of the diagram's own rows, and the text drawn in its box
+    // (whole screen pixels).
+    auto sizeOf = [&](ShapedTexts &shaped, const QFont &font, const QString &words) {
+        const QFontMetricsF fm(font);
+        return d::TextSize{shaped.get(font, words).width / k,
+                           (fm.ascent() + fm.descent()) / k / pressed};
+    };
+    auto put = [&](ShapedTexts &shaped, const QFont &font, const QString &words, const d::Box &b,
+                   const QColor &c, bool noted = true) {
+        const QFontMetricsF fm(font);
+        const double top = Y(plotY(b.top)), bottom = Y(plotY(b.bottom()));
+        const QPointF baseline(std::round(X(b.left)), std::round(top + fm.ascent()));
+        p.setPen(c);
+        shaped.get(font, words).draw(p, baseline);
+        if (noted)
+            record(words, QRectF(X(b.left), top, b.width * k, bottom - top));
+    };
+    // The texts, measured in their fonts, placed by the geometry.
+    std::vector<QString> timeNumbers, placeNumbers;
+    d::PlotTextSizes sizes;
+    sizes.eventsShown = !answerHidden_;
+    for (int n = 0; n <= d::LastTimeTick; ++n) {
+        timeNumbers.push_back(fromStd(d::TimeTickText(n)));
+        sizes.timeNumbers.push_back(sizeOf(*plainTexts_, small, timeNumbers.back()));
+    }
+    // A number at every tick where they stand clear of each other, else at every second one ….
+    const double tickSpacing = d::YOfTimeTick(1) - d::YOfTimeTick(0);
+    while (sizes.timeNumberEvery < d::LastTimeTick
+           && sizes.timeNumberEvery * tickSpacing < sizes.timeNumbers.front().height + 2)
+        ++sizes.timeNumberEvery;
+    const QString axisName =
+        translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Zeit vor jetzt in L_0/c"));
+    sizes.axisName = sizeOf(*plainTexts_, small, axisName);
+    // How long ago the light left an end, in the axis's unit.
+    const QString rearAgo =
+        translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Hinterende: vor %1 L_0/c"))
+            .arg(fromStd(d::TimeInLightTimes(model::EmissionOf(model::RealRear).ctAgo)));
+    const QString frontAgo =
+        translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Vorderende: vor %1 L_0/c"))
+            .arg(fromStd(d::TimeInLightTimes(model::EmissionOf(model::RealFront).ctAgo)));
+    // A mark's words may break after the end's name, onto a second line.
+    auto lines = [](const QString &words) {
+        const qsizetype at = words.indexOf(QStringLiteral(": "));
+        return at < 0 ? QStringList{words} : QStringList{words.left(at + 1), words.mid(at + 2)};
+    };
+    auto twoLinesSize = [&](const QString &words) {
+        d::TextSize size{0, 0};
+        for (const QString &line : lines(words)) {
+            const d::TextSize one = sizeOf(*boldTexts_, bold, line);
+            size = {std::max(size.width, one.width), size.height + one.height};
+        }
+        return size;
+    };
+    sizes.rearMark = sizeOf(*boldTexts_, bold, rearAgo);
+    sizes.frontMark = sizeOf(*boldTexts_, bold, frontAgo);
+    sizes.rearMarkTwoLines = twoLinesSize(rearAgo);
+    sizes.frontMarkTwoLines = twoLinesSize(frontAgo);
+    const std::vector<ui::PlaceTick> ticks = ui::PlaceTicks();
+    for (const ui::PlaceTick &tick : ticks) {
+        placeNumbers.push_back(fromStd(d::PlaceTickText(tick.n)));
+        sizes.placeNumbers.push_back(sizeOf(*plainTexts_, small, placeNumbers.back()));
+    }
+    const d::PlotTextPlaces places = d::PlaceTexts(s, sizes);
+
+    // The time axis: a tick every L_0/c, 0 at "now" (its line is the tick), numbered where the
+    // geometry put a number.
+    for (int n = 0; n <= d::LastTimeTick; ++n) {
+        if (n > 0)
+            p.fillRect(R(d::Width - 8, platform::Round(plotY(d::YOfTimeTick(n))), 8, 1),
+                       tickColour);
+        if (n % sizes.timeNumberEvery == 0)
+            put(*plainTexts_, small, timeNumbers[n], places.timeNumbers[n], text);
+    }
+    put(*plainTexts_, small, axisName, places.axisName, text);
+
+    // Each emission event beyond the plot: an arrow at the edge pointing at it, and how long ago
+    // the light left it.
+    for (const auto &[mark, words] :
+         {std::pair{places.rearMark, rearAgo}, std::pair{places.frontMark, frontAgo}}) {
+        if (mark.edge == d::Edge::None)
+            continue;
+        const QPointF tail(X(mark.arrow.from.x), Y(plotY(mark.arrow.from.y)));
+        const QPointF tip(X(mark.arrow.to.x), Y(plotY(mark.arrow.to.y)));
+        const QPointF along = (tip - tail) / std::hypot(tip.x() - tail.x(), tip.y() - tail.y());
+        const QPointF across(-along.y(), along.x());
+        const double head = d::ArrowHead * k;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(light, lightLine, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(tail, tip - along * head);
+        const QPointF arrowHead[] = {tip, tip - along * head + across * head,
+                                     tip - along * head - across * head};
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawPolygon(arrowHead, 3);
+        p.restore();
+        arrows_.push_back(QLineF(tail, tip));
+        if (mark.twoLines) {
+            const QStringList two = lines(words);
+            d::Box line = mark.words;
+            line.height = mark.words.height / two.size();
+            for (const QString &each : two) {
+                put(*boldTexts_, bold, each, line, lightText, false);
+                line.top += line.height;
+            }
+            const double top = Y(plotY(mark.words.top)), bottom = Y(plotY(mark.words.bottom()));
+            record(words, QRectF(X(mark.words.left), top, mark.words.width * k, bottom - top));
+        } else {
+            put(*boldTexts_, bold, words, mark.words, lightText);
+        }
+    }
+
+    // The places along "now": a tick every L_0, numbered where no line is in the way.
+    const int nowY = large ? panel_->nowY : d::NowY;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        p.fillRect(R(ticks[i].x, nowY, 1, d::PlaceTickLength), tickColour);
+        if (places.placeNumbers[i].shown)
+            put(*plainTexts_, small, placeNumbers[i], places.placeNumbers[i].box, text);
+    }
+}
+
+void LightPathDiagram::record(const QString &text, const QRectF &box)
+{
+    if (painting_.intersects(box.toAlignedRect()))
+        drawnTexts_.push_back({text, box});
 }
 
 } // namespace ui

@@ -47,6 +47,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    ui::ToScreen(ui::MinZoom, ui::DesignHeight));
     installAccessibleInterfaces();
     buildFromLayout();
+    setUpRowScale();
     connectHandlers();
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });

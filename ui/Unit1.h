@@ -34,6 +34,7 @@ class QTimer;
 
 namespace ui {
 class LightPathDiagram;
+class RowScale;
 }
 
 namespace platform {
@@ -126,6 +127,8 @@ public:
     // Beside the panel's left and right edge, under the seen row: the seen picture goes on
     // beyond it, and how long it is (SeenEdge.cpp).
     QLabel *seenBeyondLeft, *seenBeyondRight;
+    // Between the two rows: the scale of places in rest lengths L_0 from the observer.
+    ui::RowScale *rowScale = nullptr;
 
     // Start-up and reset.
     void FormCreate();
@@ -257,6 +260,7 @@ private:
     void writeReadouts();
     void applyZoom(bool relayout = false);
     void zoomControls();
+    void setUpRowScale();
     void drawInfoPage();
     void layoutPanels();
     void applyProjectorMode();
