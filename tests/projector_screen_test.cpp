@@ -12,6 +12,7 @@
 #include "model/lightpaths.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -306,15 +307,23 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
                 const QRect plot(diagram.left(), now, diagram.width(),
                                  inWindow(form->Edit9).top() - now);
                 const int deep = diagram.top() + (inWindow(form->Edit9).top() - diagram.top()) * 3 / 4;
+                // The lines are measured where no text is: a white or light text's strokes
+                // would count as a world line's or a light line's run.
+                QImage lines = image;
+                {
+                    QPainter painter(&lines);
+                    for (const auto &[text, box] : texts)
+                        painter.fillRect(box, QColor::fromRgb(panel));
+                }
                 const int observer =
-                    longestRun(image, QPoint(diagram.left(), deep), QPoint(1, 0), diagram.width(),
+                    longestRun(lines, QPoint(diagram.left(), deep), QPoint(1, 0), diagram.width(),
                                isObserver);
                 EXPECT_GE(observer, 3);
                 thinnestLine = std::min(thinnestLine, observer);
                 if (world != 2) { // without light travel time the light lies along "now"
                     const int x = diagram.left() + int(form->zoom() * 780);
                     const std::vector<int> light =
-                        runsDown(image, x, plot.top(), plot.bottom(), isLight, isWorldLine);
+                        runsDown(lines, x, plot.top(), plot.bottom(), isLight, isWorldLine);
                     ASSERT_FALSE(light.empty());
                     for (int run : light)
                         EXPECT_GE(run, 3) << "light line at x " << x;
@@ -327,11 +336,11 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
                         continue;
                     const int x = inWindow(guide).center().x(), y = diagram.top() + 1;
                     int left = x, right = x;
-                    while (left > diagram.left() && isLight(image.pixel(left - 1, y)))
+                    while (left > diagram.left() && isLight(lines.pixel(left - 1, y)))
                         --left;
-                    while (right < diagram.right() && isLight(image.pixel(right + 1, y)))
+                    while (right < diagram.right() && isLight(lines.pixel(right + 1, y)))
                         ++right;
-                    const int width = isLight(image.pixel(x, y)) ? right - left + 1 : 0;
+                    const int width = isLight(lines.pixel(x, y)) ? right - left + 1 : 0;
                     EXPECT_GE(width, 3) << "guide at x " << x;
                     thinnestLine = std::min(thinnestLine, width);
                 }
@@ -342,7 +351,7 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
                 const int column = diagram.left() + int(form->zoom() * (middle - 30));
                 const int below = plot.top();
                 const std::vector<int> world =
-                    runsDown(image, column, below, deep, isWorldLine, isLight);
+                    runsDown(lines, column, below, deep, isWorldLine, isLight);
                 for (int w : world)
                     EXPECT_GE(w, 3) << "world line at x " << column;
                 worldLinesMeasured += int(world.size());

@@ -249,6 +249,18 @@ EdgeMark MarkBeyondEdge(const Point &event, TextSize words, const std::vector<Li
     }
     if (findPlace(edge, event, words, true, lines, taken, other))
         return other;
+    // No place clear of the lines: the words cross them, but not another text. Nearest to the
+    // event on one line, then on two, stacked or not.
+    const std::vector<Line> none;
+    bool found = findPlace(edge, event, words, false, none, taken, other);
+    if (!found && twoLines.width > 0)
+        for (bool stacked : {false, true})
+            if (findPlace(edge, event, twoLines, stacked, none, taken, other)) {
+                other.twoLines = found = true;
+                break;
+            }
+    if (found)
+        m = other;
     m.clear = false;
     return m;
 }
@@ -270,19 +282,28 @@ PlotTextPlaces PlaceTexts(const Scene &s, const PlotTextSizes &sizes)
     PlotTextPlaces places;
     std::vector<Box> taken;
     double numbersWidth = 0;
-    const std::size_t every = std::max(1, sizes.timeNumberEvery);
+    const std::vector<Line> lines = PlotLines(s, sizes.eventsShown);
+    const std::size_t every = sizes.fitTimeNumbers ? std::max(1, sizes.timeNumberEvery) : 1;
     for (std::size_t n = 0; n < sizes.timeNumbers.size(); ++n) {
-        if (n % every != 0) {
-            places.timeNumbers.push_back({});
-            continue;
+        const TextSize size = sizes.timeNumbers[n];
+        Box b = TimeLabelBox(int(n), size);
+        if (sizes.fitTimeNumbers) {
+            const double y = YOfTimeTick(int(n));
+            const Box under{b.left, y + Margin, size.width, size.height};
+            const Box over{b.left, y - Margin - size.height, size.width, size.height};
+            auto fits = [&](const Box &c) {
+                return c.top >= NowY && c.bottom() <= PlotBottom && free(c, lines, taken);
+            };
+            b = n % every != 0 ? Box{} : fits(under) ? under : fits(over) ? over : Box{};
         }
-        places.timeNumbers.push_back(TimeLabelBox(int(n), sizes.timeNumbers[n]));
-        taken.push_back(places.timeNumbers.back());
-        numbersWidth = std::max(numbersWidth, sizes.timeNumbers[n].width);
+        places.timeNumbers.push_back(b);
+        if (b.width <= 0)
+            continue;
+        taken.push_back(b);
+        numbersWidth = std::max(numbersWidth, size.width);
     }
     places.axisName = TimeAxisNameBox(sizes.axisName, numbersWidth);
     taken.push_back(places.axisName);
-    const std::vector<Line> lines = PlotLines(s, sizes.eventsShown);
     if (sizes.eventsShown)
         for (auto [event, size, broken, mark] :
              {std::tuple{s.rearEvent, sizes.rearMark, sizes.rearMarkTwoLines, &places.rearMark},

@@ -94,7 +94,8 @@ Box TimeAxisNameBox(TextSize size, double numbersWidth);
 // An emission event that lies beyond the plot: an arrow at the edge it lies beyond, pointing at
 // it, and its words beside the arrow, at the place along that edge nearest to the event where
 // arrow and words cross no line of the plot and no box already taken. `clear` is false where no
-// such place exists (the words then stand nearest to the event all the same).
+// such place exists (the words then stand nearest to the event where they cross no box taken,
+// lines or not; nearest to it all the same where even that place is missing).
 enum class Edge { None, Left, Right, Below };
 struct EdgeMark {
     Edge edge = Edge::None;
@@ -133,8 +134,11 @@ struct PlotTextSizes {
     TextSize rearMarkTwoLines{}, frontMarkTwoLines{}; // the same words in two lines
     std::vector<TextSize> placeNumbers;
     bool eventsShown = true;
-    // Only every n-th tick numbered (0, n, 2n …): where the plot is too shallow for a number at
-    // every tick (large text). The others' boxes are empty.
+    // For large text on a shallow plot: only every timeNumberEvery-th tick numbered (0, n, 2n …),
+    // each number under its tick, else over it, where it crosses no line and no number before
+    // it; a number that finds no such place is left out. The numbers left out have empty boxes.
+    // Off (the default), every tick numbered, under its tick (over it at the plot's bottom).
+    bool fitTimeNumbers = false;
     int timeNumberEvery = 1;
 };
 struct PlotTextPlaces {

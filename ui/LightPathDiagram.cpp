@@ -296,7 +296,9 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
         if (!boldLines_)
             return column;
         const projector::Span wide = projector::Widened({column.left(), column.width()}, boldPixels);
-        return QRect(wide.start, column.top(), wide.length, column.height());
+        // At the panel's edge the widened column stays inside it, as wide.
+        const int start = std::clamp(wide.start, 0, std::max(0, width() - wide.length));
+        return QRect(start, column.top(), wide.length, column.height());
     };
 
     // The texts this paint covers are laid out anew: those noted before go.
@@ -553,15 +555,20 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
     arrows_.clear();
     // A text's size in design pixels of the diagram's own rows, and the text drawn in its box
     // (whole screen pixels).
+    // In large text a box also holds a subscript's drop below the line (a quarter of the font),
+    // which reaches a pixel or two past the font's descent, and keeps `pad` screen pixels free
+    // above the text: the geometry's margin, pressed with the plot's time, is less than a pixel.
+    const double pad = large ? 2 : 0;
     auto sizeOf = [&](ShapedTexts &shaped, const QFont &font, const QString &words) {
         const QFontMetricsF fm(font);
+        const double below = large ? std::max(fm.descent(), font.pixelSize() * 0.25 + 2) : fm.descent();
         return d::TextSize{shaped.get(font, words).width / k,
-                           (fm.ascent() + fm.descent()) / k / pressed};
+                           (pad + fm.ascent() + below) / k / pressed};
     };
     auto put = [&](ShapedTexts &shaped, const QFont &font, const QString &words, const d::Box &b,
                    const QColor &c, bool noted = true) {
         const QFontMetricsF fm(font);
-        const double top = Y(plotY(b.top)), bottom = Y(plotY(b.bottom()));
+        const double top = Y(plotY(b.top)) + pad, bottom = Y(plotY(b.bottom()));
         const QPointF baseline(std::round(X(b.left)), std::round(top + fm.ascent()));
         p.setPen(c);
         shaped.get(font, words).draw(p, baseline);
@@ -578,7 +585,8 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
     }
     // A number at every tick where they stand clear of each other, else at every second one ….
     const double tickSpacing = d::YOfTimeTick(1) - d::YOfTimeTick(0);
-    while (sizes.timeNumberEvery < d::LastTimeTick
+    sizes.fitTimeNumbers = large;
+    while (large && sizes.timeNumberEvery < d::LastTimeTick
            && sizes.timeNumberEvery * tickSpacing < sizes.timeNumbers.front().height + 2)
         ++sizes.timeNumberEvery;
     const QString axisName =
@@ -621,7 +629,7 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
         if (n > 0)
             p.fillRect(R(d::Width - 8, platform::Round(plotY(d::YOfTimeTick(n))), 8, 1),
                        tickColour);
-        if (n % sizes.timeNumberEvery == 0)
+        if (places.timeNumbers[n].width > 0)
             put(*plainTexts_, small, timeNumbers[n], places.timeNumbers[n], text);
     }
     put(*plainTexts_, small, axisName, places.axisName, text);
@@ -648,6 +656,16 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
         p.drawPolygon(arrowHead, 3);
         p.restore();
         arrows_.push_back(QLineF(tail, tip));
+        // On a projector's shallow plot the words may find no place clear of the lines: they
+        // stand on a plate of the panel's colour, as a read-out over the guides does.
+        if (large && !mark.clear) {
+            const QWidget *panel = parentWidget() ? parentWidget() : this;
+            const double top = Y(plotY(mark.words.top)), bottom = Y(plotY(mark.words.bottom()));
+            p.fillRect(QRectF(X(mark.words.left), top, mark.words.width * k, bottom - top)
+                           .adjusted(-2, -1, 2, 1)
+                           .toAlignedRect(),
+                       panel->palette().brush(panel->backgroundRole()));
+        }
         if (mark.twoLines) {
             const QStringList two = lines(words);
             d::Box line = mark.words;
@@ -656,7 +674,8 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
                 put(*boldTexts_, bold, each, line, lightText, false);
                 line.top += line.height;
             }
-            const double top = Y(plotY(mark.words.top)), bottom = Y(plotY(mark.words.bottom()));
+            const double top = Y(plotY(mark.words.top)) + pad;
+            const double bottom = Y(plotY(mark.words.bottom()));
             record(words, QRectF(X(mark.words.left), top, mark.words.width * k, bottom - top));
         } else {
             put(*boldTexts_, bold, words, mark.words, lightText);
@@ -664,9 +683,19 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
     }
 
     // The places along "now": a tick every L_0, numbered where no line is in the way.
+    // On a projector a tick gives way to a text that stands close under "now".
     const int nowY = large ? panel_->nowY : d::NowY;
+    std::vector<QRectF> texts;
+    for (const d::Box *b : {&places.rearMark.words, &places.frontMark.words})
+        if (b->width > 0)
+            texts.push_back(QRectF(X(b->left), Y(plotY(b->top)), b->width * k,
+                                   Y(plotY(b->bottom())) - Y(plotY(b->top))));
     for (std::size_t i = 0; i < ticks.size(); ++i) {
-        p.fillRect(R(ticks[i].x, nowY, 1, d::PlaceTickLength), tickColour);
+        const QRect tickAt = R(ticks[i].x, nowY, 1, d::PlaceTickLength);
+        if (large && std::any_of(texts.begin(), texts.end(),
+                                 [&](const QRectF &t) { return t.intersects(tickAt); }))
+            continue;
+        p.fillRect(tickAt, tickColour);
         if (places.placeNumbers[i].shown)
             put(*plainTexts_, small, placeNumbers[i], places.placeNumbers[i].box, text);
     }
