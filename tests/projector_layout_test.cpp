@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,25 +28,34 @@ std::string show(const Box &b)
 
 TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
 {
-    for (const int designHeight : {ui::DesignHeight, 968}) {
+    for (const int designHeight : {ui::DesignHeight, ui::projector::DiagramDesignHeight}) {
         const int font = ui::projector::FontPixels(designHeight);
         // From an empty read-out to "1000,0 %" in bold (a digit is 0.56 of the font's size).
         for (const double share : {0.0, 1.0, 2.5, 4.0, 5.0}) {
             const int w = int(share * font);
-            ui::projector::TextWidths widths{.realLength = w, .realLeft = w, .realRight = w,
-                                             .seenLeft = w, .seenRight = w, .seenLength = w,
-                                             .caption = 12 * font, .rowLabelReal = 7 * font};
+            // The rest length's part right of the observer is never more than "100,0 %"; the
+            // names and the marks as wide as their German words in the large font.
+            ui::projector::TextWidths widths{.realLength = w, .realLeft = w,
+                                             .realRight = std::min(w, 4 * font),
+                                             .seenLeft = w, .seenRight = w,
+                                             .seenLength = w, .caption = 12 * font,
+                                             .rowLabelReal = 7 * font,
+                                             .restLengthName = 5 * font,
+                                             .seenLengthName = 8 * font,
+                                             .beyondLeft = 9 * font, .beyondRight = 9 * font};
             const ui::projector::Layout l = ui::projector::Arrange(font, widths);
             SCOPED_TRACE("design height " + std::to_string(designHeight) + ", text width " +
                          std::to_string(w));
             const std::vector<std::pair<const char *, Box>> upper = {
                 {"real length", l.realLength}, {"real left", l.realLeft},
                 {"real right", l.realRight},   {"caption", l.caption},
-                {"row label real", l.rowLabelReal}};
+                {"row label real", l.rowLabelReal}, {"rest length's name", l.restLengthName},
+                {"model switch", l.modelSwitch}};
             const std::vector<std::pair<const char *, Box>> lower = {
                 {"seen left", l.seenLeft},     {"seen right", l.seenRight},
                 {"seen length", l.seenLength}, {"row label seen", l.rowLabelSeen},
-                {"model switch", l.modelSwitch}};
+                {"seen length's name", l.seenLengthName},
+                {"mark left", l.beyondLeft},   {"mark right", l.beyondRight}};
             std::vector<std::pair<const char *, Box>> all = upper;
             all.insert(all.end(), lower.begin(), lower.end());
             all.push_back({"observer line", l.observer});
@@ -68,9 +78,10 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                         << all[i].first << show(all[i].second) << " and " << all[j].first
                         << show(all[j].second);
             // The read-outs hold their texts; the line passes between those beside it.
-            for (const Box &box : {l.realLength, l.realLeft, l.realRight, l.seenLeft,
-                                   l.seenRight, l.seenLength})
+            for (const Box &box : {l.realLength, l.realLeft, l.seenLeft, l.seenRight,
+                                   l.seenLength})
                 EXPECT_GT(box.width, w);
+            EXPECT_GT(l.realRight.width, widths.realRight);
             EXPECT_EQ(l.observer.left, ui::ObserverLine);
             EXPECT_LT(l.realLeft.right(), ui::ObserverLine);
             EXPECT_GT(l.realRight.left, ui::ObserverLine);
@@ -87,11 +98,75 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
 // The large text is as tall on a 1080 px screen whether the diagram is shown or not.
 TEST(ProjectorLayout, TheFontIsAsLargeOnTheScreenWithAndWithoutTheDiagram)
 {
-    for (const int designHeight : {ui::DesignHeight, 968}) {
+    for (const int designHeight : {ui::DesignHeight, ui::projector::DiagramDesignHeight}) {
         const double k = ui::FitZoom(1920, 1080, designHeight);
         EXPECT_EQ(ui::FontPixels(k, ui::projector::FontPixels(designHeight)), 42)
             << designHeight;
     }
+}
+
+// The diagram in the control panel's place: the rows keep at least 95 % of their width on the
+// usual screens, and the panel's rows follow one another from under the seen row's large texts
+// to the design area's bottom margin, each a line of the large text high.
+TEST(ProjectorLayout, TheDiagramTakesTheControlPanelsPlaceAndKeepsTheRowsWide)
+{
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1366, 768}, {1280, 800},
+                                       {1024, 768}, {1280, 1024}, {3840, 2160}}) {
+        const int without = ui::ToScreen(ui::FitZoom(width, height), 1000);
+        const int with =
+            ui::ToScreen(ui::FitZoom(width, height, ui::projector::DiagramDesignHeight), 1000);
+        EXPECT_GE(with, 0.95 * without) << width << " x " << height;
+    }
+    const int font = ui::projector::FontPixels(ui::projector::DiagramDesignHeight);
+    const ui::projector::DiagramPanel d = ui::projector::ArrangeDiagram(font);
+    const ui::projector::Layout rows = ui::projector::Arrange(font, {});
+    const int h = ui::projector::LineHeight(font);
+    EXPECT_GT(d.top, 8 + std::max(rows.seenLength.bottom(), rows.rowLabelSeen.bottom()));
+    EXPECT_LE(d.top, 8 + PanelHeight);
+    EXPECT_EQ(d.top + d.height, ui::projector::DiagramDesignHeight - 8);
+    const std::vector<std::pair<const char *, Box>> inOrder = {
+        {"seen row", d.seenRow}, {"measured row", d.measuredRow},
+        {"now to the past's edge", {0, d.nowY, PanelWidth, d.plotBottom - d.nowY}},
+        {"controls", d.controls[0]}, {"more controls", d.controls[1]}, {"legend", d.legend}};
+    int bottom = 0;
+    for (const auto &[name, box] : inOrder) {
+        EXPECT_GE(box.top, bottom) << name;
+        EXPECT_GT(box.height, 0) << name;
+        bottom = box.bottom();
+    }
+    EXPECT_LE(bottom, d.height);
+    for (const Box &row : {d.seenRow, d.measuredRow, d.controls[0], d.controls[1], d.legend})
+        EXPECT_EQ(row.height, h);
+    // Time keeps its direction and its ends: "now" and the past's edge.
+    EXPECT_DOUBLE_EQ(ui::projector::PlotY(d, 34, 34, 209), d.nowY);
+    EXPECT_DOUBLE_EQ(ui::projector::PlotY(d, 34 + 209, 34, 209), d.plotBottom);
+}
+
+TEST(ProjectorLayout, ALabelStandsBesideItsSegmentWhereItsRowIsFree)
+{
+    using ui::projector::Interval;
+    struct Row {
+        const char *what;
+        Interval segment;
+        std::vector<Interval> obstacles;
+        int expected;
+    };
+    // A label 100 wide, 8 from what it stands beside, in [4, 996).
+    const Row rows[] = {
+        {"right of it", {100, 300}, {}, 308},
+        {"left of it at the right edge", {700, 950}, {}, 592},
+        {"left of it where a guide is right of it", {300, 400}, {{450, 455}}, 192},
+        {"past the observer where both sides are taken", {300, 400}, {{180, 185}, {450, 455}},
+         463},
+        {"at the left edge", {0, 0}, {{623, 628}}, 8},
+        {"right of a guide at the left edge", {0, 0}, {{20, 25}}, 33},
+        {"nowhere free: right of it", {0, 990}, {}, 998},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(ui::projector::LabelLeft(100, r.segment, r.obstacles.data(),
+                                           int(r.obstacles.size()), 4, 996, 8),
+                  r.expected)
+            << r.what;
 }
 
 TEST(ProjectorLayout, AThinLineIsWidenedAboutItsMiddle)

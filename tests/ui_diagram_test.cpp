@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/shape.h"
 #include "ui/Language.h"
+#include "ui/ProjectorLayout.h"
 #include "ui/ViewGeometry.h"
 
 #include <QAccessible>
@@ -606,8 +607,15 @@ TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
                     continue;
                 auto guide = std::make_unique<platform::Shape>(form->Panel1);
                 guide->setColors(cyan, cyan);
-                guide->setGeometry(form->onScreen(QRect(8 + x, 8 + 100, 1, 317))
-                                       .translated(-form->Panel1->pos()));
+                QRect column = form->onScreen(QRect(8 + x, 8 + 100, 1, 317))
+                                   .translated(-form->Panel1->pos());
+                if (form->projectorMode()) { // as wide as the observer line there
+                    const ui::projector::Span wide = ui::projector::Widened(
+                        {column.left(), column.width()}, ui::projector::ObserverLinePixels);
+                    column.setLeft(wide.start);
+                    column.setWidth(wide.length);
+                }
+                guide->setGeometry(column);
                 guide->stackUnder(form->Shape4);
                 guide->show();
                 whole.push_back(std::move(guide));

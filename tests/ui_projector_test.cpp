@@ -7,6 +7,8 @@
 // full screen.
 #include "gui_support.h"
 
+#include "ui/ProjectorLayout.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -58,7 +60,8 @@ protected:
         form->setProjectorMode(true);
         QApplication::processEvents();
         ASSERT_TRUE(form->projectorMode());
-        ASSERT_EQ(form->designHeight(), diagram() ? 968 : ui::DesignHeight);
+        ASSERT_EQ(form->designHeight(),
+                  diagram() ? ui::projector::DiagramDesignHeight : ui::DesignHeight);
     }
     bool diagram() const { return GetParam(); }
     std::vector<QLineEdit *> readouts() const
@@ -69,8 +72,18 @@ protected:
     {
         const std::vector<QLineEdit *> fields = readouts();
         std::vector<QWidget *> all(fields.begin(), fields.end());
-        all.insert(all.end(), {form->Label7, form->Label8, form->Label11});
+        all.insert(all.end(), {form->Label7, form->Label8, form->Label11, form->restLengthName,
+                               form->seenLengthName});
         return all;
+    }
+    // The marks where the seen picture goes on, while shown.
+    std::vector<QLabel *> shownMarks() const
+    {
+        std::vector<QLabel *> marks;
+        for (QLabel *mark : {form->seenBeyondLeft, form->seenBeyondRight})
+            if (mark->isVisible())
+                marks.push_back(mark);
+        return marks;
     }
     // Everything in the simulation panel that the large texts must leave free, with its name.
     void checkNothingOverlaps(const std::string &where)
@@ -80,6 +93,8 @@ protected:
         std::vector<std::pair<QString, QRect>> boxes;
         for (QWidget *w : largeTexts())
             boxes.push_back({w->objectName(), inWindow(*form, w)});
+        for (QLabel *mark : shownMarks())
+            boxes.push_back({mark->objectName(), inWindow(*form, mark)});
         boxes.push_back({QStringLiteral("ComboBox1"), inWindow(*form, form->ComboBox1)});
         boxes.push_back({QStringLiteral("Shape3"), inWindow(*form, form->Shape3)});
         for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -104,6 +119,33 @@ protected:
                 << edit->objectName().toStdString() << " " << edit->text().toStdString();
         for (QLabel *label : {form->Label7, form->Label11})
             EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        std::vector<QLabel *> named = {form->restLengthName, form->seenLengthName};
+        for (QLabel *mark : shownMarks())
+            named.push_back(mark);
+        for (QLabel *label : named)
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString();
+        // The diagram's check box and read-outs stand in its panel, none over another.
+        if (diagram()) {
+            const QRect panel5 = inWindow(*form, form->Panel5);
+            std::vector<QWidget *> controls = {form->CheckBox1, form->Edit9, form->Edit10,
+                                               form->Edit11, form->Edit12, form->Edit13};
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                EXPECT_TRUE(panel5.contains(inWindow(*form, controls[i])))
+                    << controls[i]->objectName().toStdString();
+                for (std::size_t j = i + 1; j < controls.size(); ++j)
+                    EXPECT_FALSE(inWindow(*form, controls[i]).intersects(inWindow(*form, controls[j])))
+                        << controls[i]->objectName().toStdString() << " and "
+                        << controls[j]->objectName().toStdString();
+            }
+            for (QLineEdit *edit : {form->Edit9, form->Edit10, form->Edit11, form->Edit12,
+                                    form->Edit13})
+                EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 4, edit->width())
+                    << edit->text().toStdString();
+            // The diagram panel covers no large text of the rows.
+            for (QWidget *w : largeTexts())
+                EXPECT_FALSE(panel5.intersects(inWindow(*form, w))) << w->objectName().toStdString();
+        }
         EXPECT_LE(form->Label8->heightForWidth(form->Label8->width()), form->Label8->height())
             << form->Label8->text().toStdString();
     }

@@ -144,7 +144,7 @@ TEST_F(WindowTest, EveryControlAsBuilt)
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
     }
     // Besides the layout's controls (and the parts Qt builds a combo box of) the window holds
-    // only the focus mark and the menu of "Moment".
+    // only the focus mark, the menu of "Moment" and the rows' scale between the rows.
     auto partOfACombo = [](const QWidget *w) {
         for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
             if (qobject_cast<const QComboBox *>(p))
@@ -153,10 +153,11 @@ TEST_F(WindowTest, EveryControlAsBuilt)
     };
     const QList<QWidget *> all = form->findChildren<QWidget *>();
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](QWidget *w) { return !partOfACombo(w); }),
-              qsizetype(std::size(controls) + 2))
+              qsizetype(std::size(controls) + 3))
         << "controls beyond the layout";
     EXPECT_NE(form->findChild<QWidget *>("FocusMark"), nullptr);
     EXPECT_NE(form->findChild<QWidget *>("MomentMenu"), nullptr);
+    EXPECT_EQ(form->findChild<QWidget *>("RowScale")->parentWidget(), form->Panel1);
 }
 
 TEST_F(WindowTest, SliderRangesAndSteps)

@@ -955,8 +955,8 @@ Options:
         <translation>world strip: rear and front end through time</translation>
     </message>
     <message>
-        <source>Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen (beide Enden jetzt) · nach unten: Vergangenheit, 1 px = %1 px Lichtweg ct</source>
-        <translation>Upper row: rest length L_0 · lower row: seen · top here: measured (both ends now) · downwards: the past, 1 px = %1 px of light path ct</translation>
+        <source>Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen (beide Enden jetzt) · nach unten: Zeit vor jetzt; in 1 L_0/c legt Licht 1 L_0 zurück</source>
+        <translation>Upper row: rest length L_0 · lower row: seen · top here: measured (both ends now) · downwards: time before now; in 1 L_0/c light travels 1 L_0</translation>
     </message>
     <message>
         <source>gemessen L_0: %1</source>
@@ -969,6 +969,18 @@ Options:
     <message>
         <source>Emissionsereignis: dort sieht er das Ende</source>
         <translation>emission event: there he sees the end</translation>
+    </message>
+    <message>
+        <source>Zeit vor jetzt in L_0/c</source>
+        <translation>time before now in L_0/c</translation>
+    </message>
+    <message>
+        <source>Hinterende: vor %1 L_0/c</source>
+        <translation>rear end: %1 L_0/c ago</translation>
+    </message>
+    <message>
+        <source>Vorderende: vor %1 L_0/c</source>
+        <translation>front end: %1 L_0/c ago</translation>
     </message>
 </context>
 <context>

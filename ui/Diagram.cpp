@@ -9,6 +9,7 @@
 #include "model/readouts.h"
 #include "ui/DiagramNumbers.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/ProjectorLayout.h"
 
 #include <QCoreApplication>
 
@@ -141,6 +142,8 @@ void TForm1::describeDiagram()
     write(Edit12, translated(QT_TRANSLATE_NOOP("Diagram", "Bild beim Entfernen: %1 c"))
                         .arg(text(d::FactorNumber(model::ApparentSpeedReceding()))));
     markParts();
+    if (projectorMode() && diagramShown()) // the large read-outs' boxes follow their texts
+        layoutDiagramControls(ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
     auto describe = [this](const QString &words) {
         if (PaintBox1->accessibleDescription() != words)
             PaintBox1->setAccessibleDescription(words);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DiagramNumbers.h"
 
+#include "model/appearance.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -21,6 +22,24 @@ std::string ReadableLength(double px)
 {
     const double clean = std::round(px * 1e6) / 1e6;
     return platform::FormatGeneral(std::round(clean * 10) / 10);
+}
+
+std::string TimeInLightTimes(double ctAgo)
+{
+    return platform::FormatFixed(ctAgo / model::RestLength, 6, 1);
+}
+
+std::string PlaceTickText(int n)
+{
+    if (n == 0)
+        return "0";
+    const std::string number = std::to_string(n < 0 ? -n : n);
+    return (n < 0 ? "\u2212" : "") + number + " L_0";
+}
+
+std::string TimeTickText(int n)
+{
+    return std::to_string(n);
 }
 
 } // namespace ui::diagram

@@ -19,4 +19,15 @@ std::string FactorNumber(double value);
 // two events at 37,5 px both read 37,5 (and not 37,49999… and 37,5).
 std::string ReadableLength(double px);
 
+// How long ago, in L_0/c (the time light takes for a rest length), to a tenth: "6,0" for ct =
+// 750 px. Never "-0,0".
+std::string TimeInLightTimes(double ctAgo);
+
+// A place tick's number with its unit: "−2 L_0" (a real minus sign, L_0 for L with a subscript 0),
+// "0" at the observer.
+std::string PlaceTickText(int n);
+
+// A time tick's number: "3"; the axis's name gives the unit.
+std::string TimeTickText(int n);
+
 } // namespace ui::diagram

@@ -11,6 +11,9 @@
 #include "ui/DiagramLayout.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/ProjectorLayout.h"
+#include "ui/RowScale.h"
+#include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
 
 #include <QResizeEvent>
@@ -121,6 +124,8 @@ void TForm1::applyZoom(bool relayout)
             place(control, designRects_.value(control));
     }
     PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
+    place(rowScale, designRects_.value(rowScale));
+    rowScale->setZoom(k, designOriginOf(rowScale));
     layoutProjector();
     if (viewsLaidOut_)
         layoutGuides(shownGeometry_); // their pieces between the read-outs, on screen
@@ -128,6 +133,15 @@ void TForm1::applyZoom(bool relayout)
         drawInfoPage();
     if (focusMark_)
         focusMark_->setZoom(k);
+}
+
+// The rows' scale lies over everything else in the gap between the rows (made after them), the
+// guides included: they pass under its numbers as under a read-out.
+void TForm1::setUpRowScale()
+{
+    rowScale = new ui::RowScale(Panel1);
+    rowScale->setObjectName(QStringLiteral("RowScale"));
+    designRects_.insert(rowScale, QRect(0, ui::ScaleTop, ui::PanelWidth, ui::ScaleHeight));
 }
 
 void TForm1::zoomControls()
@@ -144,11 +158,14 @@ void TForm1::zoomControls()
 void TForm1::layoutPanels()
 {
     const bool diagram = diagramShown();
+    placeDiagramPanel(); // in the projector mode, in the control panel's place
     const QRect table = designRects_.value(Panel5);
     QRect controls = designRects_.value(Panel2);
     controls.moveTop(diagram ? table.top() + ui::diagram::Height + ui::diagram::Gap : table.top());
     designRects_.insert(Panel2, controls);
     designHeight_ = ui::DesignHeight + (diagram ? ui::diagram::Height + ui::diagram::Gap : 0);
+    if (diagram && projector_)
+        designHeight_ = ui::projector::DiagramDesignHeight;
     // The key help covers the whole design area within its margins, the diagram too.
     QRect help = designRects_.value(Panel6);
     help.setHeight(designHeight_ - 2 * help.top());

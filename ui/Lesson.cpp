@@ -169,15 +169,20 @@ void TForm1::fitReadoutNames()
     }
 }
 
-// The names stand beside the read-outs of the fixed layout; the projector mode's large read-outs
-// stand in rows of their own, and while the answer is hidden the seen row's names go with it.
+// The names stand beside the read-outs, and while the answer is hidden the seen row's names go
+// with it.
 void TForm1::showReadoutNames()
 {
-    for (QLabel *name : {restLengthName, restLeftName, restRightName})
-        if (name->isHidden() != projector_)
-            name->setVisible(!projector_);
-    const bool seenShown = !projector_ && !answerHidden();
-    for (QLabel *name : {seenLeftName, seenRightName, seenLengthName})
-        if (name->isHidden() == seenShown)
-            name->setVisible(seenShown);
+    // The projector mode names the read-outs centred on the observer line in large text; the
+    // others stand in a row whose label names it.
+    auto show = [](QLabel *name, bool shown) {
+        if (name->isHidden() == shown)
+            name->setVisible(shown);
+    };
+    for (QLabel *name : {restLeftName, restRightName})
+        show(name, !projector_);
+    show(restLengthName, true);
+    for (QLabel *name : {seenLeftName, seenRightName})
+        show(name, !projector_ && !answerHidden());
+    show(seenLengthName, !answerHidden());
 }

@@ -9,9 +9,16 @@
 #include <QLineF>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
+#include "ui/DiagramLayout.h"
+#include "ui/ProjectorLayout.h"
+
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -43,24 +50,49 @@ public:
     // white meanwhile). Off, the projector's colours.
     void setPrintColours(bool on);
 
+    // For a projector: the panel in the control panel's place, with large text, its rows as
+    // given, the plot's time pressed into the rows left for it, the world lines bold and the
+    // world strip dark. Without (the default), the layout of ui/DiagramLayout.h.
+    void setProjectorPanel(const std::optional<projector::DiagramPanel> &panel);
+
     // The part that follows the state (everything above the read-outs and the legend), in this
     // widget's pixels: what a step of a run repaints.
     QRect movingArea() const;
+
+    // What the paints put where, in this widget's pixels: each text painted (labels, "jetzt",
+    // the scales, the edge marks' words, the legend on a projector) with the box it was laid out
+    // in, as of the last paint that reached it, and the edge marks' arrows (tail to tip). For
+    // checking that nothing overlaps.
+    struct DrawnText {
+        QString text;
+        QRectF box;
+    };
+    const std::vector<DrawnText> &drawnTexts() const { return drawnTexts_; }
+    const std::vector<QLineF> &drawnArrows() const { return arrows_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QBrush &panel);
+    void drawScales(QPainter &p, const diagram::Scene &s, const QFont &small, const QFont &bold,
+                    double lightLine, const QColor &light, const QColor &lightText,
+                    const QColor &text, const QColor &tickColour);
+    // Notes a text painted in this paint (see drawnTexts).
+    void record(const QString &text, const QRectF &box);
 
     double k_ = 1;
     QPoint origin_;
     bool boldLines_ = false;
     bool answerHidden_ = false;
     bool printColours_ = false;
+    std::optional<projector::DiagramPanel> panel_;
+    std::vector<DrawnText> drawnTexts_;
     struct ShapedTexts;
     std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;
     QColor stripOver_, stripColour_; // the panel's colour, and the world strip's over it
+    QRect painting_; // the area the current paint covers
+    std::vector<QLineF> arrows_;
 };
 
 } // namespace ui

@@ -9,7 +9,9 @@
 #include "model/appearance.h"
 #include "ui/FormBuilder.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/DiagramLayout.h"
 #include "ui/ProjectorLayout.h"
+#include "ui/Zoom.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,7 +57,44 @@ void TForm1::changeEvent(QEvent *event)
 std::vector<QWidget *> TForm1::projectorControls() const
 {
     return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11,
-            ComboBox1, Shape3, Label6};
+            ComboBox1, Shape3, Label6, restLengthName, seenLengthName, seenBeyondLeft,
+            seenBeyondRight, CheckBox1, Edit9, Edit10, Edit11, Edit12, Edit13};
+}
+
+namespace {
+
+// A control's place in the layout table.
+QRect tablePlace(const std::vector<std::pair<QWidget *, const ui::ControlEntry *>> &controls,
+                 const QWidget *control)
+{
+    for (const auto &[c, entry] : controls)
+        if (c == control)
+            return QRect(entry->left, entry->top, entry->width, entry->height);
+    Q_ASSERT(false);
+    return {};
+}
+
+} // namespace
+
+// With the diagram shown in the projector mode, the diagram panel stands in the control panel's
+// place, from under the seen row's large texts down, and the control panel is hidden (L, which
+// hides the diagram, brings it back; every key works as always). Otherwise both are as in the
+// layout table.
+void TForm1::placeDiagramPanel()
+{
+    const bool large = projector_ && diagramShown();
+    Panel2->setVisible(!large);
+    QRect panel = tablePlace(layoutControls_, Panel5);
+    std::optional<ui::projector::DiagramPanel> rows;
+    if (large) {
+        rows = ui::projector::ArrangeDiagram(
+            ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
+        panel.setTop(rows->top);
+        panel.setHeight(rows->height);
+    }
+    designRects_.insert(Panel5, panel);
+    designRects_.insert(PaintBox1, QRect(0, 0, panel.width(), panel.height()));
+    PaintBox1->setProjectorPanel(rows);
 }
 
 void TForm1::applyProjectorMode()
@@ -84,10 +123,10 @@ void TForm1::applyProjectorMode()
                                                entry->height));
             ui::ZoomControl(control, *entry, zoom_ > 0 ? zoom_ : 1);
         }
+        fitReadoutNames(); // the names as wide as their words again
     }
     PaintBox1->setBoldLines(on); // the observer's world line and the light lines, too
-    applyZoom(/*relayout=*/true);
-    ShowState();
+    layoutPanels(); // the diagram panel moves with the mode, and the design area's height
 }
 
 // Places the large texts for their current words, at the current zoom; a read-out's box follows
@@ -99,7 +138,8 @@ void TForm1::layoutProjector()
     const int designFont = ui::projector::FontPixels(designHeight_);
     const int pixels = ui::FontPixels(zoom_, designFont);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11}) {
+             Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11, restLengthName,
+             seenLengthName, seenBeyondLeft, seenBeyondRight}) {
         QFont font = control->font();
         if (font.pixelSize() != pixels) {
             font.setPixelSize(pixels);
@@ -136,6 +176,11 @@ void TForm1::layoutProjector()
     widths.seenLength = text(Edit1, t.apparentLength);
     widths.caption = designWidth(zoom_, Label11->sizeHint().width());
     widths.rowLabelReal = designWidth(zoom_, Label7->sizeHint().width());
+    auto words = [this](const QLabel *label) {
+        return designWidth(zoom_, label->fontMetrics().horizontalAdvance(label->text()));
+    };
+    widths.restLengthName = words(restLengthName), widths.seenLengthName = words(seenLengthName);
+    widths.beyondLeft = words(seenBeyondLeft), widths.beyondRight = words(seenBeyondRight);
     ui::projector::Layout l = ui::projector::Arrange(designFont, widths);
     l.realLength.left -= leadingBlanks * blank / 2;
 
@@ -146,6 +191,8 @@ void TForm1::layoutProjector()
     put(Edit4, l.seenLeft), put(Edit5, l.seenRight), put(Edit1, l.seenLength);
     put(Label11, l.caption), put(Label7, l.rowLabelReal), put(Label8, l.rowLabelSeen);
     put(ComboBox1, l.modelSwitch), put(Shape3, l.observer);
+    put(restLengthName, l.restLengthName), put(seenLengthName, l.seenLengthName);
+    put(seenBeyondLeft, l.beyondLeft), put(seenBeyondRight, l.beyondRight);
     // The snapshot's message (Label6, over the window) stands in the caption's row and covers the
     // caption whole while it is shown.
     QRect message = designRects_.value(Label6);
@@ -161,6 +208,39 @@ void TForm1::layoutProjector()
     line.setWidth(wide.length);
     if (Shape3->geometry() != line)
         Shape3->setGeometry(line);
+    if (diagramShown())
+        layoutDiagramControls(ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
     if (viewsLaidOut_)
         layoutGuides(shownGeometry_); // the read-outs' boxes moved: the guides' gaps follow
+}
+
+// The diagram's check box and read-outs in large text, in its two rows of controls, one after
+// the other from the left, each as wide as its words: γ and the Doppler factors, then the check
+// box and the seen image's speeds.
+void TForm1::layoutDiagramControls(int designFont)
+{
+    if (zoom_ <= 0)
+        return; // not laid out yet
+    const ui::projector::DiagramPanel rows = ui::projector::ArrangeDiagram(designFont);
+    const int pixels = ui::FontPixels(zoom_, designFont);
+    constexpr int Edge = 8, Gap = 16;
+    int row = 0, left = Edge;
+    // γ and the Doppler factors; the check box and the seen image's speeds.
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit9, Edit10, Edit13, CheckBox1,
+                                                             Edit11, Edit12}) {
+        QFont font = control->font();
+        if (font.pixelSize() != pixels) {
+            font.setPixelSize(pixels);
+            control->setFont(font);
+        }
+        const auto *edit = qobject_cast<const QLineEdit *>(control);
+        const int width = designWidth(
+            zoom_, edit ? edit->fontMetrics().horizontalAdvance(edit->text()) + 8
+                        : control->sizeHint().width());
+        if (control == CheckBox1)
+            ++row, left = Edge;
+        const ui::projector::Box &box = rows.controls[row];
+        place(control, QRect(left, box.top, width, box.height));
+        left += width + Gap;
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace ui::projector {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 // capital letters 29 px high at that size.
 constexpr double ShareOfHeight = 42.0 / 1080;
 constexpr int PanelWidth = 1000, PanelHeight = 417; // the simulation panel, as in the layout table
+constexpr int PanelTop = 8, Margin = 8;              // its place, and the design area's margin
 constexpr int Edge = 16;   // from the panel's left and right edge
 constexpr int LineGap = 6; // between the observer line and a read-out beside it
 constexpr int Gap = 12;    // between a text and the next box in its row
@@ -81,10 +84,16 @@ Layout Arrange(int fontPixels, const TextWidths &widths)
     l.caption = {Edge, rowA, std::min(widths.caption, l.realLength.left - Gap - Edge), h};
     l.rowLabelReal = {Edge, rowB, std::min(widths.rowLabelReal, l.realLeft.left - Gap - Edge), h};
     // The seen row's label may name the world ("gesehen ohne Längenkontraktion"): it has the
-    // band's two rows, beside the read-outs under the observer, and wraps.
-    const int seenRoom = std::min(l.seenLeft.left, l.seenLength.left) - Gap - Edge;
-    l.rowLabelSeen = {Edge, rowC, seenRoom, rowD + h - rowC};
-    l.modelSwitch = {PanelWidth - Edge - ModelSwitchWidth, rowD + (h - ModelSwitchHeight) / 2,
+    // room left of the read-out beside it.
+    l.rowLabelSeen = {Edge, rowC, l.seenLeft.left - Gap - Edge, h};
+    // The names of the read-outs centred on the observer line.
+    l.restLengthName = around(l.realLength.right() + Gap, rowA, widths.restLengthName, fontPixels);
+    l.seenLengthName = around(0, rowD, widths.seenLengthName, fontPixels);
+    l.seenLengthName.left = l.seenLength.left - Gap - l.seenLengthName.width;
+    l.beyondLeft = around(Edge, rowD, widths.beyondLeft, fontPixels);
+    l.beyondRight = around(0, rowD, widths.beyondRight, fontPixels);
+    l.beyondRight.left = PanelWidth - Edge - l.beyondRight.width;
+    l.modelSwitch = {PanelWidth - Edge - ModelSwitchWidth, rowB + (h - ModelSwitchHeight) / 2,
                      ModelSwitchWidth, ModelSwitchHeight};
     // The observer line runs between the read-outs beside it, from under the one above it to
     // over the one below.
@@ -99,6 +108,66 @@ Span Widened(Span span, int minimum)
         return span;
     const int extra = minimum - span.length;
     return {span.start - extra / 2, minimum};
+}
+
+DiagramPanel ArrangeDiagram(int fontPixels)
+{
+    DiagramPanel d;
+    const int h = LineHeight(fontPixels);
+    d.lineHeight = h;
+    // Under the seen row's lowest large text (its label's second line, the seen length, the model
+    // switch), to the design area's bottom margin.
+    const int lowest = LowerBand().top + Spacing + 2 * (h + Spacing);
+    d.top = PanelTop + lowest;
+    d.height = DiagramDesignHeight - Margin - d.top;
+    d.seenRow = {0, 0, PanelWidth, h};
+    d.measuredRow = {0, h, PanelWidth, h};
+    d.nowY = 2 * h + Spacing;
+    d.legend = {0, d.height - Spacing - h, PanelWidth, h};
+    d.controls[1] = {0, d.legend.top - Spacing - h, PanelWidth, h};
+    d.controls[0] = {0, d.controls[1].top - Spacing - h, PanelWidth, h};
+    d.plotBottom = d.controls[0].top - Spacing;
+    return d;
+}
+
+double PlotY(const DiagramPanel &panel, double y, int nowY, int plotDepth)
+{
+    // y' = now' + (y − now) · depth' / depth
+    return panel.nowY + (y - nowY) * double(panel.plotBottom - panel.nowY) / plotDepth;
+}
+
+int LabelLeft(int width, Interval segment, const Interval *obstacles, int count, int minimum,
+              int maximum, int gap)
+{
+    auto free = [&](int left) {
+        if (left < minimum || left + width > maximum)
+            return false;
+        const Interval box{left - gap, left + width + gap};
+        auto hits = [&box](Interval o) { return box.left < o.right && o.left < box.right; };
+        if (hits(segment))
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (hits(obstacles[i]))
+                return false;
+        return true;
+    };
+    const int right = segment.right + gap, left = segment.left - gap - width;
+    if (free(right))
+        return right;
+    if (free(left))
+        return left;
+    // The places just beside each obstacle, nearest to the segment first.
+    std::vector<int> places;
+    for (int i = 0; i < count; ++i)
+        places.insert(places.end(), {obstacles[i].right + gap, obstacles[i].left - gap - width});
+    places.insert(places.end(), {minimum, maximum - width});
+    std::sort(places.begin(), places.end(), [&](int a, int b) {
+        return std::abs(a - segment.left) < std::abs(b - segment.left);
+    });
+    for (int place : places)
+        if (free(place))
+            return place;
+    return right;
 }
 
 } // namespace ui::projector

@@ -6,9 +6,10 @@
 // the band above the upper row and the band below the seen row. Links no Qt.
 //
 //   above the upper row:  caption "v/c = 0,8  L_K = 60,0 %"     [100 %]
-//                         row label "Ruhelänge L_0"     [42,7 %] | [57,3 %]
+//                         row label "Ruhelänge L_0"     [42,7 %] | [57,3 %]    model switch
+// (the caption's row also holds the rest length's name, right of " 100 %")
 //   below the seen row:   row label "gesehen ..."      [128,2 %] | [19,1 %]
-//                         (wraps to a second line)          [147,3 %]       model switch
+//                         ◀ links weiter  gesehene Länge [147,3 %]    rechts weiter ▶
 #pragma once
 
 namespace ui::projector {
@@ -39,6 +40,8 @@ struct TextWidths {
     int seenLeft = 0, seenRight = 0, seenLength = 0; // Edit4, Edit5, Edit1
     int caption = 0;                                 // v/c and L_K
     int rowLabelReal = 0;                            // "Ruhelänge L_0"
+    int restLengthName = 0, seenLengthName = 0;      // the names of Edit6 and Edit1
+    int beyondLeft = 0, beyondRight = 0;             // the marks where the seen picture goes on
 };
 
 // Where everything goes, in design pixels of the simulation panel.
@@ -46,6 +49,10 @@ struct Layout {
     Box realLength, realLeft, realRight; // read-outs over the upper row
     Box seenLeft, seenRight, seenLength; // read-outs under the seen row
     Box caption, rowLabelReal, rowLabelSeen, modelSwitch;
+    // Beside the centred read-outs, their names: the rest length's right of it, the seen
+    // length's left of it. The marks where the seen picture goes on beyond the panel's edge:
+    // in the seen length's row, at the left and the right edge.
+    Box restLengthName, seenLengthName, beyondLeft, beyondRight;
     Box observer; // the observer line, one design pixel wide (widened on screen)
 };
 
@@ -74,5 +81,40 @@ struct Span {
     bool operator==(const Span &) const = default;
 };
 Span Widened(Span span, int minimum);
+
+// ---- The light-path diagram in the projector mode ----
+// Shown in full screen, the diagram takes the control panel's place (the control panel comes back
+// when the diagram goes, key L) and reaches up to the seen row's lowest large text, so that the
+// design area grows only from 657 to DiagramDesignHeight: the rows stay within 5 % of their width
+// without the diagram (657 / 686 = 95.8 %). Its plot keeps the time axis from "now" to the past's
+// edge, pressed into the rows left between the labels above and the read-outs and legend below.
+inline constexpr int DiagramDesignHeight = 686;
+
+struct DiagramPanel {
+    int top = 0, height = 0;  // the panel's place in the design area (left 8, width 1000)
+    Box seenRow, measuredRow; // the seen length and the object as measured now, with their labels
+    int nowY = 0;             // "now" (ct ago = 0)
+    int plotBottom = 0;       // the past's edge (the deepest ct of the plot)
+    Box controls[2];          // the check box and the read-outs, in two rows
+    Box legend;               // one row of the legend
+    int lineHeight = 0;
+};
+
+// The panel for the large text's size in design pixels (FontPixels(DiagramDesignHeight)).
+DiagramPanel ArrangeDiagram(int fontPixels);
+
+// Where a plot's y (design pixels of the diagram's own layout, "now" at nowY, the past's edge
+// plotDepth below it) lies in the projector's panel: the same ct at a smaller scale.
+double PlotY(const DiagramPanel &panel, double y, int nowY, int plotDepth);
+
+// A label `width` wide beside the segment [segmentLeft, segmentRight) of its row: right of it
+// where there is room, else left of it, else the free place nearest to the segment; never over
+// an obstacle (the observer's column, a guide) or the segment, and within [minimum, maximum).
+// Returns its left edge; with no free place at all, the place right of the segment.
+struct Interval {
+    int left, right; // [left, right)
+};
+int LabelLeft(int width, Interval segment, const Interval *obstacles, int count, int minimum,
+              int maximum, int gap);
 
 } // namespace ui::projector

@@ -32,20 +32,21 @@ bool TForm1::markSeenBeyondPanel()
     const int panel = designRects_.value(Panel1).width();
     const QString length = QString::fromStdString(readouts_.apparentLength);
     const bool answer = !answerHidden();
-    // Under the seen row; in the projector mode its large label stands there, and the mark goes
-    // above the row instead, where the fixed layout has that label.
-    const int top = projector_ ? ui::ApparentTop - 19 : ui::ApparentTop + ui::PictureHeight + 4;
+    // Under the seen row. In the projector mode, in large text in the seen row's band
+    // (ui/ProjectorLayout.h places it), with short words: the seen length's read-out and its name
+    // stand beside it.
+    const int top = ui::ApparentTop + ui::PictureHeight + 4;
     bool changed = false;
     // As wide as its words (it covers a guide only there), at its edge of the panel.
     auto mark = [&](QLabel *label, bool beyond, const QString &words, bool atLeft) {
         const bool shown = answer && beyond;
-        if (shown && label->text() != words)
+        if ((shown || projector_) && label->text() != words) // laid out while hidden, too
             label->setText(words);
         const double k = zoom_ > 0 ? zoom_ : 1;
         const int width =
             int(std::ceil(label->fontMetrics().horizontalAdvance(label->text()) / k)) + 4;
         const QRect design(atLeft ? 2 : panel - 2 - width, top, width, 16);
-        if (designRects_.value(label) != design) {
+        if (!projector_ && designRects_.value(label) != design) {
             place(label, design);
             changed = changed || shown || !label->isHidden();
         }
@@ -55,12 +56,18 @@ bool TForm1::markSeenBeyondPanel()
         }
     };
     mark(seenBeyondLeft, left < 0,
-         translated(QT_TRANSLATE_NOOP("SeenEdge", "◀ geht links weiter, ganze gesehene Länge %1"))
-             .arg(length),
+         projector_
+             ? translated(QT_TRANSLATE_NOOP("SeenEdge", "◀ geht links weiter"))
+             : translated(QT_TRANSLATE_NOOP("SeenEdge",
+                                            "◀ geht links weiter, ganze gesehene Länge %1"))
+                   .arg(length),
          true);
     mark(seenBeyondRight, right > panel,
-         translated(QT_TRANSLATE_NOOP("SeenEdge", "ganze gesehene Länge %1, geht rechts weiter ▶"))
-             .arg(length),
+         projector_
+             ? translated(QT_TRANSLATE_NOOP("SeenEdge", "geht rechts weiter ▶"))
+             : translated(QT_TRANSLATE_NOOP("SeenEdge",
+                                            "ganze gesehene Länge %1, geht rechts weiter ▶"))
+                   .arg(length),
          false);
     return changed;
 }

@@ -17,6 +17,7 @@
 #include "ui/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/ProjectorLayout.h"
 #include "ui/Zoom.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    ui::ToScreen(ui::MinZoom, ui::DesignHeight));
     installAccessibleInterfaces();
     buildFromLayout();
+    setUpRowScale();
     connectHandlers();
     pacer_ = new platform::FramePacer(this); // owned by the window
     pacer_->setBeforeFrame([this] { writeReadouts(); });
@@ -265,7 +267,14 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
         // placed: a guide placed whole first would make what covers it repaint.
         const QRect design(x, rows.top(), 1, rows.height());
         designRects_.insert(guide, design);
-        const QRect column = onScreenIn(Panel1, design);
+        QRect column = onScreenIn(Panel1, design);
+        if (projector_ && diagramShown()) {
+            // As wide as the observer line, about its design pixel's column.
+            const ui::projector::Span wide = ui::projector::Widened(
+                {column.left(), column.width()}, ui::projector::ObserverLinePixels);
+            column.setLeft(wide.start);
+            column.setWidth(wide.length);
+        }
         QRegion free(column);
         for (const QWidget *cover : std::initializer_list<const QWidget *>{
                  Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox1, restLengthName,

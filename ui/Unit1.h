@@ -35,6 +35,7 @@ class QTimer;
 
 namespace ui {
 class LightPathDiagram;
+class RowScale;
 }
 
 namespace platform {
@@ -127,6 +128,8 @@ public:
     // Beside the panel's left and right edge, under the seen row: the seen picture goes on
     // beyond it, and how long it is (SeenEdge.cpp).
     QLabel *seenBeyondLeft, *seenBeyondRight;
+    // Between the two rows: the scale of places in rest lengths L_0 from the observer.
+    ui::RowScale *rowScale = nullptr;
 
     // Start-up and reset.
     void FormCreate();
@@ -262,10 +265,13 @@ private:
     void writeReadouts();
     void applyZoom(bool relayout = false);
     void zoomControls();
+    void setUpRowScale();
     void drawInfoPage();
     void layoutPanels();
     void applyProjectorMode();
     void layoutProjector();
+    void placeDiagramPanel();
+    void layoutDiagramControls(int designFont);
     std::vector<QWidget *> projectorControls() const;
     void layoutGuides(const ui::ViewGeometry &g);
     void placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x);

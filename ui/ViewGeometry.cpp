@@ -40,4 +40,13 @@ ViewGeometry ComputeViewGeometry(SeenPlace place)
     return g;
 }
 
+std::vector<PlaceTick> PlaceTicks()
+{
+    const int step = static_cast<int>(model::RestLength);
+    std::vector<PlaceTick> ticks;
+    for (int n = -(ObserverLine / step); ObserverLine + n * step < PanelWidth; ++n)
+        ticks.push_back({ObserverLine + n * step, n});
+    return ticks;
+}
+
 } // namespace ui

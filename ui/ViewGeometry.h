@@ -5,6 +5,8 @@
 
 #include "model/appearance.h"
 
+#include <vector>
+
 namespace ui {
 
 inline constexpr int ViewTop = 112;      // real view row
@@ -39,5 +41,22 @@ struct ViewGeometry {
 };
 
 ViewGeometry ComputeViewGeometry(SeenPlace place = SeenPlace::Pinned);
+
+// The scale of places, in rest lengths L_0 from the observer: tick n stands at
+// ObserverLine + n · RestLength, for every n whose tick lies on the panel [0, PanelWidth). The
+// rows and the light-path diagram below them share it.
+inline constexpr int PanelWidth = 1000;
+struct PlaceTick {
+    int x; // design pixel of the panel
+    int n; // rest lengths from the observer, negative to his left
+};
+std::vector<PlaceTick> PlaceTicks();
+
+// The rows' scale lies in the gap between the two rows: ticks down from the upper row's bottom
+// edge, each number right of its tick (the observer line is tick 0's tick).
+inline constexpr int ScaleTop = ViewTop + PictureHeight;      // 202
+inline constexpr int ScaleHeight = ApparentTop - ScaleTop;    // 22
+inline constexpr int ScaleTickLength = 5;
+inline constexpr int ScaleLabelGap = 3; // from the tick's column to the number
 
 } // namespace ui

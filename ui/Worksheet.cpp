@@ -7,6 +7,7 @@
 
 #include "ui/FormBuilder.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/RowScale.h"
 
 #include <QPainter>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr QRgb Paper = 0xffffff, Ink = 0x000000;
 constexpr QRgb ObserverInk = 0xa05000; // the observer line's yellow, dark
 constexpr QRgb GuideInk = 0x0050a0;    // the guides' cyan, dark
+constexpr QRgb TickInk = 0x606060;     // the scale's ticks, as the diagram's on paper
 
 } // namespace
 
@@ -29,8 +31,10 @@ QImage TForm1::worksheetPicture()
     recolour(Panel5, QPalette::Window, Paper);
     for (QWidget *text : std::initializer_list<QWidget *>{
              Label7, Label8, Label11, CheckBox1, restLengthName, restLeftName, restRightName,
-             seenLeftName, seenRightName, seenLengthName, seenBeyondLeft, seenBeyondRight})
+             seenLeftName, seenRightName, seenLengthName, seenBeyondLeft, seenBeyondRight,
+             rowScale})
         recolour(text, QPalette::WindowText, Ink);
+    recolour(rowScale, QPalette::Mid, TickInk);
     std::vector<std::pair<platform::Shape *, QColor>> shapes;
     auto ink = [&shapes](platform::Shape *shape, QRgb colour) {
         shapes.emplace_back(shape, shape->pen());

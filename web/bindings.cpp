@@ -18,6 +18,7 @@
 #include "ui/ViewGeometry.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <chrono>
@@ -211,6 +212,98 @@ DiagramTexts diagramTexts()
             d::ReadableLength(front.x),
             model::FormatPercent((s.measuredFront - s.measuredRear) / model::PixelsPerPercent),
             model::WorldContracts()};
+}
+
+// The scales: the places every L_0 from the observer with their numbers ("−2 L_0"), shared by
+// the rows and the diagram, and a time tick's number.
+emscripten::val placeTicks()
+{
+    emscripten::val ticks = emscripten::val::array();
+    for (const ui::PlaceTick &t : ui::PlaceTicks()) {
+        emscripten::val tick = emscripten::val::object();
+        tick.set("x", t.x);
+        tick.set("n", t.n);
+        tick.set("text", d::PlaceTickText(t.n));
+        ticks.call<void>("push", tick);
+    }
+    return ticks;
+}
+
+emscripten::val box(const d::Box &b)
+{
+    emscripten::val o = emscripten::val::object();
+    o.set("left", b.left);
+    o.set("top", b.top);
+    o.set("width", b.width);
+    o.set("height", b.height);
+    return o;
+}
+
+emscripten::val mark(const d::EdgeMark &m)
+{
+    emscripten::val o = emscripten::val::object();
+    o.set("shown", m.edge != d::Edge::None);
+    o.set("tailX", m.arrow.from.x);
+    o.set("tailY", m.arrow.from.y);
+    o.set("tipX", m.arrow.to.x);
+    o.set("tipY", m.arrow.to.y);
+    o.set("words", box(m.words));
+    o.set("twoLines", m.twoLines);
+    return o;
+}
+
+// The edge marks' words for the current state ("vor 6,0" is the page's tr() of the desktop's
+// text with this number): how long ago the light left each end, in L_0/c.
+emscripten::val agoTexts()
+{
+    emscripten::val o = emscripten::val::object();
+    o.set("rear", d::TimeInLightTimes(model::EmissionOf(model::RealRear).ctAgo));
+    o.set("front", d::TimeInLightTimes(model::EmissionOf(model::RealFront).ctAgo));
+    return o;
+}
+
+// Where the diagram's texts go for the current state (ui::diagram::PlaceTexts), from their sizes
+// in design px as the page measured them: `sizes` holds timeNumbers and placeNumbers (arrays of
+// {width, height}) and axisName, rearMark, frontMark and the marks' words broken after the end's
+// name, rearMarkTwoLines, frontMarkTwoLines ({width, height}), and eventsShown.
+emscripten::val plotTexts(emscripten::val sizes)
+{
+    auto size = [](emscripten::val v) {
+        return d::TextSize{v["width"].as<double>(), v["height"].as<double>()};
+    };
+    auto sizeList = [&](emscripten::val list) {
+        std::vector<d::TextSize> out;
+        const int n = list["length"].as<int>();
+        for (int i = 0; i < n; ++i)
+            out.push_back(size(list[i]));
+        return out;
+    };
+    d::PlotTextSizes in;
+    in.timeNumbers = sizeList(sizes["timeNumbers"]);
+    in.placeNumbers = sizeList(sizes["placeNumbers"]);
+    in.axisName = size(sizes["axisName"]);
+    in.rearMark = size(sizes["rearMark"]);
+    in.frontMark = size(sizes["frontMark"]);
+    in.rearMarkTwoLines = size(sizes["rearMarkTwoLines"]);
+    in.frontMarkTwoLines = size(sizes["frontMarkTwoLines"]);
+    in.eventsShown = sizes["eventsShown"].as<bool>();
+    const d::PlotTextPlaces p = d::PlaceTexts(d::ComputeScene(), in);
+    emscripten::val out = emscripten::val::object();
+    emscripten::val times = emscripten::val::array();
+    for (const d::Box &b : p.timeNumbers)
+        times.call<void>("push", box(b));
+    out.set("timeNumbers", times);
+    out.set("axisName", box(p.axisName));
+    out.set("rearMark", mark(p.rearMark));
+    out.set("frontMark", mark(p.frontMark));
+    emscripten::val places = emscripten::val::array();
+    for (const d::PlaceLabel &l : p.placeNumbers) {
+        emscripten::val o = box(l.box);
+        o.set("shown", l.shown);
+        places.call<void>("push", o);
+    }
+    out.set("placeNumbers", places);
+    return out;
 }
 
 double momentFront(int index)
@@ -417,6 +510,11 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     function("diagramTexts", &diagramTexts);
     function("yOfCtAgo", &d::YOfCtAgo);
     function("momentFront", &momentFront);
+    function("placeTicks", &placeTicks);
+    function("timeTickText", +[](int n) { return d::TimeTickText(n); });
+    function("yOfTimeTick", &d::YOfTimeTick);
+    function("agoTexts", &agoTexts);
+    function("plotTexts", &plotTexts);
     function("runLengthText", &runLengthText);
     function("runDurationMs", &runDurationMs);
     function("infoTitle", &infoTitle);
@@ -451,4 +549,11 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     constant("diagramTickCt", d::TickCt);
     constant("diagramTimeScale", d::TimeScale);
     constant("worldCount", 3);
+    constant("diagramLastTimeTick", d::LastTimeTick);
+    constant("diagramPlaceTickLength", d::PlaceTickLength);
+    constant("diagramArrowHead", d::ArrowHead);
+    constant("scaleTop", ui::ScaleTop);
+    constant("scaleHeight", ui::ScaleHeight);
+    constant("scaleTickLength", ui::ScaleTickLength);
+    constant("scaleLabelGap", ui::ScaleLabelGap);
 }

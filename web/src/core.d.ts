@@ -35,6 +35,22 @@ declare module 'quorvanz-core' {
     steps(): number;
     delete(): void;
   }
+  export interface PlaceTick { x: number; n: number; text: string; }
+  export interface TextSize { width: number; height: number; }
+  export interface Box { left: number; top: number; width: number; height: number; }
+  export interface EdgeMark {
+    shown: boolean; tailX: number; tailY: number; tipX: number; tipY: number; words: Box;
+    twoLines: boolean;
+  }
+  export interface PlotTextSizes {
+    timeNumbers: TextSize[]; placeNumbers: TextSize[]; axisName: TextSize;
+    rearMark: TextSize; frontMark: TextSize; rearMarkTwoLines: TextSize;
+    frontMarkTwoLines: TextSize; eventsShown: boolean;
+  }
+  export interface PlotTextPlaces {
+    timeNumbers: Box[]; axisName: Box; rearMark: EdgeMark; frontMark: EdgeMark;
+    placeNumbers: (Box & { shown: boolean })[];
+  }
   export interface Core {
     setDecimalSeparator(separator: string): void;
     start(speedSlider: number): void;
@@ -56,6 +72,11 @@ declare module 'quorvanz-core' {
     diagramTexts(): DiagramTexts;
     yOfCtAgo(ctAgo: number): number;
     momentFront(index: number): number;
+    placeTicks(): PlaceTick[];
+    timeTickText(n: number): string;
+    yOfTimeTick(n: number): number;
+    agoTexts(): { rear: string; front: string };
+    plotTexts(sizes: PlotTextSizes): PlotTextPlaces;
     runLengthText(pace: number): string;
     runDurationMs(pace: number): number;
     infoTitle(): string;
@@ -70,6 +91,8 @@ declare module 'quorvanz-core' {
     diagramWidth: number; diagramHeight: number; diagramNowY: number; diagramSeenRowY: number;
     diagramMeasuredTop: number; diagramMeasuredHeight: number; diagramPlotBottom: number;
     diagramPlotCt: number; diagramTickCt: number; diagramTimeScale: number; worldCount: number;
+    diagramLastTimeTick: number; diagramPlaceTickLength: number; diagramArrowHead: number;
+    scaleTop: number; scaleHeight: number; scaleTickLength: number; scaleLabelGap: number;
   }
   export default function createCore(): Promise<Core>;
 }

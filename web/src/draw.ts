@@ -2,7 +2,8 @@
 // The rows and the light-path diagram on canvases, at the device's pixel ratio: every place is
 // the core's, in design pixels of the desktop's panels (1000 px wide), scaled to the canvas's CSS
 // width. The pictures are the desktop's, drawn without smoothing as the desktop scales them.
-import type { Core } from 'quorvanz-core';
+import type { Core, TextSize } from 'quorvanz-core';
+import { arg, tr } from './i18n';
 import barUrl from '../../assets/bar.bmp';
 import rocketUrl from '../../assets/rocket.bmp';
 import carUrl from '../../assets/car.bmp';
@@ -154,7 +155,7 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
   ctx.fillStyle = c.text;
   ctx.textBaseline = 'alphabetic';
   drawRich(ctx, labels.real, 16, core.viewTop - 6, font);
-  if (!hidden) drawRich(ctx, labels.seen, 16, core.apparentTop - 6, font);
+  const seenLabelEnd = hidden ? 0 : drawRich(ctx, labels.seen, 16, core.apparentTop - 6, font);
 
   ctx.drawImage(picture, g.realLeft, core.viewTop, g.realWidth, h);
   const x0 = core.observerX;
@@ -215,6 +216,29 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
   }
   line(x0, ObserverTop, ObserverBottom, c.observer, 3);
 
+  // The scale of places between the rows: a tick every L_0 from the observer (the observer line
+  // is tick 0), each number on a patch of the panel over the guides, none over the seen row's
+  // label.
+  const scaleFont = LabelFont - 6;
+  const labelEnd = hidden ? 0 : seenLabelEnd;
+  const numbers: string[] = [];
+  for (const tick of core.placeTicks()) {
+    if (tick.n !== 0) {
+      ctx.fillStyle = c.nowLine;
+      ctx.fillRect(tick.x, core.scaleTop, 1, core.scaleTickLength);
+    }
+    ctx.font = `${scaleFont}px sans-serif`;
+    const left = tick.x + 1 + core.scaleLabelGap;
+    const width = ctx.measureText(tick.text.replace(/_/g, '')).width + 2;
+    if (left < labelEnd + 4 || left + width > PanelWidth) continue;
+    ctx.fillStyle = c.panel;
+    ctx.fillRect(left, core.scaleTop + 3, width, scaleFont * 1.2);
+    ctx.fillStyle = c.text;
+    drawRich(ctx, tick.text, left + 1, core.scaleTop + 3 + scaleFont, scaleFont);
+    numbers.push(`${tick.text}@${tick.x}`);
+  }
+  canvas.dataset.scaleNumbers = numbers.join(';');
+
   // Where the pictures stand, in CSS px of the canvas, for the browser tests.
   canvas.dataset.scale = String(k);
   canvas.dataset.labelPx = String(font * k);
@@ -252,10 +276,6 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   ctx.beginPath();
   ctx.rect(0, nowY, W, bottom - nowY);
   ctx.clip();
-  // Time ticks on the observer's line.
-  ctx.fillStyle = c.nowLine;
-  for (let ct = core.diagramTickCt; ct <= core.diagramPlotCt; ct += core.diagramTickCt)
-    ctx.fillRect(core.observerX - 6, core.yOfCtAgo(ct), 13, 1);
   // The world strip between the two world lines, and the lines themselves.
   ctx.fillStyle = c.worldStrip;
   ctx.beginPath();
@@ -322,9 +342,95 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
       core.diagramMeasuredTop + core.diagramMeasuredHeight - 1, c.measured);
   }
 
+  drawScales(ctx, core, c, hidden);
+
   // The emission events in CSS px of the canvas, for the browser tests.
   canvas.dataset.scale = String(k);
   canvas.dataset.labelPx = String(nowFont * k);
   canvas.dataset.rearEvent = hidden ? '' : `${s.rearEventX * k},${s.rearEventY * k}`;
   canvas.dataset.frontEvent = hidden ? '' : `${s.frontEventX * k},${s.frontEventY * k}`;
+}
+
+// The diagram's scales and the marks of emission events beyond its edge, each text where the
+// core places it (ui::diagram::PlaceTexts) for its size in this font: the time axis along the
+// right edge in L_0/c with its name, an arrow at the edge with how long ago the light left, and
+// the places in L_0 along "now" where no line is in the way.
+function drawScales(ctx: CanvasRenderingContext2D, core: Core, c: Colours, hidden: boolean): void {
+  const small = LabelFont - 6;
+  const measure = (text: string, size: number, bold = false): TextSize => {
+    ctx.font = `${bold ? 'bold ' : ''}${size}px sans-serif`;
+    return { width: ctx.measureText(text.replace(/_/g, '')).width, height: size * 1.15 };
+  };
+  const times: string[] = [];
+  for (let n = 0; n <= core.diagramLastTimeTick; ++n) times.push(core.timeTickText(n));
+  const ticks = core.placeTicks();
+  const axisName = tr('LightPathDiagram', 'Zeit vor jetzt in L_0/c');
+  const ago = core.agoTexts();
+  const rear = arg(tr('LightPathDiagram', 'Hinterende: vor %1 L_0/c'), ago.rear);
+  const front = arg(tr('LightPathDiagram', 'Vorderende: vor %1 L_0/c'), ago.front);
+  // A mark's words may break after the end's name, onto a second line.
+  const lines = (words: string): string[] => {
+    const at = words.indexOf(': ');
+    return at < 0 ? [words] : [words.slice(0, at + 1), words.slice(at + 2)];
+  };
+  const twoLines = (words: string): TextSize => {
+    const sizes = lines(words).map((l) => measure(l, small, true));
+    return { width: Math.max(...sizes.map((z) => z.width)), height: sizes.reduce((h, z) => h + z.height, 0) };
+  };
+  const places = core.plotTexts({
+    timeNumbers: times.map((t) => measure(t, small)),
+    placeNumbers: ticks.map((t) => measure(t.text, small)),
+    axisName: measure(axisName, small),
+    rearMark: measure(rear, small, true),
+    frontMark: measure(front, small, true),
+    rearMarkTwoLines: twoLines(rear),
+    frontMarkTwoLines: twoLines(front),
+    eventsShown: !hidden,
+  });
+  const put = (text: string, box: { left: number; top: number }, colour: string, bold = false) => {
+    ctx.fillStyle = colour;
+    drawRich(ctx, text, box.left, box.top + small * 0.9, small, bold);
+  };
+  ctx.fillStyle = c.nowLine;
+  for (let n = 1; n <= core.diagramLastTimeTick; ++n)
+    ctx.fillRect(core.diagramWidth - 8, Math.round(core.yOfTimeTick(n)), 8, 1);
+  times.forEach((t, n) => put(t, places.timeNumbers[n], c.text));
+  put(axisName, places.axisName, c.text);
+  const marks: string[] = [];
+  for (const [mark, words] of [[places.rearMark, rear], [places.frontMark, front]] as const) {
+    if (!mark.shown) continue;
+    const dx = mark.tipX - mark.tailX;
+    const dy = mark.tipY - mark.tailY;
+    const d = Math.hypot(dx, dy);
+    const head = core.diagramArrowHead;
+    const [ux, uy] = [dx / d, dy / d];
+    ctx.strokeStyle = c.light;
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.moveTo(mark.tailX, mark.tailY);
+    ctx.lineTo(mark.tipX - ux * head, mark.tipY - uy * head);
+    ctx.stroke();
+    ctx.fillStyle = c.light;
+    ctx.beginPath();
+    ctx.moveTo(mark.tipX, mark.tipY);
+    ctx.lineTo(mark.tipX - ux * head - uy * head, mark.tipY - uy * head + ux * head);
+    ctx.lineTo(mark.tipX - ux * head + uy * head, mark.tipY - uy * head - ux * head);
+    ctx.closePath();
+    ctx.fill();
+    if (mark.twoLines) {
+      const parts = lines(words);
+      parts.forEach((part, i) => put(part, { left: mark.words.left,
+        top: mark.words.top + i * mark.words.height / parts.length }, c.lightText, true));
+    } else {
+      put(words, mark.words, c.lightText, true);
+    }
+    marks.push(words);
+  }
+  ctx.fillStyle = c.nowLine;
+  ticks.forEach((t, i) => {
+    ctx.fillStyle = c.nowLine;
+    ctx.fillRect(t.x, core.diagramNowY, 1, core.diagramPlaceTickLength);
+    if (places.placeNumbers[i].shown) put(t.text, places.placeNumbers[i], c.text);
+  });
+  ctx.canvas.dataset.edgeMarks = marks.join(';');
 }

@@ -769,3 +769,29 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test('the scales and the edge marks: ticks n rest lengths from the observer; at the start of a fast approach the rear end\'s event beyond the left edge, with how long ago its light left', async () => {
+  const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
+  await page.check('#light-paths');
+  for (const speed of [80, 90]) {
+    await setState(page, { speed, world: 0, slider: 5000 });
+    const rows = await page.locator('#rows').evaluate((c) => ({ ...c.dataset }));
+    const numbers = rows.scaleNumbers.split(';');
+    assert.ok(numbers.length >= 6, `v/c ${speed / 100}: ${rows.scaleNumbers}`);
+    for (const entry of numbers) {
+      const [label, x] = entry.split('@');
+      const n = label === '0' ? 0 : Number(label.replace('\u2212', '-').split(' ')[0]);
+      assert.ok(label === '0' || label.endsWith(' L_0'), entry);
+      assert.equal(Number(x), ObserverX + n * 125, `v/c ${speed / 100}: ${entry}`);
+    }
+    // The rear end's event, from the light cone: beyond the left edge, its light left ct ago.
+    const rear = emission(375, speed / 100, 0);
+    assert.ok(rear.x < 0);
+    const ago = (rear.ct / 125).toFixed(1).replace('.', ',');
+    const diagram = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
+    assert.deepEqual(diagram.edgeMarks.split(';'), [`Hinterende: vor ${ago} L_0/c`],
+      `v/c ${speed / 100}`);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
