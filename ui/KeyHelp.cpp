@@ -60,6 +60,8 @@ void TForm1::setUpKeyHelp()
     keys << table.keys;
     acts << table.acts;
     acts << QString()
+         << translated(QT_TRANSLATE_NOOP(
+                "KeyHelp", "Große Schrift mit Lichtwegen: Diagramm statt Bedienfeld; L zeigt es."))
          << translated(QT_TRANSLATE_NOOP("KeyHelp",
                                          "F1, Escape oder ein Klick schließt diese Hilfe."));
     Label9->setText(keys.join(QLatin1Char('\n')));
