@@ -59,8 +59,8 @@ void TForm1::setUpKeyHelp()
     QStringList acts{translated(QT_TRANSLATE_NOOP("KeyHelp", "wirkt")), QString()};
     keys << table.keys;
     acts << table.acts;
-    acts << QString()
-         << translated(QT_TRANSLATE_NOOP(
+    // Under the table, in the room of the line that keeps it apart from the closing words.
+    acts << translated(QT_TRANSLATE_NOOP(
                 "KeyHelp", "Große Schrift mit Lichtwegen: Diagramm statt Bedienfeld; L zeigt es."))
          << translated(QT_TRANSLATE_NOOP("KeyHelp",
                                          "F1, Escape oder ein Klick schließt diese Hilfe."));

@@ -54,8 +54,9 @@ public:
     // world strip dark. Without (the default), the layout of ui/DiagramLayout.h.
     void setProjectorPanel(const std::optional<projector::DiagramPanel> &panel);
 
-    // Each text of the last paint that drew the whole widget, with the box it was laid out in,
-    // in this widget's pixels: what a test measures and checks against the lines.
+    // On a projector's panel: each text of the last paint that drew the whole widget, with the
+    // box it was laid out in, in this widget's pixels (what a test measures on the screen and
+    // checks against the lines). Empty in the layout of ui/DiagramLayout.h.
     struct DrawnText {
         QString text;
         QRect box;
