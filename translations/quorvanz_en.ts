@@ -475,6 +475,10 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>Tastenhilfe</source>
         <translation>Key help</translation>
     </message>
+    <message>
+        <source>Große Schrift mit Lichtwegen: Diagramm statt Bedienfeld; L zeigt es.</source>
+        <translation>Large text with light paths: diagram instead of the controls; L shows them.</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -812,6 +816,18 @@ Simulation speed: faster to the right, with the duration of a run beside it.
         <source>Vorderende: vor %1 L_0/c</source>
         <translation>front end: %1 L_0/c ago</translation>
     </message>
+    <message>
+        <source>Weltstreifen</source>
+        <translation>world strip</translation>
+    </message>
+    <message>
+        <source>Lichtwege</source>
+        <translation>light paths</translation>
+    </message>
+    <message>
+        <source>Emissionsereignis</source>
+        <translation>emission event</translation>
+    </message>
 </context>
 <context>
     <name>Projector</name>
@@ -833,6 +849,14 @@ Simulation speed: faster to the right, with the duration of a run beside it.
     <message>
         <source>ganze gesehene Länge %1, geht rechts weiter ▶</source>
         <translation>whole seen length %1, goes on to the right ▶</translation>
+    </message>
+    <message>
+        <source>◀ geht links weiter</source>
+        <translation>◀ goes on to the left</translation>
+    </message>
+    <message>
+        <source>geht rechts weiter ▶</source>
+        <translation>goes on to the right ▶</translation>
     </message>
 </context>
 <context>
