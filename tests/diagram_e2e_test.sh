@@ -4,7 +4,9 @@
 # --diagram (which turns "Ort wie gesehen" on), the simulation shown (I), a run started (S) and paused (P)
 # at three moments. On each screenshot the diagram's seen segment (its cyan line along the top)
 # spans exactly the seen row (the bar's black band with the guides on its ends), pixel for
-# pixel; at k = 1 and in full screen on 1920x1080.
+# pixel; at k = 1 and in full screen on 1920x1080, where the projector mode puts the diagram in
+# the control panel's place (its seen segment 17 px under its top edge at y 399 of a design area
+# 686 px high), and in full screen without the projector mode.
 #   diagram_e2e_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
 program=$1
@@ -12,7 +14,6 @@ shots=${2:-$(mktemp -d)}
 
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 trap stop_program_under_xvfb EXIT
-design_height=968
 
 # The first and last window column of a row's contiguous run of the given colours (rrggbb, comma
 # separated) that starts at the first column of one of the start colours.
@@ -31,16 +32,18 @@ while last + 1 < len(pixels) and pixels[last + 1] in colours:
 print(first, last)' "$3" "$4"
 }
 
-check_screen() { # WIDTHxHEIGHT [program options]
+check_screen() { # WIDTHxHEIGHT DESIGN_HEIGHT SEGMENT_Y [program options]
     local screen=$1 name
-    shift
+    design_height=$2
+    local segment_design_y=$3
+    shift 3
     name=diagram-$screen${*// /}
     xvfb_screen=$screen open_program "$program" --diagram "$@"
     xdotool key i
     sleep 0.5
     echo "$screen $*: window ${WIDTH}x${HEIGHT}, k $(zoom_of_window)"
     local segment_y seen_y left
-    segment_y=$(zoomed 0 $((432 + 9))); segment_y=${segment_y#* }
+    segment_y=$(zoomed 0 "$segment_design_y"); segment_y=${segment_y#* }
     seen_y=$(zoomed 0 $((8 + 224 + 40))); seen_y=${seen_y#* }
     left=$(zoomed 8 0); left=${left% *}
     # At pace 70 a run lasts 3.15 s: paused while the bar approaches, passes and recedes.
@@ -69,6 +72,7 @@ check_screen() { # WIDTHxHEIGHT [program options]
     stop_program_under_xvfb
 }
 
-check_screen 1016x968 --zoom 1
-check_screen 1920x1080 --fullscreen
+check_screen 1016x968 968 $((432 + 9)) --zoom 1
+check_screen 1920x1080 686 $((399 + 17)) --fullscreen
+check_screen 1920x1080 968 $((432 + 9)) --fullscreen --no-large
 echo "PASS"

@@ -203,6 +203,26 @@ TEST(EdgeMarksAtTheStart, RearEventBeyondTheLeftEdgeFromPointSevenThree)
 // The time axis: tick n stands n L_0/c below "now", the time light takes for n rest lengths:
 // RestPx px of ct each, at TimeScale px of ct per pixel down; its number under it (over it at
 // the bottom), inside the plot, and no two numbers or the axis's name overlap.
+// Where lines leave no clear place (a projector's large words on its shallow plot), the words
+// still keep off the texts placed before them, beside their arrow at the edge.
+TEST(EdgeMarks, WithoutAClearPlaceTheWordsStillKeepOffOtherTexts)
+{
+    std::vector<d::Line> lines; // rows of lines across the plot, 10 px apart
+    for (double y = d::NowY + 5; y < d::PlotBottom; y += 10)
+        lines.push_back({{0, y}, {double(d::Width), y}});
+    const d::Box other{0, 120, 300, 60}; // where the words would stand nearest to the event
+    const d::Point event{-300, 150};
+    const d::EdgeMark m = d::MarkBeyondEdge(event, {200, 20}, lines, {other});
+    EXPECT_EQ(m.edge, d::Edge::Left);
+    EXPECT_FALSE(m.clear);
+    EXPECT_FALSE(m.words.intersects(other));
+    EXPECT_GT(m.words.top, d::NowY);
+    EXPECT_LT(m.words.bottom(), d::PlotBottom);
+    EXPECT_NEAR(m.arrow.to.x, 1, 1e-9);
+    for (const d::Point &end : {m.arrow.from, m.arrow.to})
+        EXPECT_FALSE(other.intersects({end.x, end.y, 0.5, 0.5}));
+}
+
 TEST(TimeAxis, TicksEveryLightTimeOfARestLength)
 {
     EXPECT_EQ(d::LastTimeTick, int((d::PlotBottom - d::NowY) * d::TimeScale / RestPx));

@@ -6,6 +6,7 @@
 #include "run/RunState.h"
 #include "ui/DiagramLayout.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/ProjectorLayout.h"
 #include "ui/Unit1.h"
 #include "ui/Zoom.h"
 
@@ -90,7 +91,15 @@ inline std::pair<int, int> SeenSegmentOnScreen(TForm1 &form, bool fromScreen = f
                     : form.PaintBox1->grab().toImage())
             .convertToFormat(QImage::Format_RGB32);
     const double k = form.zoom();
-    const int origin = ui::ToScreen(k, 432), y = ui::ToScreen(k, 432 + ui::diagram::SeenRowY) - origin;
+    // In the projector mode the diagram stands in the control panel's place, its seen length in
+    // the middle of its first row.
+    int top = 432, row = ui::diagram::SeenRowY;
+    if (form.projectorMode()) {
+        const ui::projector::DiagramPanel panel = ui::projector::ArrangeDiagram(
+            ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
+        top = panel.top, row = panel.seenRow.top + panel.seenRow.height / 2;
+    }
+    const int origin = ui::ToScreen(k, top), y = ui::ToScreen(k, top + row) - origin;
     int first = -1, last = -1;
     const qreal ratio = image.devicePixelRatio();
     for (int x = 0; x < image.width(); ++x)

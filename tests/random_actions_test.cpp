@@ -15,6 +15,7 @@
 #include "model/appearance.h"
 #include "model/readouts.h"
 #include "platform/shape.h"
+#include "ui/ProjectorLayout.h"
 #include "ui/ViewGeometry.h"
 #include "ui/Zoom.h"
 
@@ -467,15 +468,35 @@ private:
             else
                 ASSERT_EQ(form_.Image6->x(), line.x()) << "a gap at the observer line";
         }
-        ASSERT_TRUE(form_.rect().contains(form_.Panel2->geometry())) << "buttons off the window";
         // The diagram: shown while "Lichtwege" is pressed on the simulation, under the
         // simulation panel; its guides over the emission events, and at the seen place on the
-        // seen row's ends.
+        // seen row's ends. In the projector mode it stands in the control panel's place.
         const bool diagram = form_.Button8->isChecked() && !form_.Panel4->isVisible();
+        const bool large = diagram && form_.projectorMode();
+        ASSERT_EQ(form_.Panel2->isHidden(), large);
+        ASSERT_TRUE(large || form_.rect().contains(form_.Panel2->geometry()))
+            << "buttons off the window";
         ASSERT_EQ(form_.Panel5->isVisible(), diagram && form_.isVisible());
-        ASSERT_EQ(form_.designHeight(), ui::DesignHeight + (diagram ? 311 : 0));
+        const ui::projector::DiagramPanel place = ui::projector::ArrangeDiagram(
+            ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
+        ASSERT_EQ(form_.designHeight(), large     ? ui::projector::DiagramDesignHeight
+                                        : diagram ? ui::DesignHeight + 311
+                                                  : ui::DesignHeight);
+        // A guide's column, as wide as the observer line with the diagram in the projector mode.
+        auto guideColumn = [&](int x) {
+            QRect column = inPanel(x, 100, 1, 317);
+            if (large) {
+                const ui::projector::Span wide = ui::projector::Widened(
+                    {column.left(), column.width()}, ui::projector::ObserverLinePixels);
+                column.setLeft(wide.start);
+                column.setWidth(wide.length);
+            }
+            return column;
+        };
         if (diagram) {
-            ASSERT_EQ(form_.Panel5->geometry(), form_.onScreen(QRect(8, 432, 1000, 304)));
+            ASSERT_EQ(form_.Panel5->geometry(),
+                      form_.onScreen(large ? QRect(8, place.top, 1000, place.height)
+                                           : QRect(8, 432, 1000, 304)));
             for (auto [guide, x] : {std::pair{form_.Shape4, g.seenRear},
                                     std::pair{form_.Shape5, g.seenFront}}) {
                 // Drawn into the rows only at the seen place, where they meet the seen ends.
@@ -486,7 +507,7 @@ private:
                     continue;
                 // In pieces: with the read-outs and the model switch over it, which hide it, they
                 // fill its column, and none reaches under one of those.
-                const QRect column = inPanel(x, 100, 1, 317);
+                const QRect column = guideColumn(x);
                 QRegion filled;
                 std::vector<QRect> covers;
                 for (const QWidget *c : std::initializer_list<const QWidget *>{
@@ -516,20 +537,34 @@ private:
                     for (int x : {g.seenRear, g.seenFront})
                         onAGuide = onAGuide
                                    || (x >= 0 && x < 1000
-                                       && inPanel(x, 100, 1, 317).contains(piece->geometry()));
+                                       && guideColumn(x).contains(piece->geometry()));
                     ASSERT_TRUE(onAGuide) << "a piece of a guide left behind";
                 }
             if (form_.CheckBox1->isChecked()) {
                 const QWidget *rear = g.split ? form_.Image5 : form_.Image2;
                 const QWidget *front = g.split ? form_.Image6 : form_.Image2;
-                if (!form_.Shape4->isHidden())
-                    ASSERT_EQ(rear->x(), form_.Shape4->x()) << "rear guide off the seen image";
+                // The widened guides of the projector mode cover the seen image's end column.
+                auto covers = [](const QWidget *guide, int x) {
+                    return guide->x() <= x && x <= guide->geometry().right();
+                };
+                if (!form_.Shape4->isHidden()) {
+                    if (large)
+                        ASSERT_TRUE(covers(form_.Shape4, rear->x())) << "rear guide off the seen image";
+                    else
+                        ASSERT_EQ(rear->x(), form_.Shape4->x()) << "rear guide off the seen image";
+                }
                 // Exactly on the pixel; below k = 1 a half of one design pixel keeps one screen
                 // pixel (the zoom's rule), so it may reach one pixel past its guide.
                 const int slack = form_.zoom() < 1 ? 1 : 0;
-                if (!form_.Shape5->isHidden())
-                    ASSERT_LE(std::abs(front->geometry().right() + 1 - form_.Shape5->x()), slack)
-                        << "front guide off the seen image";
+                if (!form_.Shape5->isHidden()) {
+                    if (large)
+                        ASSERT_TRUE(covers(form_.Shape5, front->geometry().right() + 1))
+                            << "front guide off the seen image";
+                    else
+                        ASSERT_LE(std::abs(front->geometry().right() + 1 - form_.Shape5->x()),
+                                  slack)
+                            << "front guide off the seen image";
+                }
             }
         } else {
             ASSERT_TRUE(form_.Shape4->isHidden() && form_.Shape5->isHidden());
@@ -712,11 +747,24 @@ private:
             const int right = std::clamp(g.seenFront + 1, 0, 1000); // through the front tick
             const auto [first, last] = SeenSegmentOnScreen(form_);
             if (right > left) {
-                ASSERT_EQ(first, form_.onScreen(QRect(8 + left, 0, 1, 1)).x());
+                // With the diagram in the projector mode the guides, as wide as the observer
+                // line, cross the seen length's row at its ends.
+                auto column = [&](int x) {
+                    const QRect c = form_.onScreen(QRect(8 + x, 0, 1, 1));
+                    if (!form_.projectorMode())
+                        return std::pair{c.left(), c.right()};
+                    const ui::projector::Span wide = ui::projector::Widened(
+                        {c.left(), c.width()}, ui::projector::ObserverLinePixels);
+                    return std::pair{wide.start, wide.start + wide.length - 1};
+                };
+                int start = form_.onScreen(QRect(8 + left, 0, 1, 1)).x();
+                if (g.seenRear >= 0 && g.seenRear < 1000)
+                    start = std::min(start, column(g.seenRear).first);
+                ASSERT_EQ(first, start);
                 // Below k = 1 the front tick keeps a whole screen pixel, as the guide does.
                 int end = form_.onScreen(QRect(8 + left, 0, right - left, 1)).right();
                 if (g.seenFront >= 0 && g.seenFront < 1000)
-                    end = std::max(end, form_.onScreen(QRect(8 + g.seenFront, 0, 1, 1)).right());
+                    end = std::max(end, column(g.seenFront).second);
                 ASSERT_EQ(last, end);
             }
         }

@@ -5,8 +5,8 @@
 # design area pixel for pixel (k = 1) as docs/screenshot.png, and the whole screen of a
 # 1920x1080 projector in full screen (with the projector mode's large text) as
 # docs/screenshot-fullscreen.png, without it (--no-large) as docs/screenshot-fullscreen-fixed.png;
-# then full screen with the light-path diagram and "Ort wie gesehen" (on with it) as
-# docs/screenshot-diagram.png.
+# then full screen with the light-path diagram and "Ort wie gesehen" (on with it), which the
+# projector mode puts in the control panel's place, as docs/screenshot-diagram.png.
 #   tools/screenshot.sh [PROGRAM] [OUTPUT_DIR]
 # Needs xvfb, xdotool and imagemagick (all in tools/packages-test.txt).
 set -euo pipefail
@@ -19,24 +19,26 @@ trap stop_program_under_xvfb EXIT
 
 at() { local p; p=$(zoomed "$1" "$2"); echo "${p% *} ${p#* }"; }
 
-take() { # SCREEN OUTPUT [PROGRAM OPTIONS]
-    local screen=$1 file=$2 diagram=0
+take() { # SCREEN OUTPUT [PROGRAM OPTIONS] (--diagram: shown by its key, L, at the end)
+    local screen=$1 file=$2 diagram=0 options=()
     shift 2
-    [[ " $* " == *" --diagram "* ]] && diagram=1
-    xvfb_screen=$screen start_program_under_xvfb "$program" "$@"
+    for option in "$@"; do
+        if [[ $option == --diagram ]]; then diagram=1; else options+=("$option"); fi
+    done
+    xvfb_screen=$screen start_program_under_xvfb "$program" "${options[@]}"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    # "Simulation" on the info screen, then the rocket. With the diagram shown the design area
-    # is 311 px taller and the control panel lies under the diagram.
+    # "Simulation" on the info screen, then the rocket.
     design_height=657
     xdotool mousemove $(at $((8 + 432 + 64)) $((8 + 600 + 12))) click 1
     sleep 0.3
-    local below=0
-    if ((diagram)); then design_height=968 below=311; fi # with "Ort wie gesehen" on
-    xdotool mousemove $(at 130 $((548 + below))) click 1
+    xdotool mousemove $(at 130 548) click 1
     # The position slider's thumb, from its start to where the observer line cuts the rocket.
-    xdotool mousemove $(at 418 $((462 + below))) mousedown 1 mousemove $(at 650 $((462 + below))) mouseup 1
+    xdotool mousemove $(at 418 462) mousedown 1 mousemove $(at 650 462) mouseup 1
     sleep 0.5
+    # The diagram with "Ort wie gesehen" (on with it); in full screen, with the projector mode,
+    # in the control panel's place.
+    if ((diagram)); then xdotool key l; sleep 0.5; fi
     mkdir -p "$output"
     import -window root "$output/$file"
     echo "saved $output/$file"

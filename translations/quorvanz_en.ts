@@ -637,6 +637,10 @@ Options:
         <source>Tastenhilfe</source>
         <translation>Key help</translation>
     </message>
+    <message>
+        <source>Große Schrift mit Lichtwegen: Diagramm statt Bedienfeld; L zeigt es.</source>
+        <translation>Large text with light paths: diagram instead of the controls; L shows them.</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -982,6 +986,18 @@ Options:
         <source>Vorderende: vor %1 L_0/c</source>
         <translation>front end: %1 L_0/c ago</translation>
     </message>
+    <message>
+        <source>Weltstreifen</source>
+        <translation>world strip</translation>
+    </message>
+    <message>
+        <source>Lichtwege</source>
+        <translation>light paths</translation>
+    </message>
+    <message>
+        <source>Emissionsereignis</source>
+        <translation>emission event</translation>
+    </message>
 </context>
 <context>
     <name>Projector</name>
@@ -1003,6 +1019,14 @@ Options:
     <message>
         <source>ganze gesehene Länge %1, geht rechts weiter ▶</source>
         <translation>whole seen length %1, goes on to the right ▶</translation>
+    </message>
+    <message>
+        <source>◀ geht links weiter</source>
+        <translation>◀ goes on to the left</translation>
+    </message>
+    <message>
+        <source>geht rechts weiter ▶</source>
+        <translation>goes on to the right ▶</translation>
     </message>
 </context>
 <context>

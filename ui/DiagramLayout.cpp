@@ -283,7 +283,6 @@ PlotTextPlaces PlaceTexts(const Scene &s, const PlotTextSizes &sizes)
     std::vector<Box> taken;
     double numbersWidth = 0;
     const std::vector<Line> lines = PlotLines(s, sizes.eventsShown);
-    const std::size_t every = sizes.fitTimeNumbers ? std::max(1, sizes.timeNumberEvery) : 1;
     for (std::size_t n = 0; n < sizes.timeNumbers.size(); ++n) {
         const TextSize size = sizes.timeNumbers[n];
         Box b = TimeLabelBox(int(n), size);
@@ -294,7 +293,7 @@ PlotTextPlaces PlaceTexts(const Scene &s, const PlotTextSizes &sizes)
             auto fits = [&](const Box &c) {
                 return c.top >= NowY && c.bottom() <= PlotBottom && free(c, lines, taken);
             };
-            b = n % every != 0 ? Box{} : fits(under) ? under : fits(over) ? over : Box{};
+            b = fits(under) ? under : fits(over) ? over : Box{};
         }
         places.timeNumbers.push_back(b);
         if (b.width <= 0)

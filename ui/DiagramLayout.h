@@ -134,12 +134,11 @@ struct PlotTextSizes {
     TextSize rearMarkTwoLines{}, frontMarkTwoLines{}; // the same words in two lines
     std::vector<TextSize> placeNumbers;
     bool eventsShown = true;
-    // For large text on a shallow plot: only every timeNumberEvery-th tick numbered (0, n, 2n …),
-    // each number under its tick, else over it, where it crosses no line and no number before
-    // it; a number that finds no such place is left out. The numbers left out have empty boxes.
-    // Off (the default), every tick numbered, under its tick (over it at the plot's bottom).
+    // For large text on a shallow plot: each number under its tick, else over it, where it
+    // crosses no line and no number before it; a number that finds no such place is left out
+    // (its box empty). Off (the default), every tick numbered, under its tick (over it at the
+    // plot's bottom).
     bool fitTimeNumbers = false;
-    int timeNumberEvery = 1;
 };
 struct PlotTextPlaces {
     std::vector<Box> timeNumbers;

@@ -59,7 +59,9 @@ void TForm1::setUpKeyHelp()
     QStringList acts{translated(QT_TRANSLATE_NOOP("KeyHelp", "wirkt")), QString()};
     keys << table.keys;
     acts << table.acts;
-    acts << QString()
+    // Under the table, in the room of the line that keeps it apart from the closing words.
+    acts << translated(QT_TRANSLATE_NOOP(
+                "KeyHelp", "Große Schrift mit Lichtwegen: Diagramm statt Bedienfeld; L zeigt es."))
          << translated(QT_TRANSLATE_NOOP("KeyHelp",
                                          "F1, Escape oder ein Klick schließt diese Hilfe."));
     Label9->setText(keys.join(QLatin1Char('\n')));

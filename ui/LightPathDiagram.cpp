@@ -583,12 +583,8 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
         timeNumbers.push_back(fromStd(d::TimeTickText(n)));
         sizes.timeNumbers.push_back(sizeOf(*plainTexts_, small, timeNumbers.back()));
     }
-    // A number at every tick where they stand clear of each other, else at every second one ….
-    const double tickSpacing = d::YOfTimeTick(1) - d::YOfTimeTick(0);
+    // On a projector's shallow plot each number stands where it is clear (ProjectorLayout.h).
     sizes.fitTimeNumbers = large;
-    while (large && sizes.timeNumberEvery < d::LastTimeTick
-           && sizes.timeNumberEvery * tickSpacing < sizes.timeNumbers.front().height + 2)
-        ++sizes.timeNumberEvery;
     const QString axisName =
         translated(QT_TRANSLATE_NOOP("LightPathDiagram", "Zeit vor jetzt in L_0/c"));
     sizes.axisName = sizeOf(*plainTexts_, small, axisName);

@@ -13,6 +13,7 @@
 #include "ui/ProjectorLayout.h"
 #include "ui/Zoom.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -95,6 +96,20 @@ void TForm1::placeDiagramPanel()
     designRects_.insert(Panel5, panel);
     designRects_.insert(PaintBox1, QRect(0, 0, panel.width(), panel.height()));
     PaintBox1->setProjectorPanel(rows);
+    if (large) {
+        connect(qApp, &QApplication::focusChanged, this, &TForm1::keepFocusOnShownPanel,
+                Qt::UniqueConnection);
+        keepFocusOnShownPanel(nullptr, QApplication::focusWidget());
+    }
+}
+
+// The handlers that give the focus to "Start" (the simulation to the front, a run, a reset) do
+// so also while the control panel is hidden: the focus goes to the diagram's check box instead,
+// so that it is always on a control the user sees.
+void TForm1::keepFocusOnShownPanel(QWidget *, QWidget *now)
+{
+    if (now && Panel2->isHidden() && Panel2->isAncestorOf(now) && CheckBox1->isVisible())
+        CheckBox1->setFocus();
 }
 
 void TForm1::applyProjectorMode()

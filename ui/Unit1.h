@@ -271,6 +271,7 @@ private:
     void applyProjectorMode();
     void layoutProjector();
     void placeDiagramPanel();
+    void keepFocusOnShownPanel(QWidget *old, QWidget *now);
     void layoutDiagramControls(int designFont);
     std::vector<QWidget *> projectorControls() const;
     void layoutGuides(const ui::ViewGeometry &g);

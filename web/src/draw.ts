@@ -222,10 +222,12 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
   const scaleFont = LabelFont - 6;
   const labelEnd = hidden ? 0 : seenLabelEnd;
   const numbers: string[] = [];
+  const scaleBoxes: number[][] = []; // in CSS px of the canvas, for the browser tests
   for (const tick of core.placeTicks()) {
     if (tick.n !== 0) {
       ctx.fillStyle = c.nowLine;
       ctx.fillRect(tick.x, core.scaleTop, 1, core.scaleTickLength);
+      scaleBoxes.push([tick.x - 1, core.scaleTop, 3, core.scaleTickLength + 1]);
     }
     ctx.font = `${scaleFont}px sans-serif`;
     const left = tick.x + 1 + core.scaleLabelGap;
@@ -236,8 +238,10 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
     ctx.fillStyle = c.text;
     drawRich(ctx, tick.text, left + 1, core.scaleTop + 3 + scaleFont, scaleFont);
     numbers.push(`${tick.text}@${tick.x}`);
+    scaleBoxes.push([left - 1, core.scaleTop + 2, width + 2, scaleFont * 1.2 + 2]);
   }
   canvas.dataset.scaleNumbers = numbers.join(';');
+  canvas.dataset.scaleBoxes = scaleBoxes.map((b) => b.map((v) => v * k).join(',')).join(';');
 
   // Where the pictures stand, in CSS px of the canvas, for the browser tests.
   canvas.dataset.scale = String(k);

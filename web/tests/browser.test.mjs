@@ -629,10 +629,19 @@ test('every read-out has its name beside it, at 1024 × 768 and in large text at
 // (white, black, cyan).
 const seenBandInk = (page) => page.locator('#rows').evaluate((c) => {
   const k = c.width / 1000;
-  const data = c.getContext('2d').getImageData(Math.round(2 * k), Math.round(204 * k),
-    c.width - Math.round(4 * k), Math.round(126 * k)).data;
+  const x0 = Math.round(2 * k);
+  const y0 = Math.round(204 * k);
+  const w = c.width - Math.round(4 * k);
+  const data = c.getContext('2d').getImageData(x0, y0, w, Math.round(126 * k)).data;
+  // The scale of places between the rows is no part of the answer (its boxes in CSS px).
+  const css = c.width / c.clientWidth;
+  const scale = (c.dataset.scaleBoxes ?? '').split(';').filter(Boolean)
+    .map((b) => b.split(',').map((v) => Number(v) * css));
   let ink = 0;
   for (let i = 0; i < data.length; i += 4) {
+    const x = x0 + (i / 4) % w;
+    const y = y0 + Math.floor(i / 4 / w);
+    if (scale.some(([l, t, bw, bh]) => x >= l && x < l + bw && y >= t && y < t + bh)) continue;
     const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
     // The observer's yellow over the grey, also at its smoothed edges, has red = green > blue.
     if (!(r === 102 && g === 102 && b === 102) && !(r === g && b < r)) ++ink;
