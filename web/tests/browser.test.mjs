@@ -633,10 +633,14 @@ const seenBandInk = (page) => page.locator('#rows').evaluate((c) => {
   const y0 = Math.round(204 * k);
   const w = c.width - Math.round(4 * k);
   const data = c.getContext('2d').getImageData(x0, y0, w, Math.round(126 * k)).data;
-  // The scale of places between the rows is no part of the answer (its boxes in CSS px).
+  // The scale of places between the rows is no part of the answer (its boxes in CSS px, widened
+  // to whole canvas pixels and the one pixel that smoothing may touch around them).
   const css = c.width / c.clientWidth;
-  const scale = (c.dataset.scaleBoxes ?? '').split(';').filter(Boolean)
-    .map((b) => b.split(',').map((v) => Number(v) * css));
+  const scale = (c.dataset.scaleBoxes ?? '').split(';').filter(Boolean).map((b) => {
+    const [l, t, bw, bh] = b.split(',').map((v) => Number(v) * css);
+    const left = Math.floor(l) - 1, top = Math.floor(t) - 1;
+    return [left, top, Math.ceil(l + bw) + 1 - left, Math.ceil(t + bh) + 1 - top];
+  });
   let ink = 0;
   for (let i = 0; i < data.length; i += 4) {
     const x = x0 + (i / 4) % w;
