@@ -6,7 +6,7 @@
 // display's zoom; --fullscreen starts in full screen.
 #include "platform/sessionbus.h"
 #include "platform/x11.h"
-#include "ui/CommandLine.h"
+#include "core/CommandLine.h"
 #include "ui/FormLayout.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
@@ -71,7 +71,7 @@ void unknownPlatform(const QString &fatal)
     std::fprintf(stderr, "quorvanz: %s %s. %s %s\n",
                  early("main", QT_TRANSLATE_NOOP("main", "unbekannte grafische Plattform:"))
                      .constData(),
-                 ui::ShownArgument(namedPlatform).c_str(),
+                 core::ShownArgument(namedPlatform).c_str(),
                  early("main", QT_TRANSLATE_NOOP("main", "Vorhanden:")).constData(),
                  qPrintable(platforms.join(QStringLiteral(", "))));
     std::fflush(stderr);
@@ -117,7 +117,7 @@ QRect windowArea(QScreen *screen, bool fullScreen)
 
 int main(int argc, char *argv[])
 {
-    const ui::CommandLine options = ui::ParseCommandLine({argv + 1, argv + argc});
+    const core::CommandLine options = core::ParseCommandLine({argv + 1, argv + argc});
     language = ui::ChooseLanguage(options.language);
     if (!options.error.empty()) {
         // "quorvanz: <what is wrong>[ <argument>]. Hilfe: quorvanz --help"
@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (options.help) {
-        std::fputs(ui::HelpText([](const char *text) {
+        std::fputs(core::HelpText([](const char *text) {
                        return early("CommandLine", text).toStdString();
                    }).c_str(),
                    stdout);

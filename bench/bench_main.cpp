@@ -25,7 +25,7 @@
 #include "ui/LightPathDiagram.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -84,7 +84,7 @@ protected:
             if (recording && (watched == &form_ || watched == form_.Panel1)) {
                 // The real view's left edge in design pixels: its screen place divided by k.
                 const double k = form_.zoom();
-                const int x = qRound((form_.Image1->x() + ui::ToScreen(k, 8)) / k) - 8;
+                const int x = qRound((form_.Image1->x() + core::ToScreen(k, 8)) / k) - 8;
                 frames.push_back({sinceStart.nsecsElapsed(), x});
             }
         }

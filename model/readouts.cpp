@@ -5,7 +5,7 @@
 #include "model/readouts.h"
 
 #include "model/appearance.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <cmath>
 
@@ -13,12 +13,12 @@ namespace model {
 
 std::string FormatPercent(double value)
 {
-    return platform::FormatFixed(value, 4, 1) + " %";
+    return core::FormatFixed(value, 4, 1) + " %";
 }
 
 std::string FormatBeta(double beta)
 {
-    return platform::FormatGeneral(beta);
+    return core::FormatGeneral(beta);
 }
 
 ReadoutValues ComputeReadoutValues()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/focusmark.h"
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -24,7 +24,7 @@ FocusMark::FocusMark(QWidget *window, QColor color, int width)
 
 void FocusMark::setZoom(qreal zoom)
 {
-    width_ = std::max(1, Round(baseWidth_ * zoom));
+    width_ = std::max(1, core::Round(baseWidth_ * zoom));
     follow(target_);
 }
 

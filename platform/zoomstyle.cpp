@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/zoomstyle.h"
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -35,10 +35,10 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     case PM_RadioButtonLabelSpacing:
     case PM_CheckBoxLabelSpacing:
     case PM_ButtonMargin:
-        return Round(base * factor_);
+        return core::Round(base * factor_);
     case PM_DefaultFrameWidth:
         // A line of the frame stays at least one pixel wide.
-        return base > 0 ? std::max(1, Round(base * factor_)) : base;
+        return base > 0 ? std::max(1, core::Round(base * factor_)) : base;
     default:
         return base;
     }
@@ -98,7 +98,7 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         zoomed.activeSubControls = otherSides(bar->activeSubControls);
     QImage resolution(1, 1, QImage::Format_RGB32); // a device of the zoomed resolution
     constexpr double InchesPerMetre = 1 / 0.0254;
-    const int dotsPerMetre = Round(bar->fontMetrics.fontDpi() * factor_ * InchesPerMetre);
+    const int dotsPerMetre = core::Round(bar->fontMetrics.fontDpi() * factor_ * InchesPerMetre);
     resolution.setDotsPerMeterX(dotsPerMetre);
     resolution.setDotsPerMeterY(dotsPerMetre);
     zoomed.fontMetrics = QFontMetrics(widget->font(), &resolution);

@@ -2,7 +2,7 @@
 #include "run/Schedule.h"
 
 #include "model/appearance.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 namespace run {
 
@@ -17,7 +17,7 @@ std::string RunLengthNumber(int pace)
     const int digits = ms < 2000 ? 2 : 1;
     const auto unit = digits == 2 ? 10 : 100;
     const auto rounded = (ms + unit / 2) / unit;
-    return platform::FormatFixed(double(rounded) * unit / 1000.0, 4, digits);
+    return core::FormatFixed(double(rounded) * unit / 1000.0, 4, digits);
 }
 
 Clock::time_point Schedule::completeStep(int pace, Clock::time_point now)

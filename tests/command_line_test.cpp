@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help, the language, the zoom and full screen, an unknown option or a bad
 // value, and Qt's own options left to Qt.
-#include "ui/CommandLine.h"
+#include "core/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class CommandLineTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTable, Parses)
 {
-    const ui::CommandLine parsed = ui::ParseCommandLine(GetParam().arguments);
+    const core::CommandLine parsed = core::ParseCommandLine(GetParam().arguments);
     EXPECT_EQ(parsed.help, GetParam().help);
     EXPECT_EQ(!parsed.error.empty(), GetParam().error) << parsed.error;
     if (!GetParam().error) {
@@ -70,12 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, ErrorNamesTheOption)
 {
-    EXPECT_EQ(ui::ParseCommandLine({"--bogus"}).detail, "--bogus");
-    EXPECT_EQ(ui::ParseCommandLine({"--lang", "fr"}).detail, "fr");
-    EXPECT_EQ(ui::ParseCommandLine({"--zoom=7"}).detail, "7");
+    EXPECT_EQ(core::ParseCommandLine({"--bogus"}).detail, "--bogus");
+    EXPECT_EQ(core::ParseCommandLine({"--lang", "fr"}).detail, "fr");
+    EXPECT_EQ(core::ParseCommandLine({"--zoom=7"}).detail, "7");
     // A single dash: the option is named, not its value.
     for (const char *option : {"-zoom", "-lang", "-fullscreen", "-x", "-"}) {
-        const ui::CommandLine parsed = ui::ParseCommandLine({option, "2"});
+        const core::CommandLine parsed = core::ParseCommandLine({option, "2"});
         EXPECT_EQ(parsed.detail, option);
         EXPECT_NE(parsed.error.find("Option"), std::string::npos) << parsed.error;
     }
@@ -85,16 +85,16 @@ TEST(CommandLine, ErrorNamesTheOption)
 // program knows a platform is named (offscreen needs no display) and which one.
 TEST(CommandLine, QtsPlatform)
 {
-    EXPECT_EQ(ui::ParseCommandLine({"-platform", "offscreen"}).platform, "offscreen");
-    EXPECT_EQ(ui::ParseCommandLine({"-style", "Fusion"}).platform, "");
-    EXPECT_EQ(ui::ParseCommandLine({}).platform, "");
+    EXPECT_EQ(core::ParseCommandLine({"-platform", "offscreen"}).platform, "offscreen");
+    EXPECT_EQ(core::ParseCommandLine({"-style", "Fusion"}).platform, "");
+    EXPECT_EQ(core::ParseCommandLine({}).platform, "");
 }
 
 TEST(CommandLine, Version)
 {
-    EXPECT_TRUE(ui::ParseCommandLine({"--version"}).version);
-    EXPECT_TRUE(ui::ParseCommandLine({"--lang", "en", "--version"}).version);
-    EXPECT_FALSE(ui::ParseCommandLine({"--help"}).version);
+    EXPECT_TRUE(core::ParseCommandLine({"--version"}).version);
+    EXPECT_TRUE(core::ParseCommandLine({"--lang", "en", "--version"}).version);
+    EXPECT_FALSE(core::ParseCommandLine({"--help"}).version);
 }
 
 // An empty value is named as such, not shown as nothing after a colon.
@@ -102,11 +102,11 @@ TEST(CommandLine, EmptyValueSaysSo)
 {
     for (const std::vector<std::string> &arguments :
          {std::vector<std::string>{"--zoom="}, {"--zoom", ""}, {"--lang="}, {"--lang", ""}}) {
-        const ui::CommandLine parsed = ui::ParseCommandLine(arguments);
+        const core::CommandLine parsed = core::ParseCommandLine(arguments);
         EXPECT_NE(parsed.error.find("leerer Wert"), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.detail, "");
     }
-    EXPECT_EQ(ui::ParseCommandLine({""}).detail, "\"\""); // an empty argument
+    EXPECT_EQ(core::ParseCommandLine({""}).detail, "\"\""); // an empty argument
 }
 
 struct Shown {
@@ -120,7 +120,7 @@ class ShownArgumentTable : public ::testing::TestWithParam<Shown> {};
 
 TEST_P(ShownArgumentTable, SafeAndShort)
 {
-    EXPECT_EQ(ui::ShownArgument(GetParam().argument), GetParam().shown);
+    EXPECT_EQ(core::ShownArgument(GetParam().argument), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, Language)
 {
-    EXPECT_EQ(ui::ParseCommandLine({"--lang", "en"}).language, "en");
-    EXPECT_EQ(ui::ParseCommandLine({"--lang=de"}).language, "de");
-    EXPECT_EQ(ui::ParseCommandLine({}).language, "");
+    EXPECT_EQ(core::ParseCommandLine({"--lang", "en"}).language, "en");
+    EXPECT_EQ(core::ParseCommandLine({"--lang=de"}).language, "de");
+    EXPECT_EQ(core::ParseCommandLine({}).language, "");
 }
 
 // The projector mode: chosen on or off, the last choice counting; unchosen it follows full screen.
@@ -165,14 +165,14 @@ TEST(CommandLine, ProjectorMode)
         {{"--no-large", "--large"}, true},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(ui::ParseCommandLine(row.arguments).large, row.large) << row.arguments.size();
+        EXPECT_EQ(core::ParseCommandLine(row.arguments).large, row.large) << row.arguments.size();
     for (const char *wrong : {"--large=yes", "--larger", "--no-large=1"})
-        EXPECT_FALSE(ui::ParseCommandLine({wrong}).error.empty()) << wrong;
+        EXPECT_FALSE(core::ParseCommandLine({wrong}).error.empty()) << wrong;
 }
 
 TEST(CommandLine, HelpListsEveryKey)
 {
-    const std::string help = ui::HelpText();
+    const std::string help = core::HelpText();
     for (const char *key : {"--lang", "--zoom", "--fullscreen", "--version", "--diagram", "--large",
                             "--no-large", "B ", "S ", "P ",
                             "R ", "I ", "L ", "O ", "M ", "Strg+Q", "F11", "Escape", "Strg+0", "Tab",
@@ -187,11 +187,11 @@ TEST(CommandLine, HelpListsEveryKey)
 // what it does begins, counted in characters (a key of umlauts fills more bytes than columns).
 TEST(CommandLine, KeyTable)
 {
-    const std::vector<ui::KeyRow> table = ui::KeyTable();
+    const std::vector<core::KeyRow> table = core::KeyTable();
     ASSERT_FALSE(table.empty());
     EXPECT_EQ(table.front().key, "S");
     EXPECT_EQ(table.front().act, "Start");
-    EXPECT_EQ(table.front().action, ui::KeyAction::Start);
+    EXPECT_EQ(table.front().action, core::KeyAction::Start);
     struct Row {
         const char *key, *act;
     };
@@ -199,25 +199,25 @@ TEST(CommandLine, KeyTable)
                            Row{"Tab, Umschalt+Tab", "zum nächsten, zum vorigen Bedienelement"},
                            Row{"F1, ?", "Tastenhilfe zeigen; F1, Escape oder ein Klick schließen sie"}}) {
         const auto found = std::find_if(table.begin(), table.end(),
-                                        [&](const ui::KeyRow &r) { return r.key == row.key; });
+                                        [&](const core::KeyRow &r) { return r.key == row.key; });
         ASSERT_NE(found, table.end()) << row.key;
         EXPECT_EQ(found->act, row.act) << row.key;
     }
     // "2" goes on over two lines.
     const auto two = std::find_if(table.begin(), table.end(),
-                                  [](const ui::KeyRow &r) { return r.key == "2"; });
+                                  [](const core::KeyRow &r) { return r.key == "2"; });
     ASSERT_LT(two + 1, table.end());
     EXPECT_EQ((two + 1)->key, "");
     EXPECT_EQ((two + 1)->act, "(ohne Längenkontraktion = L_0)");
-    EXPECT_EQ((two + 1)->action, ui::KeyAction::Moment2);
+    EXPECT_EQ((two + 1)->action, core::KeyAction::Moment2);
 
     // Every action but None has exactly one entry, and each chord acts once.
     std::vector<std::string> chords;
-    for (const ui::KeyEntry &entry : ui::Keys()) {
-        EXPECT_EQ(entry.action == ui::KeyAction::None, std::string(entry.chords).empty())
+    for (const core::KeyEntry &entry : core::Keys()) {
+        EXPECT_EQ(entry.action == core::KeyAction::None, std::string(entry.chords).empty())
             << entry.key;
-        if (entry.action != ui::KeyAction::None)
-            EXPECT_EQ(&ui::KeyOf(entry.action), &entry) << entry.key;
+        if (entry.action != core::KeyAction::None)
+            EXPECT_EQ(&core::KeyOf(entry.action), &entry) << entry.key;
         for (std::size_t begin = 0; *entry.chords;) {
             const std::string all = entry.chords;
             const std::size_t end = all.find('|', begin);
@@ -231,7 +231,7 @@ TEST(CommandLine, KeyTable)
     EXPECT_EQ(std::adjacent_find(chords.begin(), chords.end()), chords.end());
 
     // A translated key longer than the column still has a blank before what it does.
-    const std::string help = ui::HelpText([](const char *source) -> std::string {
+    const std::string help = core::HelpText([](const char *source) -> std::string {
         if (std::string(source) == "S")
             return "ÄÖÜäöüßÄÖÜäöüßÄÖÜäÖÜ"; // 20 characters, 40 bytes
         return source;

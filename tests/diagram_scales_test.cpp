@@ -6,10 +6,10 @@
 // are then checked against those lines by sampling, not by the layout's own intersection test.
 #include "model/appearance.h"
 #include "model/lightpaths.h"
-#include "platform/numbers.h"
-#include "ui/DiagramLayout.h"
-#include "ui/DiagramNumbers.h"
-#include "ui/ViewGeometry.h"
+#include "core/numbers.h"
+#include "core/DiagramLayout.h"
+#include "core/DiagramNumbers.h"
+#include "core/ViewGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace
 {
 
-namespace d = ui::diagram;
+namespace d = core::diagram;
 
 constexpr double Observer = 625.0;
 constexpr double RestPx = 125.0; // one rest length L_0 in design pixels
@@ -165,7 +165,7 @@ TEST_P(EdgeMarks, EveryEventIsOnThePlotOrMarkedAtItsEdge)
             std::vector<double> columns{Observer, Observer + 1};
             for (const Event &e : {rear, front})
                 if (e.x >= 0 && e.x < d::Width && d::NowY + e.ctAgo / d::TimeScale <= d::PlotBottom)
-                    columns.push_back(platform::Round(e.x)), columns.push_back(platform::Round(e.x) + 1);
+                    columns.push_back(core::Round(e.x)), columns.push_back(core::Round(e.x) + 1);
             for (double yy = b.top - 1; yy <= b.bottom() + 1; yy += 0.25) {
                 const double ct = ctAt(yy);
                 std::vector<double> xs = columns;
@@ -249,7 +249,7 @@ TEST(TimeAxis, TicksEveryLightTimeOfARestLength)
 // real minus sign, the observer 0.
 TEST(PlaceScale, TicksEveryRestLengthFromTheObserver)
 {
-    const std::vector<ui::PlaceTick> ticks = ui::PlaceTicks();
+    const std::vector<core::PlaceTick> ticks = core::PlaceTicks();
     ASSERT_FALSE(ticks.empty());
     int count = 0;
     for (double x = Observer; x >= 0; x -= RestPx)
@@ -257,7 +257,7 @@ TEST(PlaceScale, TicksEveryRestLengthFromTheObserver)
     for (double x = Observer + RestPx; x < 1000; x += RestPx)
         ++count;
     EXPECT_EQ(int(ticks.size()), count);
-    for (const ui::PlaceTick &t : ticks)
+    for (const core::PlaceTick &t : ticks)
         EXPECT_EQ(t.x, Observer + t.n * RestPx) << t.n;
     EXPECT_EQ(d::PlaceTickText(0), "0");
     EXPECT_EQ(d::PlaceTickText(-2), "\u2212" "2 L_0");
@@ -278,7 +278,7 @@ TEST(PlaceScale, NumbersAlongNowKeepClearOfTheLines)
         const d::Scene s = d::ComputeScene();
         const std::vector<d::Line> lines = d::PlotLines(s, true);
         int shown = 0;
-        for (const ui::PlaceTick &t : ui::PlaceTicks()) {
+        for (const core::PlaceTick &t : core::PlaceTicks()) {
             const d::PlaceLabel l = d::PlaceLabelBox(t.x, {34, 13}, lines, {});
             if (t.n == 0 && w == model::World::Relativistic)
                 EXPECT_FALSE(l.shown);

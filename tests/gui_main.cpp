@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the GUI test programs: a QApplication on the offscreen platform unless a platform is
 // given, Qt's Fusion style as the program uses it, and German number texts.
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    platform::SetDecimalSeparator(",");
+    core::SetDecimalSeparator(",");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

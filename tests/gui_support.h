@@ -4,11 +4,11 @@
 
 #include "model/appearance.h"
 #include "run/RunState.h"
-#include "ui/DiagramLayout.h"
+#include "core/DiagramLayout.h"
 #include "ui/LightPathDiagram.h"
-#include "ui/ProjectorLayout.h"
+#include "core/ProjectorLayout.h"
 #include "ui/Unit1.h"
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -93,13 +93,13 @@ inline std::pair<int, int> SeenSegmentOnScreen(TForm1 &form, bool fromScreen = f
     const double k = form.zoom();
     // In the projector mode the diagram stands in the control panel's place, its seen length in
     // the middle of its first row.
-    int top = 432, row = ui::diagram::SeenRowY;
+    int top = 432, row = core::diagram::SeenRowY;
     if (form.projectorMode()) {
-        const ui::projector::DiagramPanel panel = ui::projector::ArrangeDiagram(
-            ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
+        const core::projector::DiagramPanel panel = core::projector::ArrangeDiagram(
+            core::projector::FontPixels(core::projector::DiagramDesignHeight));
         top = panel.top, row = panel.seenRow.top + panel.seenRow.height / 2;
     }
-    const int origin = ui::ToScreen(k, top), y = ui::ToScreen(k, top + row) - origin;
+    const int origin = core::ToScreen(k, top), y = core::ToScreen(k, top + row) - origin;
     int first = -1, last = -1;
     const qreal ratio = image.devicePixelRatio();
     for (int x = 0; x < image.width(); ++x)

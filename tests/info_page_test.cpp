@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the info page: none of the phrasings a physics teacher found misleading, and
 // every symbol defined where it first appears.
-#include "ui/InfoPage.h"
+#include "core/InfoPage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(InfoPage, NoneOfTheMisleadingPhrases)
 {
-    const std::string page = ui::info::PlainText();
+    const std::string page = core::info::PlainText();
     for (const char *phrase :
          {"zur selben Zeit", "Er hat nur noch", "in der Ebene der Bewegung", "deutlich verlängert",
           "deutlich verkürzt", "ins Auge trifft", "Vorder- und Hinterkante", "nähernd:",
@@ -29,7 +29,7 @@ TEST(InfoPage, NoneOfTheMisleadingPhrases)
 // say what it is.
 TEST(InfoPage, EverySymbolIsDefinedWhereItFirstAppears)
 {
-    const std::string page = ui::info::PlainText();
+    const std::string page = core::info::PlainText();
     struct Definition {
         const char *symbol, *words;
     };
@@ -53,7 +53,7 @@ TEST(InfoPage, EverySymbolIsDefinedWhereItFirstAppears)
 
 TEST(InfoPage, UsesOneTermForTheContraction)
 {
-    const std::string page = ui::info::PlainText();
+    const std::string page = core::info::PlainText();
     // "Lorentzkontraktion" only as the name of the read-out, in quotes.
     std::size_t at = 0;
     while ((at = page.find("Lorentzkontraktion", at)) != std::string::npos) {
@@ -68,7 +68,7 @@ TEST(InfoPage, UsesOneTermForTheContraction)
 // view end-on.
 TEST(InfoPage, ExplainsEveryControlAndTheSetting)
 {
-    const std::string page = ui::info::PlainText();
+    const std::string page = core::info::PlainText();
     for (const char *words :
          {"Anteile der Ruhelänge", "gesehenen Teile", "Ruhelänge (100 %)", "ganze gesehene Länge",
           "„Lorentzkontraktion“ ist L_K in % von L_0", "Schieber", "„Simulationsgeschwindigkeit“",

@@ -3,9 +3,9 @@
 // speaks (German comma, English point), whatever the locale's number format says. Qt reads the
 // locale variables once per process, so each environment is its own test run (see
 // CMakeLists.txt); EXPECTED_LANGUAGE and EXPECTED_SEPARATOR say what that environment must give.
-#include "platform/numbers.h"
-#include "ui/CommandLine.h"
-#include "ui/InfoPage.h"
+#include "core/numbers.h"
+#include "core/CommandLine.h"
+#include "core/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
@@ -53,7 +53,7 @@ protected:
 // The read-outs, the sliders' values, the run's length and every tooltip and accessible text.
 TEST_F(InTheLanguage, TheWindowsNumbers)
 {
-    EXPECT_EQ(QString::fromStdString(platform::DecimalSeparator()), expected_);
+    EXPECT_EQ(QString::fromStdString(core::DecimalSeparator()), expected_);
     TForm1 form;
     form.ScrollBar1->setValue(5005); // the front end at 500.5 px
     QStringList texts;
@@ -71,7 +71,7 @@ TEST_F(InTheLanguage, TheWindowsNumbers)
 // The page's sentences and its drawn formulas.
 TEST_F(InTheLanguage, TheInfoPage)
 {
-    const std::string page = ui::info::PlainText(
+    const std::string page = core::info::PlainText(
         [](const char *text) { return ui::info::Translated(text).toStdString(); });
     EXPECT_GE(expectSeparator(QString::fromStdString(page), "info page text"), 3);
     // The drawn formulas are the page's words in the language: L_K = 0.6 · L_0 carries its
@@ -83,7 +83,7 @@ TEST_F(InTheLanguage, TheInfoPage)
 
 TEST_F(InTheLanguage, TheHelp)
 {
-    const QString help = QString::fromStdString(ui::HelpText([this](const char *text) {
+    const QString help = QString::fromStdString(core::HelpText([this](const char *text) {
         return ui::TranslateEarly(language_, "CommandLine", text).toStdString();
     }));
     EXPECT_GE(expectSeparator(help, "--help"), 4);

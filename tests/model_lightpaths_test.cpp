@@ -6,8 +6,8 @@
 #include "model/appearance.h"
 #include "model/lightpaths.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
-#include "ui/DiagramNumbers.h"
+#include "core/numbers.h"
+#include "core/DiagramNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -382,19 +382,19 @@ TEST(FactorsOfEachWorld, HalfwayValuesAreExact)
 // that floating point put a hair below a tenth's half reads as the half.
 TEST(DiagramNumbers, Forms)
 {
-    platform::SetDecimalSeparator(",");
-    EXPECT_EQ(ui::diagram::GammaNumber(1 / std::sqrt(1 - 0.8 * 0.8)), "1,667");
-    EXPECT_EQ(ui::diagram::FactorNumber(3), "3,00");
-    EXPECT_EQ(ui::diagram::FactorNumber(0.375), "0,38");
+    core::SetDecimalSeparator(",");
+    EXPECT_EQ(core::diagram::GammaNumber(1 / std::sqrt(1 - 0.8 * 0.8)), "1,667");
+    EXPECT_EQ(core::diagram::FactorNumber(3), "3,00");
+    EXPECT_EQ(core::diagram::FactorNumber(0.375), "0,38");
     struct Row {
         double px;
         const char *text;
     };
     for (const Row &row : {Row{37.5, "37,5"}, Row{37.49999999999, "37,5"}, Row{662.5, "662,5"},
                            Row{100.0, "100"}, Row{99.96, "100"}, Row{0.04, "0"}, Row{12.34, "12,3"}})
-        EXPECT_EQ(ui::diagram::ReadableLength(row.px), row.text) << row.px;
-    platform::SetDecimalSeparator(".");
-    EXPECT_EQ(ui::diagram::ReadableLength(587.5), "587.5");
+        EXPECT_EQ(core::diagram::ReadableLength(row.px), row.text) << row.px;
+    core::SetDecimalSeparator(".");
+    EXPECT_EQ(core::diagram::ReadableLength(587.5), "587.5");
 }
 
 } // namespace

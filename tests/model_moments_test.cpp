@@ -7,7 +7,7 @@
 #include "model/appearance.h"
 #include "model/moments.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ class MomentsAtEverySpeed : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        platform::SetDecimalSeparator(".");
+        core::SetDecimalSeparator(".");
         SetSpeed(GetParam());
         PlaceAtStart();
     }

@@ -3,7 +3,7 @@
 // point locale, and the number forms they rest on.
 #include "model/appearance.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace {
 
 class WithSeparator : public ::testing::Test {
 protected:
-    void TearDown() override { platform::SetDecimalSeparator("."); }
+    void TearDown() override { core::SetDecimalSeparator("."); }
 };
 
 struct ReadoutRow {
@@ -64,7 +64,7 @@ class ReadoutTextTable
 TEST_P(ReadoutTextTable, AllSevenTexts)
 {
     const auto &[row, separator] = GetParam();
-    platform::SetDecimalSeparator(separator);
+    core::SetDecimalSeparator(separator);
     auto expect = [&](const char *text) {
         return std::string(separator) == "," ? std::string(text) : withPoint(text);
     };
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, ReadoutTextTable,
 
 TEST_F(WithSeparator, NoReadoutEverShowsMinusZero)
 {
-    platform::SetDecimalSeparator(",");
+    core::SetDecimalSeparator(",");
     for (int speed = 30; speed <= 90; ++speed) {
         SetSpeed(speed);
         PlaceAtStart();
@@ -112,7 +112,7 @@ class RoundTiesToEven : public ::testing::TestWithParam<RoundRow> {};
 
 TEST_P(RoundTiesToEven, Value)
 {
-    EXPECT_EQ(platform::Round(GetParam().value), GetParam().expected) << GetParam().value;
+    EXPECT_EQ(core::Round(GetParam().value), GetParam().expected) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundTiesToEven, ::testing::Values(
@@ -132,8 +132,8 @@ class FixedForm : public WithSeparator, public ::testing::WithParamInterface<Tex
 
 TEST_P(FixedForm, OneDecimalFourDigits)
 {
-    platform::SetDecimalSeparator(",");
-    EXPECT_EQ(platform::FormatFixed(GetParam().value, 4, 1), GetParam().expected)
+    core::SetDecimalSeparator(",");
+    EXPECT_EQ(core::FormatFixed(GetParam().value, 4, 1), GetParam().expected)
         << GetParam().value;
 }
 
@@ -160,8 +160,8 @@ class GeneralForm : public WithSeparator, public ::testing::WithParamInterface<T
 
 TEST_P(GeneralForm, ShortestText)
 {
-    platform::SetDecimalSeparator(",");
-    EXPECT_EQ(platform::FormatGeneral(GetParam().value), GetParam().expected)
+    core::SetDecimalSeparator(",");
+    EXPECT_EQ(core::FormatGeneral(GetParam().value), GetParam().expected)
         << GetParam().value;
 }
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralForm, ::testing::Values(
 
 TEST_F(WithSeparator, FormatsUseTheSeparatorGiven)
 {
-    platform::SetDecimalSeparator("\u066B"); // Arabic decimal separator, two bytes in UTF-8
+    core::SetDecimalSeparator("\u066B"); // Arabic decimal separator, two bytes in UTF-8
     EXPECT_EQ(FormatPercent(60.0), "60\u066B0 %");
     EXPECT_EQ(FormatBeta(0.35), "0\u066B35");
 }

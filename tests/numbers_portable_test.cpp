@@ -8,10 +8,10 @@
 #include "model/lightpaths.h"
 #include "model/moments.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "run/Schedule.h"
 #include "tests/numbers_reference.h"
-#include "ui/DiagramLayout.h"
+#include "core/DiagramLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,12 @@ class SameTexts : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
     {
-        platform::SetDecimalSeparator(GetParam());
+        core::SetDecimalSeparator(GetParam());
         numbers_reference::SetDecimalSeparator(GetParam());
     }
     void TearDown() override
     {
-        platform::SetDecimalSeparator(".");
+        core::SetDecimalSeparator(".");
         numbers_reference::SetDecimalSeparator(".");
         model::ResetState();
     }
@@ -43,7 +43,7 @@ protected:
     void expectSame(double value, int precision, int digits, const char *what)
     {
         ++compared_;
-        const std::string now = platform::FormatFixed(value, precision, digits);
+        const std::string now = core::FormatFixed(value, precision, digits);
         const std::string before = numbers_reference::FormatFixed(value, precision, digits);
         if (now != before && ++differences_ <= 20)
             ADD_FAILURE() << what << ": " << value << " (" << precision << ", " << digits
@@ -52,7 +52,7 @@ protected:
     void expectSameGeneral(double value, const char *what)
     {
         ++compared_;
-        const std::string now = platform::FormatGeneral(value);
+        const std::string now = core::FormatGeneral(value);
         const std::string before = numbers_reference::FormatGeneral(value);
         if (now != before && ++differences_ <= 20)
             ADD_FAILURE() << what << ": " << value << " gives \"" << now << "\", before \""
@@ -66,7 +66,7 @@ protected:
         for (double percent : {v.apparentLength, v.realLeft, v.realRight, v.apparentLeft,
                                v.apparentRight, v.lorentz})
             expectSame(percent, 4, 1, "read-out"); // FormatPercent
-        const ui::diagram::Scene s = ui::diagram::ComputeScene();
+        const core::diagram::Scene s = core::diagram::ComputeScene();
         expectSame((s.measuredFront - s.measuredRear) / model::PixelsPerPercent, 4, 1,
                    "measured length");
         for (const model::Emission &e :
@@ -160,14 +160,14 @@ TEST(NumbersUnderLocale, GermanNumericLocaleChangesNothing)
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "no de_DE.UTF-8 locale on this system";
-    EXPECT_EQ(platform::FormatFixed(435.9266, 4, 1), "435.9");
-    EXPECT_EQ(platform::FormatGeneral(0.35), "0.35");
+    EXPECT_EQ(core::FormatFixed(435.9266, 4, 1), "435.9");
+    EXPECT_EQ(core::FormatGeneral(0.35), "0.35");
     bool ok = false;
-    EXPECT_EQ(platform::ParseDecimal("1.5", &ok), 1.5);
+    EXPECT_EQ(core::ParseDecimal("1.5", &ok), 1.5);
     EXPECT_TRUE(ok);
-    platform::ParseDecimal("1.5x", &ok);
+    core::ParseDecimal("1.5x", &ok);
     EXPECT_FALSE(ok);
-    platform::ParseDecimal("", &ok);
+    core::ParseDecimal("", &ok);
     EXPECT_FALSE(ok);
     std::setlocale(LC_NUMERIC, before.c_str());
 }

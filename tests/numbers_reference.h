@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The former to_chars conversion of platform/numbers, as a reference for the native tests.
+// The former to_chars conversion of core/numbers, as a reference for the native tests.
 #pragma once
 
 #include <string>

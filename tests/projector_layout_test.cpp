@@ -3,9 +3,9 @@
 // diagram) and texts from none to the widest a read-out can show, every box stays in the free
 // bands of the simulation panel, none covers another or the observer line, and the line runs
 // from the read-out above it to the one below.
-#include "ui/ProjectorLayout.h"
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ProjectorLayout.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using ui::projector::Box;
+using core::projector::Box;
 
 constexpr int PanelWidth = 1000, PanelHeight = 417;
 
@@ -28,14 +28,14 @@ std::string show(const Box &b)
 
 TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
 {
-    for (const int designHeight : {ui::DesignHeight, ui::projector::DiagramDesignHeight}) {
-        const int font = ui::projector::FontPixels(designHeight);
+    for (const int designHeight : {core::DesignHeight, core::projector::DiagramDesignHeight}) {
+        const int font = core::projector::FontPixels(designHeight);
         // From an empty read-out to "1000,0 %" in bold (a digit is 0.56 of the font's size).
         for (const double share : {0.0, 1.0, 2.5, 4.0, 5.0}) {
             const int w = int(share * font);
             // The rest length's part right of the observer is never more than "100,0 %"; the
             // names and the marks as wide as their German words in the large font.
-            ui::projector::TextWidths widths{.realLength = w, .realLeft = w,
+            core::projector::TextWidths widths{.realLength = w, .realLeft = w,
                                              .realRight = std::min(w, 4 * font),
                                              .seenLeft = w, .seenRight = w,
                                              .seenLength = w, .caption = 12 * font,
@@ -43,7 +43,7 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                                              .restLengthName = 5 * font,
                                              .seenLengthName = 8 * font,
                                              .beyondLeft = 9 * font, .beyondRight = 9 * font};
-            const ui::projector::Layout l = ui::projector::Arrange(font, widths);
+            const core::projector::Layout l = core::projector::Arrange(font, widths);
             SCOPED_TRACE("design height " + std::to_string(designHeight) + ", text width " +
                          std::to_string(w));
             const std::vector<std::pair<const char *, Box>> upper = {
@@ -65,11 +65,11 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                 EXPECT_GT(box.width, 0) << name << show(box);
             }
             for (const auto &[name, box] : upper) {
-                EXPECT_GE(box.top, ui::projector::UpperBand().top) << name << show(box);
-                EXPECT_LE(box.bottom(), ui::projector::UpperBand().bottom) << name << show(box);
+                EXPECT_GE(box.top, core::projector::UpperBand().top) << name << show(box);
+                EXPECT_LE(box.bottom(), core::projector::UpperBand().bottom) << name << show(box);
             }
             for (const auto &[name, box] : lower) {
-                EXPECT_GE(box.top, ui::projector::LowerBand().top) << name << show(box);
+                EXPECT_GE(box.top, core::projector::LowerBand().top) << name << show(box);
                 EXPECT_LE(box.bottom(), PanelHeight) << name << show(box);
             }
             for (std::size_t i = 0; i < all.size(); ++i)
@@ -82,14 +82,14 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                                    l.seenLength})
                 EXPECT_GT(box.width, w);
             EXPECT_GT(l.realRight.width, widths.realRight);
-            EXPECT_EQ(l.observer.left, ui::ObserverLine);
-            EXPECT_LT(l.realLeft.right(), ui::ObserverLine);
-            EXPECT_GT(l.realRight.left, ui::ObserverLine);
+            EXPECT_EQ(l.observer.left, core::ObserverLine);
+            EXPECT_LT(l.realLeft.right(), core::ObserverLine);
+            EXPECT_GT(l.realRight.left, core::ObserverLine);
             EXPECT_EQ(l.observer.top, l.realLength.bottom() + 1);
             EXPECT_EQ(l.observer.bottom(), l.seenLength.top - 1);
             // The centred read-outs stand over the observer's column.
             for (const Box &box : {l.realLength, l.seenLength})
-                EXPECT_LE(std::abs((box.left + box.right() - 1) - 2 * ui::ObserverLine), 1)
+                EXPECT_LE(std::abs((box.left + box.right() - 1) - 2 * core::ObserverLine), 1)
                     << show(box);
         }
     }
@@ -98,9 +98,9 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
 // The large text is as tall on a 1080 px screen whether the diagram is shown or not.
 TEST(ProjectorLayout, TheFontIsAsLargeOnTheScreenWithAndWithoutTheDiagram)
 {
-    for (const int designHeight : {ui::DesignHeight, ui::projector::DiagramDesignHeight}) {
-        const double k = ui::FitZoom(1920, 1080, designHeight);
-        EXPECT_EQ(ui::FontPixels(k, ui::projector::FontPixels(designHeight)), 42)
+    for (const int designHeight : {core::DesignHeight, core::projector::DiagramDesignHeight}) {
+        const double k = core::FitZoom(1920, 1080, designHeight);
+        EXPECT_EQ(core::FontPixels(k, core::projector::FontPixels(designHeight)), 42)
             << designHeight;
     }
 }
@@ -112,18 +112,18 @@ TEST(ProjectorLayout, TheDiagramTakesTheControlPanelsPlaceAndKeepsTheRowsWide)
 {
     for (const auto [width, height] : {std::pair{1920, 1080}, {1366, 768}, {1280, 800},
                                        {1024, 768}, {1280, 1024}, {3840, 2160}}) {
-        const int without = ui::ToScreen(ui::FitZoom(width, height), 1000);
+        const int without = core::ToScreen(core::FitZoom(width, height), 1000);
         const int with =
-            ui::ToScreen(ui::FitZoom(width, height, ui::projector::DiagramDesignHeight), 1000);
+            core::ToScreen(core::FitZoom(width, height, core::projector::DiagramDesignHeight), 1000);
         EXPECT_GE(with, 0.95 * without) << width << " x " << height;
     }
-    const int font = ui::projector::FontPixels(ui::projector::DiagramDesignHeight);
-    const ui::projector::DiagramPanel d = ui::projector::ArrangeDiagram(font);
-    const ui::projector::Layout rows = ui::projector::Arrange(font, {});
-    const int h = ui::projector::LineHeight(font);
+    const int font = core::projector::FontPixels(core::projector::DiagramDesignHeight);
+    const core::projector::DiagramPanel d = core::projector::ArrangeDiagram(font);
+    const core::projector::Layout rows = core::projector::Arrange(font, {});
+    const int h = core::projector::LineHeight(font);
     EXPECT_GT(d.top, 8 + std::max(rows.seenLength.bottom(), rows.rowLabelSeen.bottom()));
     EXPECT_LE(d.top, 8 + PanelHeight);
-    EXPECT_EQ(d.top + d.height, ui::projector::DiagramDesignHeight - 8);
+    EXPECT_EQ(d.top + d.height, core::projector::DiagramDesignHeight - 8);
     const std::vector<std::pair<const char *, Box>> inOrder = {
         {"seen row", d.seenRow}, {"measured row", d.measuredRow},
         {"now to the past's edge", {0, d.nowY, PanelWidth, d.plotBottom - d.nowY}},
@@ -138,13 +138,13 @@ TEST(ProjectorLayout, TheDiagramTakesTheControlPanelsPlaceAndKeepsTheRowsWide)
     for (const Box &row : {d.seenRow, d.measuredRow, d.controls[0], d.controls[1], d.legend})
         EXPECT_EQ(row.height, h);
     // Time keeps its direction and its ends: "now" and the past's edge.
-    EXPECT_DOUBLE_EQ(ui::projector::PlotY(d, 34, 34, 209), d.nowY);
-    EXPECT_DOUBLE_EQ(ui::projector::PlotY(d, 34 + 209, 34, 209), d.plotBottom);
+    EXPECT_DOUBLE_EQ(core::projector::PlotY(d, 34, 34, 209), d.nowY);
+    EXPECT_DOUBLE_EQ(core::projector::PlotY(d, 34 + 209, 34, 209), d.plotBottom);
 }
 
 TEST(ProjectorLayout, ALabelStandsBesideItsSegmentWhereItsRowIsFree)
 {
-    using ui::projector::Interval;
+    using core::projector::Interval;
     struct Row {
         const char *what;
         Interval segment;
@@ -163,7 +163,7 @@ TEST(ProjectorLayout, ALabelStandsBesideItsSegmentWhereItsRowIsFree)
         {"nowhere free: right of it", {0, 990}, {}, 998},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(ui::projector::LabelLeft(100, r.segment, r.obstacles.data(),
+        EXPECT_EQ(core::projector::LabelLeft(100, r.segment, r.obstacles.data(),
                                            int(r.obstacles.size()), 4, 996, 8),
                   r.expected)
             << r.what;
@@ -172,9 +172,9 @@ TEST(ProjectorLayout, ALabelStandsBesideItsSegmentWhereItsRowIsFree)
 TEST(ProjectorLayout, AThinLineIsWidenedAboutItsMiddle)
 {
     struct Row {
-        ui::projector::Span in;
+        core::projector::Span in;
         int minimum;
-        ui::projector::Span out;
+        core::projector::Span out;
     };
     const Row rows[] = {
         {{625, 1}, 3, {624, 3}}, // k = 1: one pixel either side
@@ -184,7 +184,7 @@ TEST(ProjectorLayout, AThinLineIsWidenedAboutItsMiddle)
         {{0, 1}, 4, {-1, 4}},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(ui::projector::Widened(r.in, r.minimum), r.out)
+        EXPECT_EQ(core::projector::Widened(r.in, r.minimum), r.out)
             << r.in.start << " " << r.in.length;
 }
 

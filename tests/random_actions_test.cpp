@@ -15,9 +15,9 @@
 #include "model/appearance.h"
 #include "model/readouts.h"
 #include "platform/shape.h"
-#include "ui/ProjectorLayout.h"
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ProjectorLayout.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -439,13 +439,13 @@ private:
         SCOPED_TRACE("after " + after + " (action " + std::to_string(sent_) + ")");
         // The zoom that the window's size and the zoom wanted give, and every view at its
         // place in the simulation panel (design pixels, at k = 1 the same on screen).
-        ASSERT_DOUBLE_EQ(form_.zoom(), ui::ChooseZoom(form_.wantedZoom(), form_.width(),
+        ASSERT_DOUBLE_EQ(form_.zoom(), core::ChooseZoom(form_.wantedZoom(), form_.width(),
                                                        form_.height(), form_.designHeight()));
         const QPoint panel = form_.Panel1->pos();
         auto inPanel = [&](int x, int y, int w, int h) {
             return form_.onScreen(QRect(8 + x, 8 + y, w, h)).translated(-panel);
         };
-        const ui::ViewGeometry g = ui::ComputeViewGeometry(form_.seenPlace());
+        const core::ViewGeometry g = core::ComputeViewGeometry(form_.seenPlace());
         ASSERT_EQ(form_.Image1->geometry(), inPanel(g.realLeft, 112, g.realWidth, 90));
         ASSERT_EQ(form_.Image2->geometry(), inPanel(g.apparentLeft, 224, g.apparentWidth, 90));
         // Predict first hides the seen row, its read-outs and label, whatever else happens.
@@ -477,17 +477,17 @@ private:
         ASSERT_TRUE(large || form_.rect().contains(form_.Panel2->geometry()))
             << "buttons off the window";
         ASSERT_EQ(form_.Panel5->isVisible(), diagram && form_.isVisible());
-        const ui::projector::DiagramPanel place = ui::projector::ArrangeDiagram(
-            ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
-        ASSERT_EQ(form_.designHeight(), large     ? ui::projector::DiagramDesignHeight
-                                        : diagram ? ui::DesignHeight + 311
-                                                  : ui::DesignHeight);
+        const core::projector::DiagramPanel place = core::projector::ArrangeDiagram(
+            core::projector::FontPixels(core::projector::DiagramDesignHeight));
+        ASSERT_EQ(form_.designHeight(), large     ? core::projector::DiagramDesignHeight
+                                        : diagram ? core::DesignHeight + 311
+                                                  : core::DesignHeight);
         // A guide's column, as wide as the observer line with the diagram in the projector mode.
         auto guideColumn = [&](int x) {
             QRect column = inPanel(x, 100, 1, 317);
             if (large) {
-                const ui::projector::Span wide = ui::projector::Widened(
-                    {column.left(), column.width()}, ui::projector::ObserverLinePixels);
+                const core::projector::Span wide = core::projector::Widened(
+                    {column.left(), column.width()}, core::projector::ObserverLinePixels);
                 column.setLeft(wide.start);
                 column.setWidth(wide.length);
             }
@@ -742,7 +742,7 @@ private:
         if (form_.Panel5->isVisible() && form_.answerHidden())
             ASSERT_EQ(SeenSegmentOnScreen(form_).first, -1) << "the answer shows in the diagram";
         else if (form_.Panel5->isVisible()) {
-            const ui::ViewGeometry g = ui::ComputeViewGeometry(form_.seenPlace());
+            const core::ViewGeometry g = core::ComputeViewGeometry(form_.seenPlace());
             const int left = std::clamp(g.seenRear, 0, 1000);
             const int right = std::clamp(g.seenFront + 1, 0, 1000); // through the front tick
             const auto [first, last] = SeenSegmentOnScreen(form_);
@@ -753,8 +753,8 @@ private:
                     const QRect c = form_.onScreen(QRect(8 + x, 0, 1, 1));
                     if (!form_.projectorMode())
                         return std::pair{c.left(), c.right()};
-                    const ui::projector::Span wide = ui::projector::Widened(
-                        {c.left(), c.width()}, ui::projector::ObserverLinePixels);
+                    const core::projector::Span wide = core::projector::Widened(
+                        {c.left(), c.width()}, core::projector::ObserverLinePixels);
                     return std::pair{wide.start, wide.start + wide.length - 1};
                 };
                 int start = form_.onScreen(QRect(8 + left, 0, 1, 1)).x();

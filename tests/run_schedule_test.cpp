@@ -2,7 +2,7 @@
 // The run's rules without a window: the steps from the start mark to the end mark, and when each
 // step is due at a given pace, with pauses, pace changes and late steps.
 #include "model/appearance.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "run/Schedule.h"
 
 #include <gtest/gtest.h>
@@ -145,9 +145,9 @@ TEST(RunRules, RunLengthNumber)
     for (const Row &row : {Row{10, "0,45", "0.45"}, Row{11, "0,50", "0.50"}, Row{44, "1,98", "1.98"},
                            Row{45, "2,0", "2.0"}, Row{70, "3,2", "3.2"}, Row{71, "3,2", "3.2"},
                            Row{300, "13,5", "13.5"}}) {
-        platform::SetDecimalSeparator(",");
+        core::SetDecimalSeparator(",");
         EXPECT_EQ(run::RunLengthNumber(row.pace), row.german) << row.pace;
-        platform::SetDecimalSeparator(".");
+        core::SetDecimalSeparator(".");
         EXPECT_EQ(run::RunLengthNumber(row.pace), row.english) << row.pace;
     }
 }

@@ -5,7 +5,7 @@
 
 #include "model/appearance.h"
 #include "model/readouts.h"
-#include "ui/ViewGeometry.h"
+#include "core/ViewGeometry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimer>
@@ -33,7 +33,7 @@ protected:
     // What the window shows is what the model says: views and read-outs.
     void expectScreenMatchesModel()
     {
-        const ui::ViewGeometry g = ui::ComputeViewGeometry();
+        const core::ViewGeometry g = core::ComputeViewGeometry();
         EXPECT_EQ(form->Image1->x(), g.realLeft);
         EXPECT_EQ(form->Image2->geometry(), QRect(g.apparentLeft, 224, g.apparentWidth, 90));
         EXPECT_EQ(form->Image5->isHidden(), !g.split);

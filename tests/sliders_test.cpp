@@ -6,7 +6,7 @@
 #include "gui_support.h"
 
 #include "ui/Language.h"
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <QStyleOptionSlider>
 
@@ -149,7 +149,7 @@ TEST_F(SliderTest, ArrowsGrowWithTheZoom)
     // The width of the right arrow's glyph at zoom k: the pixels inside its button clearly
     // darker than the button's face.
     auto arrowWidth = [this](double k) {
-        form->resize(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, ui::DesignHeight));
+        form->resize(core::ToScreen(k, core::DesignWidth), core::ToScreen(k, core::DesignHeight));
         QApplication::processEvents();
         EXPECT_DOUBLE_EQ(form->zoom(), k);
         QScrollBar *bar = form->ScrollBar1;

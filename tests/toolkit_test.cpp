@@ -9,10 +9,10 @@
 #include "model/moments.h"
 #include "model/readouts.h"
 #include "platform/focusmark.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "ui/Language.h"
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -88,7 +88,7 @@ TEST_P(MomentKeys, PlaceTheObjectExactly)
     EXPECT_TRUE(form->Panel4->isHidden());
     const double front = model::MomentFront(GetParam().moment);
     EXPECT_EQ(model::RealFront, front);
-    EXPECT_EQ(form->ScrollBar1->value(), platform::Round(front * 10));
+    EXPECT_EQ(form->ScrollBar1->value(), core::Round(front * 10));
     expectReadoutsOfTheModel();
     if (GetParam().moment == model::Moment::EqualParts) {
         EXPECT_EQ(form->Edit4->text(), form->Edit5->text());
@@ -342,7 +342,7 @@ TEST_F(SnapshotTest, WrittenAndReadBack)
     QTest::mouseClick(form->RadioButton2, Qt::LeftButton); // the rocket
     for (double k : {1.0, 1.5}) {
         SCOPED_TRACE(k);
-        form->resize(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, ui::DesignHeight));
+        form->resize(core::ToScreen(k, core::DesignWidth), core::ToScreen(k, core::DesignHeight));
         QApplication::processEvents();
         ASSERT_DOUBLE_EQ(form->zoom(), k);
         for (const QString &f : filesIn(pictures))
@@ -358,12 +358,12 @@ TEST_F(SnapshotTest, WrittenAndReadBack)
         const QImage image(QDir(pictures).filePath(files[0]));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(),
-                  QSize(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, ui::DesignHeight)));
+                  QSize(core::ToScreen(k, core::DesignWidth), core::ToScreen(k, core::DesignHeight)));
         // The observer line: design x 8 + 625, from y 8 + 56 for 313 px.
-        const int x = ui::ToScreen(k, 8 + 625);
+        const int x = core::ToScreen(k, 8 + 625);
         for (int y : {8 + 56, 8 + 150, 8 + 368})
-            EXPECT_EQ(image.pixel(x, ui::ToScreen(k, y)), qRgb(255, 255, 0)) << y;
-        EXPECT_NE(image.pixel(x - 3, ui::ToScreen(k, 8 + 40)), qRgb(255, 255, 0));
+            EXPECT_EQ(image.pixel(x, core::ToScreen(k, y)), qRgb(255, 255, 0)) << y;
+        EXPECT_NE(image.pixel(x - 3, core::ToScreen(k, 8 + 40)), qRgb(255, 255, 0));
         // The path in the window and for a screen reader.
         EXPECT_TRUE(form->Label6->isVisible());
         EXPECT_TRUE(form->Label6->accessibleName().contains(files[0]));
@@ -527,7 +527,7 @@ TEST_F(SnapshotTest, WorksheetPictureOnWhite)
         if (form->Button8->isChecked() != row.diagram)
             key(Qt::Key_L);
         const int designHeight = row.diagram ? 657 + 311 : 657; // the design area
-        form->resize(ui::ToScreen(row.k, ui::DesignWidth), ui::ToScreen(row.k, designHeight));
+        form->resize(core::ToScreen(row.k, core::DesignWidth), core::ToScreen(row.k, designHeight));
         QApplication::processEvents();
         ASSERT_DOUBLE_EQ(form->zoom(), row.k);
         for (const QString &f : filesIn(pictures))
@@ -542,7 +542,7 @@ TEST_F(SnapshotTest, WorksheetPictureOnWhite)
             << files[0].toStdString();
         const QImage image =
             QImage(QDir(pictures).filePath(files[0])).convertToFormat(QImage::Format_RGB32);
-        auto at = [&](int design) { return ui::ToScreen(row.k, 8 + design) - ui::ToScreen(row.k, 8); };
+        auto at = [&](int design) { return core::ToScreen(row.k, 8 + design) - core::ToScreen(row.k, 8); };
         ASSERT_EQ(image.size(), QSize(at(1000), at(row.designHeight)));
         // Mostly white; the panels' greys outside the rows' pictures (the bar is grey itself)
         // only where the edge of a letter happens to take that shade: no control panel, no grey
@@ -552,7 +552,7 @@ TEST_F(SnapshotTest, WorksheetPictureOnWhite)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = image.pixel(x, y) & 0xffffff;
                 white += c == 0xffffff;
-                if (y >= at(ui::ViewTop) && y < at(ui::ApparentTop + 90))
+                if (y >= at(core::ViewTop) && y < at(core::ApparentTop + 90))
                     continue;
                 ++outside;
                 grey += c == 0x4b4b4b || c == 0x666666;
@@ -587,7 +587,7 @@ TEST_F(SnapshotTest, CopiedToTheClipboard)
 {
     key(Qt::Key_C, Qt::ControlModifier);
     const QImage image = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(image.size(), QSize(ui::DesignWidth, ui::DesignHeight));
+    EXPECT_EQ(image.size(), QSize(core::DesignWidth, core::DesignHeight));
     EXPECT_TRUE(form->Label6->isVisible());
 }
 
@@ -601,14 +601,14 @@ TEST_F(SnapshotTest, WithTheDiagramTheWholeDisplay)
     showSimulation();
     key(Qt::Key_L);
     ASSERT_TRUE(form->diagramShown());
-    const int height = ui::DesignHeight + ui::diagram::Height + ui::diagram::Gap;
+    const int height = core::DesignHeight + core::diagram::Height + core::diagram::Gap;
     ASSERT_EQ(form->designHeight(), height);
     for (double k : {1.0, 1.5}) {
         SCOPED_TRACE(k);
-        form->resize(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, height));
+        form->resize(core::ToScreen(k, core::DesignWidth), core::ToScreen(k, height));
         QApplication::processEvents();
         ASSERT_DOUBLE_EQ(form->zoom(), k);
-        const QSize whole(ui::ToScreen(k, ui::DesignWidth), ui::ToScreen(k, height));
+        const QSize whole(core::ToScreen(k, core::DesignWidth), core::ToScreen(k, height));
         for (const QString &f : filesIn(pictures))
             QFile::remove(QDir(pictures).filePath(f));
         key(Qt::Key_S, Qt::ControlModifier);

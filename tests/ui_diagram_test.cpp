@@ -6,11 +6,11 @@
 #include "gui_support.h"
 
 #include "model/lightpaths.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/shape.h"
 #include "ui/Language.h"
-#include "ui/ProjectorLayout.h"
-#include "ui/ViewGeometry.h"
+#include "core/ProjectorLayout.h"
+#include "core/ViewGeometry.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -80,13 +80,13 @@ TEST_F(WindowTest, DiagramGrowsTheDesignAreaAndFits)
         form->resize(screen);
         QTest::mouseClick(form->Button8, Qt::LeftButton);
         ASSERT_TRUE(form->Panel5->isVisible());
-        const int height = ui::DesignHeight + ui::diagram::Height + ui::diagram::Gap;
+        const int height = core::DesignHeight + core::diagram::Height + core::diagram::Gap;
         EXPECT_EQ(form->designHeight(), height);
         EXPECT_DOUBLE_EQ(form->zoom(),
-                         ui::ChooseZoom(ui::FitWindow, screen.width(), screen.height(), height));
-        EXPECT_EQ(form->Panel5->geometry(), design(*form, 8, 432, 1000, ui::diagram::Height));
+                         core::ChooseZoom(core::FitWindow, screen.width(), screen.height(), height));
+        EXPECT_EQ(form->Panel5->geometry(), design(*form, 8, 432, 1000, core::diagram::Height));
         EXPECT_EQ(form->Panel2->geometry(),
-                  design(*form, 8, 432 + ui::diagram::Height + ui::diagram::Gap, 1000, 217));
+                  design(*form, 8, 432 + core::diagram::Height + core::diagram::Gap, 1000, 217));
         // The observer's world line continues the observer line: the same screen column.
         EXPECT_EQ(form->Panel5->x(), form->Panel1->x());
         for (QWidget *w : form->findChildren<QWidget *>())
@@ -94,7 +94,7 @@ TEST_F(WindowTest, DiagramGrowsTheDesignAreaAndFits)
                 EXPECT_TRUE(form->rect().contains(inWindow(w, *form)))
                     << w->objectName().toStdString() << " off the window";
         QTest::mouseClick(form->Button8, Qt::LeftButton);
-        EXPECT_EQ(form->designHeight(), ui::DesignHeight);
+        EXPECT_EQ(form->designHeight(), core::DesignHeight);
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(WindowTest, InfoScreenHidesTheDiagram)
     QTest::mouseClick(form->Button8, Qt::LeftButton);
     QTest::keyClick(form->windowHandle(), Qt::Key_I);
     EXPECT_FALSE(form->Panel5->isVisible());
-    EXPECT_EQ(form->designHeight(), ui::DesignHeight);
+    EXPECT_EQ(form->designHeight(), core::DesignHeight);
     EXPECT_EQ(form->Panel4->geometry(), design(*form, 8, 8, 1000, 641));
     QTest::keyClick(form->windowHandle(), Qt::Key_I);
     EXPECT_TRUE(form->Panel5->isVisible());
@@ -131,7 +131,7 @@ TEST_P(SeenPlaces, GuidesMeetTheSeenImageAndTheSegmentSpansIt)
     form->ScrollBar2->setValue(GetParam().speed);
     form->ScrollBar1->setValue(GetParam().position);
     const QString readout = form->Edit1->text();
-    const ui::ViewGeometry pinned = ui::ComputeViewGeometry(ui::SeenPlace::Pinned);
+    const core::ViewGeometry pinned = core::ComputeViewGeometry(core::SeenPlace::Pinned);
     QTest::keyClick(form->windowHandle(), Qt::Key_O); // shows the diagram and ticks the box
     ASSERT_TRUE(form->Panel5->isVisible());
     ASSERT_TRUE(form->CheckBox1->isChecked());
@@ -141,8 +141,8 @@ TEST_P(SeenPlaces, GuidesMeetTheSeenImageAndTheSegmentSpansIt)
     const QWidget *rearPart = split ? form->Image5 : form->Image2;
     const QWidget *frontPart = split ? form->Image6 : form->Image2;
     const QRect rear = inWindow(rearPart, *form), front = inWindow(frontPart, *form);
-    const int seenRear = platform::Round(model::SeenX(model::RealRear));
-    const int seenFront = platform::Round(model::SeenX(model::RealFront));
+    const int seenRear = core::Round(model::SeenX(model::RealRear));
+    const int seenFront = core::Round(model::SeenX(model::RealFront));
     if (seenRear >= 0) {
         ASSERT_TRUE(form->Shape4->isVisible());
         EXPECT_EQ(inWindow(form->Shape4, *form).x(), rear.x()) << "rear guide off the image";
@@ -160,7 +160,7 @@ TEST_P(SeenPlaces, GuidesMeetTheSeenImageAndTheSegmentSpansIt)
     EXPECT_EQ(last, inWindow(form->Shape5, *form).right());
 
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    EXPECT_EQ(ui::ComputeViewGeometry(ui::SeenPlace::Pinned), pinned);
+    EXPECT_EQ(core::ComputeViewGeometry(core::SeenPlace::Pinned), pinned);
     if (!split)
         EXPECT_EQ(form->Image2->geometry(),
                   form->onScreen(QRect(8 + pinned.apparentLeft, 8 + 224, pinned.apparentWidth, 90))
@@ -437,7 +437,7 @@ TEST_F(WindowTest, BoldLinesAreAtLeastThreePixelsWide)
         return vertical * 3 / std::sqrt(10.0);
     };
     const int panelX = 8, panelY = 432; // Panel5 in the design area
-    for (double zoom : {1.0, ui::FitWindow}) {
+    for (double zoom : {1.0, core::FitWindow}) {
         form->setZoom(zoom);
         const double k = form->zoom();
         SCOPED_TRACE(k);
@@ -484,7 +484,7 @@ TEST_F(WindowTest, DiagramAfterAChangePaintsAsANewOne)
         {"no contraction", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_M); }},
         {"light at once", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_M); }},
         {"bold", [&] { form->PaintBox1->setBoldLines(true); }},
-        {"full screen's k", [&] { form->setZoom(ui::FitWindow); }},
+        {"full screen's k", [&] { form->setZoom(core::FitWindow); }},
         {"German", [] { ui::UseLanguage(ui::Language::German); }},
         {"relativistic", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_M); }},
         {"not bold", [&] { form->PaintBox1->setBoldLines(false); }},
@@ -589,8 +589,8 @@ TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
         {"pinned, small", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_B); }}};
     for (const auto &[what, setup] : setups) {
         setup();
-        const ui::SeenPlace place =
-            form->CheckBox1->isChecked() ? ui::SeenPlace::AsSeen : ui::SeenPlace::Pinned;
+        const core::SeenPlace place =
+            form->CheckBox1->isChecked() ? core::SeenPlace::AsSeen : core::SeenPlace::Pinned;
         for (int position = 5000; position <= 9500; position += 100) {
             SCOPED_TRACE(what + ", position " + std::to_string(position));
             form->ScrollBar1->setValue(position);
@@ -600,18 +600,18 @@ TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
             for (QWidget *s : form->Panel1->findChildren<platform::Shape *>())
                 if (s->isVisible() && static_cast<platform::Shape *>(s)->pen() == cyan)
                     shownPieces.push_back(s);
-            const ui::ViewGeometry g = ui::ComputeViewGeometry(place);
+            const core::ViewGeometry g = core::ComputeViewGeometry(place);
             std::vector<std::unique_ptr<platform::Shape>> whole;
             for (int x : {g.seenRear, g.seenFront}) {
-                if (x < 0 || x >= 1000 || place == ui::SeenPlace::Pinned)
+                if (x < 0 || x >= 1000 || place == core::SeenPlace::Pinned)
                     continue;
                 auto guide = std::make_unique<platform::Shape>(form->Panel1);
                 guide->setColors(cyan, cyan);
                 QRect column = form->onScreen(QRect(8 + x, 8 + 100, 1, 317))
                                    .translated(-form->Panel1->pos());
                 if (form->projectorMode()) { // as wide as the observer line there
-                    const ui::projector::Span wide = ui::projector::Widened(
-                        {column.left(), column.width()}, ui::projector::ObserverLinePixels);
+                    const core::projector::Span wide = core::projector::Widened(
+                        {column.left(), column.width()}, core::projector::ObserverLinePixels);
                     column.setLeft(wide.start);
                     column.setWidth(wide.length);
                 }
@@ -654,13 +654,13 @@ TEST_F(WindowTest, WorldStripIsWhiteAt48OverThePanel)
                                               << world);
             QTest::qWait(40);
             const QImage image = grabWindow();
-            const ui::diagram::Scene s = ui::diagram::ComputeScene();
-            auto xAt = [](const ui::diagram::Line &l, double y) {
+            const core::diagram::Scene s = core::diagram::ComputeScene();
+            auto xAt = [](const core::diagram::Line &l, double y) {
                 return l.from.x + (l.to.x - l.from.x) * (y - l.from.y) / (l.to.y - l.from.y);
             };
             // Where a light line, a guide or the observer's world line crosses the strip.
             auto crossed = [&](double x, double y) {
-                const double ctAgo = (y - ui::diagram::NowY) * ui::diagram::TimeScale;
+                const double ctAgo = (y - core::diagram::NowY) * core::diagram::TimeScale;
                 for (const double line : {xAt(s.lightLeft, y), xAt(s.lightRight, y)})
                     if (model::WorldDelaysLight() && std::abs(x - line) < 8)
                         return true;
@@ -671,11 +671,11 @@ TEST_F(WindowTest, WorldStripIsWhiteAt48OverThePanel)
             };
             // Rows a few pixels below "now", in the middle and above the bottom edge; the column
             // halfway between the world lines there.
-            for (const double y : {ui::diagram::NowY + 4.0,
-                                   (ui::diagram::NowY + ui::diagram::PlotBottom) / 2.0,
-                                   ui::diagram::PlotBottom - 4.0}) {
+            for (const double y : {core::diagram::NowY + 4.0,
+                                   (core::diagram::NowY + core::diagram::PlotBottom) / 2.0,
+                                   core::diagram::PlotBottom - 4.0}) {
                 const double x = (xAt(s.rearWorldLine, y) + xAt(s.frontWorldLine, y)) / 2;
-                if (x < 2 || x > ui::diagram::Width - 2 || crossed(x, y))
+                if (x < 2 || x > core::diagram::Width - 2 || crossed(x, y))
                     continue;
                 const QPoint at = form->onScreen(QRect(8 + int(x), 432 + int(y), 1, 1)).topLeft();
                 const QColor c = image.pixelColor(at);
@@ -685,9 +685,9 @@ TEST_F(WindowTest, WorldStripIsWhiteAt48OverThePanel)
             }
             const double x = (s.rearWorldLine.from.x + s.frontWorldLine.from.x) / 2;
             const QPoint now =
-                form->onScreen(QRect(8 + int(x), 432 + ui::diagram::NowY, 1, 1)).topLeft();
+                form->onScreen(QRect(8 + int(x), 432 + core::diagram::NowY, 1, 1)).topLeft();
             // (Light that arrives at once is drawn along "now".)
-            if (model::WorldDelaysLight() && !crossed(x, ui::diagram::NowY + 10))
+            if (model::WorldDelaysLight() && !crossed(x, core::diagram::NowY + 10))
                 EXPECT_EQ(image.pixelColor(now), QColor(0xc8, 0xc8, 0xc8)) << "now over the strip";
             QTest::keyClick(form->windowHandle(), Qt::Key_M);
         }

@@ -7,7 +7,7 @@
 // full screen.
 #include "gui_support.h"
 
-#include "ui/ProjectorLayout.h"
+#include "core/ProjectorLayout.h"
 
 #include <QPainter>
 
@@ -61,7 +61,7 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(form->projectorMode());
         ASSERT_EQ(form->designHeight(),
-                  diagram() ? ui::projector::DiagramDesignHeight : ui::DesignHeight);
+                  diagram() ? core::projector::DiagramDesignHeight : core::DesignHeight);
     }
     bool diagram() const { return GetParam(); }
     std::vector<QLineEdit *> readouts() const
@@ -172,7 +172,7 @@ TEST_P(ProjectorTest, TheObserverLineIsAtLeastThreePixelsWideOnItsColumn)
     const QRect line = inWindow(*form, form->Shape3);
     EXPECT_GE(line.width(), 3);
     // The observer's column, as the fixed layout puts it, lies inside the wide line.
-    const int column = form->onScreen(QRect(8 + ui::ObserverLine, 0, 1, 1)).left();
+    const int column = form->onScreen(QRect(8 + core::ObserverLine, 0, 1, 1)).left();
     EXPECT_LE(line.left(), column);
     EXPECT_GT(line.right(), column);
     // On screen: a row between the read-outs above the upper row shows it that wide in yellow.

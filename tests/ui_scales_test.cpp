@@ -6,9 +6,9 @@
 // overlaps another or a line of the diagram.
 #include "gui_support.h"
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "ui/RowScale.h"
-#include "ui/ViewGeometry.h"
+#include "core/ViewGeometry.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -74,7 +74,7 @@ TEST_P(Scales, RowTicksStandRestLengthsFromTheObserver)
     const auto &numbers = form->rowScale->numbers();
     ASSERT_GE(numbers.size(), 6u);
     const QPoint scaleAt = form->rowScale->mapTo(form.get(), QPoint());
-    const int tickRow = form->onScreen(QRect(0, PanelTop + ui::ScaleTop + 2, 1, 1)).top();
+    const int tickRow = form->onScreen(QRect(0, PanelTop + core::ScaleTop + 2, 1, 1)).top();
     for (const auto &number : numbers) {
         const int n = placeNumber(number.text);
         SCOPED_TRACE(n);
@@ -88,7 +88,7 @@ TEST_P(Scales, RowTicksStandRestLengthsFromTheObserver)
                       QSize(form->Label8->sizeHint().width(), form->Label8->height()));
     for (const auto &number : numbers)
         EXPECT_FALSE(number.box.translated(scaleAt).intersects(label));
-    EXPECT_EQ(numbers.size() + 1, ui::PlaceTicks().size()); // only the one under "gesehen"
+    EXPECT_EQ(numbers.size() + 1, core::PlaceTicks().size()); // only the one under "gesehen"
 }
 
 // Along "now" in the diagram: a tick every L_0, at the same columns as the rows'; the time axis
@@ -100,7 +100,7 @@ TEST_P(Scales, DiagramTicksStandRestLengthsAndLightTimesApart)
     for (double x = Observer - 5 * RestPx; x < 1000; x += RestPx) {
         if (x == Observer)
             continue;
-        const QRect at = form->onScreen(QRect(PanelLeft + int(x), DiagramTop + ui::diagram::NowY + 2, 1, 1));
+        const QRect at = form->onScreen(QRect(PanelLeft + int(x), DiagramTop + core::diagram::NowY + 2, 1, 1));
         EXPECT_EQ(QColor(image.pixel(at.topLeft())), Tick) << x;
     }
     const QPoint diagramAt = form->PaintBox1->mapTo(form.get(), QPoint());
@@ -117,7 +117,7 @@ TEST_P(Scales, DiagramTicksStandRestLengthsAndLightTimesApart)
         bool ok = false;
         const int n = text.text.toInt(&ok);
         if (ok && n > 0) {
-            const int y = platform::Round(ui::diagram::NowY + n * RestPx / 3);
+            const int y = core::Round(core::diagram::NowY + n * RestPx / 3);
             const QRect at = form->onScreen(QRect(PanelLeft + 996, DiagramTop + y, 1, 1));
             EXPECT_EQ(QColor(image.pixel(at.topLeft())), Tick) << n;
             const double top = diagramAt.y() + text.box.top();
@@ -144,7 +144,7 @@ TEST_P(Scales, RearEventBeyondTheLeftEdgeIsMarked)
         const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint());
         const auto &texts = form->PaintBox1->drawnTexts();
         const QString ago = QString::number(rearCtAgo(slider / 100.0) / RestPx, 'f', 1)
-                                .replace(QLatin1Char('.'), QString::fromStdString(platform::DecimalSeparator()));
+                                .replace(QLatin1Char('.'), QString::fromStdString(core::DecimalSeparator()));
         const QString expected =
             QCoreApplication::translate("LightPathDiagram", "Hinterende: vor %1 L_0/c").arg(ago);
         const auto mark = std::find_if(texts.begin(), texts.end(),
@@ -190,8 +190,8 @@ TEST_P(Scales, RearEventBeyondTheLeftEdgeIsMarked)
         const double beta = slider / 100.0;
         for (double realX : {model::RealRear, model::RealFront}) {
             const double now = Observer + (realX - Observer) * std::sqrt(1 - beta * beta);
-            for (double y = ui::diagram::NowY; y <= ui::diagram::PlotBottom; y += 0.25) {
-                const QPointF p(k * (PanelLeft + now - beta * 3 * (y - ui::diagram::NowY)),
+            for (double y = core::diagram::NowY; y <= core::diagram::PlotBottom; y += 0.25) {
+                const QPointF p(k * (PanelLeft + now - beta * 3 * (y - core::diagram::NowY)),
                                 k * (DiagramTop + y));
                 const QPointF onWindow = p + QPointF(form->onScreen(QRect(0, 0, 1, 1)).topLeft());
                 for (std::size_t i = 0; i < boxes.size(); ++i)

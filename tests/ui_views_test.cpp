@@ -5,7 +5,7 @@
 
 #include "model/appearance.h"
 #include "platform/picture.h"
-#include "ui/ViewGeometry.h"
+#include "core/ViewGeometry.h"
 
 #include <ostream>
 
@@ -65,7 +65,7 @@ TEST_P(ViewTable, GeometryAndVisibility)
         EXPECT_EQ(form->Image5->x() + form->Image5->width(), 625);
         EXPECT_EQ(form->Image5->bitmap().width() + form->Image6->bitmap().width(), 125);
     }
-    EXPECT_EQ(ui::ComputeViewGeometry().realLeft, row.realLeft);
+    EXPECT_EQ(core::ComputeViewGeometry().realLeft, row.realLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ViewTable, ::testing::ValuesIn(viewRows),

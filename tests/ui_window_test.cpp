@@ -8,7 +8,7 @@
 
 #include "ui/InfoPageDrawing.h"
 #include "ui/Language.h"
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -450,8 +450,8 @@ protected:
         ASSERT_TRUE(ui::UseLanguage(GetParam().language));
         WindowTest::SetUp();
         if (GetParam().k != 1) {
-            form->resize(ui::ToScreen(GetParam().k, ui::DesignWidth),
-                         ui::ToScreen(GetParam().k, ui::DesignHeight));
+            form->resize(core::ToScreen(GetParam().k, core::DesignWidth),
+                         core::ToScreen(GetParam().k, core::DesignHeight));
             QApplication::processEvents();
             ASSERT_DOUBLE_EQ(form->zoom(), GetParam().k);
         }

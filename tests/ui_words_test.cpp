@@ -5,9 +5,9 @@
 // "seen"; the object never a "body"; no "∓", which the page's fonts lack.
 #include "gui_support.h"
 
-#include "ui/CommandLine.h"
-#include "ui/Glossary.h"
-#include "ui/InfoPage.h"
+#include "core/CommandLine.h"
+#include "core/Glossary.h"
+#include "core/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/Language.h"
 
@@ -51,7 +51,7 @@ protected:
     }
     QString page() const
     {
-        return QString::fromStdString(ui::info::PlainText(
+        return QString::fromStdString(core::info::PlainText(
             [](const char *text) { return ui::info::Translated(text).toStdString(); }));
     }
     static QRegularExpression pattern(const char *words)
@@ -165,7 +165,7 @@ protected:
     QString keyHelp() const
     {
         return form->Label10->text() + QLatin1Char('\n')
-               + QString::fromStdString(ui::HelpText([](const char *text) {
+               + QString::fromStdString(core::HelpText([](const char *text) {
                    return QCoreApplication::translate("CommandLine", text).toStdString();
                }));
     }
@@ -192,7 +192,7 @@ TEST_P(Glossary, EveryTermInTheProgramTheInfoPageAndThePages)
     const QString program = programTexts();
     const std::pair<const char *, QString> places[] = {
         {"program", program}, {"info page", page()}, {"lesson", lesson()}, {"physics", physics()}};
-    for (const ui::glossary::Term &term : ui::glossary::Terms()) {
+    for (const core::glossary::Term &term : core::glossary::Terms()) {
         const QRegularExpression found(QString::fromUtf8(german() ? term.germanPattern
                                                                   : term.englishPattern),
                                        QRegularExpression::CaseInsensitiveOption);
@@ -215,8 +215,8 @@ TEST_P(Glossary, NoRetiredWordAnywhere)
                                                        {"key help", keyHelp()},
                                                        {"lesson", lesson()},
                                                        {"physics", physics()}};
-    const auto retired = german() ? ui::glossary::RetiredGerman() : ui::glossary::RetiredEnglish();
-    for (const ui::glossary::Retired &word : retired) {
+    const auto retired = german() ? core::glossary::RetiredGerman() : core::glossary::RetiredEnglish();
+    for (const core::glossary::Retired &word : retired) {
         const QRegularExpression pattern(QString::fromUtf8(word.pattern));
         ASSERT_TRUE(pattern.isValid()) << word.pattern;
         for (const auto &[where, text] : places) {

@@ -9,8 +9,8 @@
 #include "platform/picture.h"
 #include "ui/FormLayout.h"
 #include "ui/InfoPageDrawing.h"
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <QWindow>
 
@@ -22,7 +22,7 @@ namespace {
 struct ZoomRow {
     const char *what;
     QSize window;
-    double wanted; // ui::FitWindow or a fixed factor
+    double wanted; // core::FitWindow or a fixed factor
     double k;
     QPoint origin; // the design area's top left corner in the window
     QRect start;   // where "Start" lies in the window
@@ -33,13 +33,13 @@ void PrintTo(const ZoomRow &r, std::ostream *os) { *os << r.what; }
 
 // "Start" is at (678, 504, 75, 25) and the observer line at (633, 64, 1, 313) in the design area.
 const ZoomRow zoomRows[] = {
-    {"k1", {1016, 657}, ui::FitWindow, 1.0, {0, 0}, {678, 504, 75, 25}, {633, 64, 1, 313}},
+    {"k1", {1016, 657}, core::FitWindow, 1.0, {0, 0}, {678, 504, 75, 25}, {633, 64, 1, 313}},
     {"k1_centred", {1180, 889}, 1.0, 1.0, {82, 116}, {760, 620, 75, 25}, {715, 180, 1, 313}},
-    {"k1_5", {1524, 986}, ui::FitWindow, 1.5, {0, 0}, {1017, 756, 113, 38}, {950, 96, 1, 470}},
-    {"k2", {2032, 1314}, ui::FitWindow, 2.0, {0, 0}, {1356, 1008, 150, 50}, {1266, 128, 2, 626}},
-    {"fit_1024x768", {1024, 768}, ui::FitWindow, 1024.0 / 1016, {0, 53}, {683, 561, 76, 25},
+    {"k1_5", {1524, 986}, core::FitWindow, 1.5, {0, 0}, {1017, 756, 113, 38}, {950, 96, 1, 470}},
+    {"k2", {2032, 1314}, core::FitWindow, 2.0, {0, 0}, {1356, 1008, 150, 50}, {1266, 128, 2, 626}},
+    {"fit_1024x768", {1024, 768}, core::FitWindow, 1024.0 / 1016, {0, 53}, {683, 561, 76, 25},
      {638, 118, 1, 315}},
-    {"minimum_size", {508, 328}, ui::FitWindow, 0.5, {0, 0}, {339, 252, 37, 12},
+    {"minimum_size", {508, 328}, core::FitWindow, 0.5, {0, 0}, {339, 252, 37, 12},
      {316, 32, 1, 156}},
     {"fixed_2_does_not_fit", {1180, 889}, 2.0, 1180.0 / 1016, {0, 63}, {787, 648, 88, 29},
      {735, 137, 1, 364}},
@@ -84,8 +84,8 @@ QRect designRect(const char *name)
 TEST_P(ZoomTable, EveryControlAtItsZoomedPlace)
 {
     EXPECT_DOUBLE_EQ(form->zoom(), k());
-    EXPECT_EQ(inWindow(form->Panel1).topLeft(), GetParam().origin + QPoint(ui::ToScreen(k(), 8),
-                                                                          ui::ToScreen(k(), 8)));
+    EXPECT_EQ(inWindow(form->Panel1).topLeft(), GetParam().origin + QPoint(core::ToScreen(k(), 8),
+                                                                          core::ToScreen(k(), 8)));
     EXPECT_EQ(inWindow(form->Button1), GetParam().start);
     EXPECT_EQ(inWindow(form->Shape3), GetParam().line);
     // Every control of the layout, however deep it sits, where its design place maps directly.
@@ -105,8 +105,8 @@ TEST_P(ZoomTable, EveryControlAtItsZoomedPlace)
         }
     }
     // The fonts at the zoomed size, never larger than the text was made to fit.
-    EXPECT_EQ(form->font().pixelSize(), ui::FontPixels(k(), 11));
-    EXPECT_EQ(form->Button1->font().pixelSize(), ui::FontPixels(k(), 13));
+    EXPECT_EQ(form->font().pixelSize(), core::FontPixels(k(), 11));
+    EXPECT_EQ(form->Button1->font().pixelSize(), core::FontPixels(k(), 13));
     EXPECT_LE(form->Button1->font().pixelSize(), 13 * k());
 }
 
@@ -148,7 +148,7 @@ TEST_P(ZoomTable, ReadoutsMatchTheDrawing)
         form->ScrollBar1->setValue(slider);
         QApplication::processEvents();
         const bool split = form->Image5->isVisible();
-        const ui::ViewGeometry g = ui::ComputeViewGeometry();
+        const core::ViewGeometry g = core::ComputeViewGeometry();
         const int drawnDesign = split ? g.leftWidth + g.rightWidth : g.apparentWidth;
         const int drawnScreen = split ? form->Image5->width() + form->Image6->width()
                                       : form->Image2->width();
@@ -191,8 +191,8 @@ TEST_P(ZoomTable, InfoPageIsDrawnSharpAtItsSize)
     const QRect at(inWindow(form->Image3).topLeft() * ratio, page.size());
     EXPECT_EQ(window.copy(at), page.convertToFormat(QImage::Format_RGB32));
     // The rule under the heading (page y 46, one page pixel) is whole rows of black.
-    const int ruleTop = ui::ToScreen(scale, 46), ruleBottom = ui::ToScreen(scale, 47);
-    const int x = ui::ToScreen(scale, 490);
+    const int ruleTop = core::ToScreen(scale, 46), ruleBottom = core::ToScreen(scale, 47);
+    const int x = core::ToScreen(scale, 490);
     for (int y = ruleTop - 2; y < ruleBottom + 2; ++y) {
         const bool inRule = y >= ruleTop && y < ruleBottom;
         if (inRule)
@@ -269,7 +269,7 @@ TEST(PreparedInfoPage, TakenAtItsSizeAndDrawnAfreshAtAnother)
     for (const auto &row : rows) {
         run::ResetState();
         model::ResetState();
-        TForm1::PrepareInfoPage(row.prepared, ui::FitWindow, 1);
+        TForm1::PrepareInfoPage(row.prepared, core::FitWindow, 1);
         TForm1 form;
         form.resize(row.shown);
         form.show();

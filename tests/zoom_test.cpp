@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom's arithmetic without a window: the k that fits a screen, a fixed k that does not fit,
 // the centred design area, design pixels on screen without gaps, and the fonts' sizes.
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,16 @@ struct FitRow {
 
 // Classroom screens and projectors, the window's own size, and both ends of the zoom.
 const FitRow fits[] = {
-    {"design size", 1016, 657, ui::FitWindow, 1.0, 0, 0},
-    {"1024x768", 1024, 768, ui::FitWindow, 1024.0 / 1016, 0, 53},
-    {"1280x800", 1280, 800, ui::FitWindow, 800.0 / 657, 21, 0},
-    {"1366x768", 1366, 768, ui::FitWindow, 768.0 / 657, 89, 0},
-    {"1920x1080", 1920, 1080, ui::FitWindow, 1080.0 / 657, 125, 0},
+    {"design size", 1016, 657, core::FitWindow, 1.0, 0, 0},
+    {"1024x768", 1024, 768, core::FitWindow, 1024.0 / 1016, 0, 53},
+    {"1280x800", 1280, 800, core::FitWindow, 800.0 / 657, 21, 0},
+    {"1366x768", 1366, 768, core::FitWindow, 768.0 / 657, 89, 0},
+    {"1920x1080", 1920, 1080, core::FitWindow, 1080.0 / 657, 125, 0},
     {"1:1 on 1920x1080", 1920, 1080, 1.0, 1.0, 452, 211},
     {"2 does not fit 1920x1080", 1920, 1080, 2.0, 1080.0 / 657, 125, 0},
     {"1.5 fits 1600x1000", 1600, 1000, 1.5, 1.5, 38, 7},
-    {"too small: 0.5", 300, 200, ui::FitWindow, 0.5, 0, 0},
-    {"4K: at most 4", 8000, 6000, ui::FitWindow, 4.0, 1968, 1686},
+    {"too small: 0.5", 300, 200, core::FitWindow, 0.5, 0, 0},
+    {"4K: at most 4", 8000, 6000, core::FitWindow, 4.0, 1968, 1686},
 };
 
 // With the light-path diagram the design area is 1016 × 968; the README gives these k.
@@ -43,13 +43,13 @@ TEST(Zoom, DiagramFitsClassroomScreens)
     };
     for (const Row &row : {Row{1024, 768, "0.793"}, Row{1920, 1080, "1.116"}}) {
         SCOPED_TRACE(row.width);
-        const double k = ui::ChooseZoom(ui::FitWindow, row.width, row.height, height);
+        const double k = core::ChooseZoom(core::FitWindow, row.width, row.height, height);
         char text[16];
         std::snprintf(text, sizeof text, "%.3f", k);
         EXPECT_STREQ(text, row.k);
-        const ui::Origin o = ui::CentredOrigin(k, row.width, row.height, height);
-        EXPECT_LE(o.left + ui::ToScreen(k, ui::DesignWidth), row.width);
-        EXPECT_LE(o.top + ui::ToScreen(k, height), row.height);
+        const core::Origin o = core::CentredOrigin(k, row.width, row.height, height);
+        EXPECT_LE(o.left + core::ToScreen(k, core::DesignWidth), row.width);
+        EXPECT_LE(o.top + core::ToScreen(k, height), row.height);
     }
 }
 
@@ -57,15 +57,15 @@ TEST(Zoom, FitsTheScreenAndCentres)
 {
     for (const FitRow &row : fits) {
         SCOPED_TRACE(row.screen);
-        const double k = ui::ChooseZoom(row.wanted, row.width, row.height);
+        const double k = core::ChooseZoom(row.wanted, row.width, row.height);
         EXPECT_DOUBLE_EQ(k, row.k);
-        const ui::Origin o = ui::CentredOrigin(k, row.width, row.height);
+        const core::Origin o = core::CentredOrigin(k, row.width, row.height);
         EXPECT_EQ(o.left, row.left);
         EXPECT_EQ(o.top, row.top);
         // Where k fits, the design area lies wholly inside the window.
         if (row.width >= 508 && row.height >= 329) {
-            EXPECT_LE(o.left + ui::ToScreen(k, ui::DesignWidth), row.width);
-            EXPECT_LE(o.top + ui::ToScreen(k, ui::DesignHeight), row.height);
+            EXPECT_LE(o.left + core::ToScreen(k, core::DesignWidth), row.width);
+            EXPECT_LE(o.top + core::ToScreen(k, core::DesignHeight), row.height);
         }
     }
 }
@@ -83,13 +83,13 @@ TEST(Zoom, NeighboursNeverGapOrOverlap)
         for (int parent : {0, 8, 400}) {
             for (int x = 0; x < 1000; ++x) {
                 for (int w : {3, 7, 125}) {
-                    const ui::ScreenSpan a = ui::ToScreen(k, parent, parent + x, w);
-                    const ui::ScreenSpan b = ui::ToScreen(k, parent, parent + x + w, 5);
+                    const core::ScreenSpan a = core::ToScreen(k, parent, parent + x, w);
+                    const core::ScreenSpan b = core::ToScreen(k, parent, parent + x + w, 5);
                     ASSERT_EQ(a.start + a.length, b.start) << "x " << x << " w " << w;
                 }
                 // In any parent, a design pixel lies on screen at Round(k x).
-                const ui::ScreenSpan nested = ui::ToScreen(k, parent, parent + x, 3);
-                ASSERT_EQ(nested.start + ui::ToScreen(k, parent), ui::ToScreen(k, parent + x));
+                const core::ScreenSpan nested = core::ToScreen(k, parent, parent + x, 3);
+                ASSERT_EQ(nested.start + core::ToScreen(k, parent), core::ToScreen(k, parent + x));
             }
         }
     }
@@ -101,15 +101,15 @@ TEST(Zoom, OnePixelLinesNeverVanish)
 {
     int previous = 0;
     for (double k = 0.5; k <= 4.0; k += 0.01) {
-        const ui::ScreenSpan line = ui::ToScreen(k, 8, 8 + 625, 1);
-        const ui::ScreenSpan edge = ui::ToScreen(k, 8, 8, 1);
+        const core::ScreenSpan line = core::ToScreen(k, 8, 8 + 625, 1);
+        const core::ScreenSpan edge = core::ToScreen(k, 8, 8, 1);
         ASSERT_GE(line.length, 1) << k;
         ASSERT_GE(edge.length, 1) << k;
         ASSERT_LE(line.length, int(k) + 1) << k;
         previous = std::max(previous, line.length);
     }
     EXPECT_EQ(previous, 4);
-    EXPECT_EQ(ui::ToScreen(0.0 + 0.5, 8, 8 + 124, 0).length, 0); // nothing stays nothing
+    EXPECT_EQ(core::ToScreen(0.0 + 0.5, 8, 8 + 124, 0).length, 0); // nothing stays nothing
 }
 
 TEST(Zoom, PositionsByHand)
@@ -122,7 +122,7 @@ TEST(Zoom, PositionsByHand)
     for (const Row &r : {Row{1, 375, 375}, Row{1.5, 375, 562}, Row{1.5, 383, 574},
                          Row{1.5, 625, 938}, Row{2, 633, 1266}, Row{0.5, 625, 312},
                          Row{1080.0 / 657, 633, 1041}}) {
-        EXPECT_EQ(ui::ToScreen(r.k, r.x), r.screen) << r.k << " " << r.x;
+        EXPECT_EQ(core::ToScreen(r.k, r.x), r.screen) << r.k << " " << r.x;
     }
 }
 
@@ -135,7 +135,7 @@ TEST(Zoom, FontsNeverOutgrowTheirControls)
     for (const Row &r : {Row{1, 11, 11}, Row{1, 13, 13}, Row{1.5, 13, 19}, Row{1.5, 11, 16},
                          Row{2, 13, 26}, Row{1080.0 / 657, 13, 21}, Row{0.5, 11, 5},
                          Row{4, 13, 52}}) {
-        EXPECT_EQ(ui::FontPixels(r.k, r.design), r.pixels) << r.k << " " << r.design;
+        EXPECT_EQ(core::FontPixels(r.k, r.design), r.pixels) << r.k << " " << r.design;
     }
 }
 
@@ -149,7 +149,7 @@ TEST(Zoom, ParsesAFactorInEitherNotation)
                          Row{"4", 4}, Row{"4.0", 4}, Row{"0.4", 0}, Row{"4.5", 0}, Row{"", 0},
                          Row{"1.5.1", 0}, Row{" 1", 0}, Row{"+1", 0}, Row{"inf", 0},
                          Row{"1e0", 0}, Row{"2x", 0}}) {
-        EXPECT_DOUBLE_EQ(ui::ParseZoom(r.text), r.k) << r.text;
+        EXPECT_DOUBLE_EQ(core::ParseZoom(r.text), r.k) << r.text;
     }
 }
 

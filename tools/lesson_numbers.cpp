@@ -21,14 +21,14 @@
 //   dapp, drec          the Doppler factors of the approaching and of the receding part
 //   gamma               γ of that world (to three decimals)
 //   vapp, vrec          the seen image's speeds, in units of c
-// A placeholder {{glossary}} is the glossary's table (ui/Glossary.h) in the language.
+// A placeholder {{glossary}} is the glossary's table (core/Glossary.h) in the language.
 //   lesson_numbers de|en < TEMPLATE > TEXT
 #include "model/appearance.h"
 #include "model/moments.h"
 #include "model/readouts.h"
 #include "model/lightpaths.h"
-#include "platform/numbers.h"
-#include "ui/Glossary.h"
+#include "core/numbers.h"
+#include "core/Glossary.h"
 
 #include <cmath>
 #include <cstdio>
@@ -71,7 +71,7 @@ std::string glossaryTable()
 {
     std::string out = English ? "| term | meaning |\n|---|---|\n"
                               : "| Begriff | Bedeutung |\n|---|---|\n";
-    for (const ui::glossary::Term &t : ui::glossary::Terms())
+    for (const core::glossary::Term &t : core::glossary::Terms())
         out += std::string("| ") + (English ? t.english : t.german) + " | "
                + (English ? t.englishMeaning : t.germanMeaning) + " |\n";
     out.pop_back(); // the template's line ends the table
@@ -93,7 +93,7 @@ std::string factorIn(const std::string &quantity, const std::string &world)
                      : quantity == "vrec"  ? model::ApparentSpeedReceding()
                                            : model::WorldGamma();
     model::SetWorld(model::World::Relativistic);
-    return platform::FormatFixed(v, 6, quantity == "gamma" ? 3 : 2);
+    return core::FormatFixed(v, 6, quantity == "gamma" ? 3 : 2);
 }
 
 std::string value(const std::string &placeholder)
@@ -127,10 +127,10 @@ std::string value(const std::string &placeholder)
         return t.lorentz;
     // Lengths in px as a person reads them: to a tenth, without what floating point adds.
     const auto px = [](double v) {
-        return platform::FormatGeneral(std::round(std::round(v * 1e6) / 1e5) / 10);
+        return core::FormatGeneral(std::round(std::round(v * 1e6) / 1e5) / 10);
     };
     if (quantity == "at")
-        return platform::FormatGeneral(model::RealFront);
+        return core::FormatGeneral(model::RealFront);
     if (quantity == "measuredat")
         return px(model::MeasuredX(model::RealFront));
     if (quantity == "seenat")
@@ -140,9 +140,9 @@ std::string value(const std::string &placeholder)
     if (quantity == "shift")
         return px(model::Beta * model::EmissionOf(model::RealRear).ctAgo);
     if (quantity == "stretch")
-        return platform::FormatFixed(model::StretchFactor, 6, 2);
+        return core::FormatFixed(model::StretchFactor, 6, 2);
     if (quantity == "shrink")
-        return platform::FormatFixed(model::ShrinkFactor, 6, 2);
+        return core::FormatFixed(model::ShrinkFactor, 6, 2);
     if (quantity == "nocontraction")
         return inWorld(model::World::NoContraction);
     if (quantity == "nolighttime")
@@ -160,7 +160,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     English = language == "en";
-    platform::SetDecimalSeparator(language == "de" ? "," : ".");
+    core::SetDecimalSeparator(language == "de" ? "," : ".");
     const std::string text(std::istreambuf_iterator<char>(std::cin), {});
     std::string out;
     try {

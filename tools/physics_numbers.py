@@ -276,8 +276,8 @@ INFO_PHRASES = {
 
 
 def info_page_sources():
-    """The info page's German texts as the program holds them (ui/InfoPage.cpp)."""
-    code = (ROOT / "ui" / "InfoPage.cpp").read_text(encoding="utf-8")
+    """The info page's German texts as the program holds them (core/InfoPage.cpp)."""
+    code = (ROOT / "core" / "InfoPage.cpp").read_text(encoding="utf-8")
     calls = re.findall(r'QT_TRANSLATE_NOOP\(\s*"InfoPage",((?:\s*"(?:[^"\\]|\\.)*")+)\s*\)', code)
     return ["".join(re.findall(r'"((?:[^"\\]|\\.)*)"', literals)) for literals in calls]
 

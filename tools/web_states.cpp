@@ -7,8 +7,8 @@
 #include "model/lightpaths.h"
 #include "model/moments.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
-#include "ui/DiagramNumbers.h"
+#include "core/numbers.h"
+#include "core/DiagramNumbers.h"
 
 #include <cstdio>
 #include <string>
@@ -38,7 +38,7 @@ int main()
     std::printf("[");
     bool first = true;
     for (const char *language : {"de", "en"}) {
-        platform::SetDecimalSeparator(std::string(language) == "de" ? "," : ".");
+        core::SetDecimalSeparator(std::string(language) == "de" ? "," : ".");
         for (int speed : speeds)
             for (const Place &place : places)
                 for (int w = 0; w < 3; ++w) {
@@ -61,17 +61,17 @@ int main()
                     field("apparentRight", t.apparentRight);
                     field("lorentz", t.lorentz);
                     field("beta", model::FormatBeta(model::Beta));
-                    field("gamma", ui::diagram::GammaNumber(model::Gamma()));
-                    field("dopplerApproaching", ui::diagram::FactorNumber(model::DopplerApproaching()));
-                    field("dopplerReceding", ui::diagram::FactorNumber(model::DopplerReceding()));
+                    field("gamma", core::diagram::GammaNumber(model::Gamma()));
+                    field("dopplerApproaching", core::diagram::FactorNumber(model::DopplerApproaching()));
+                    field("dopplerReceding", core::diagram::FactorNumber(model::DopplerReceding()));
                     std::printf("\"hasDoppler\":%s,\"approachingShown\":%s,\"recedingShown\":%s,",
                                 model::HasDopplerFactors() ? "true" : "false",
                                 model::ApproachingPartShown() ? "true" : "false",
                                 model::RecedingPartShown() ? "true" : "false");
                     field("speedApproaching",
-                          ui::diagram::FactorNumber(model::ApparentSpeedApproaching()));
+                          core::diagram::FactorNumber(model::ApparentSpeedApproaching()));
                     field("speedReceding",
-                          ui::diagram::FactorNumber(model::ApparentSpeedReceding()), true);
+                          core::diagram::FactorNumber(model::ApparentSpeedReceding()), true);
                     std::printf("}");
                 }
     }

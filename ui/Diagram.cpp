@@ -7,9 +7,9 @@
 #include "model/appearance.h"
 #include "model/lightpaths.h"
 #include "model/readouts.h"
-#include "ui/DiagramNumbers.h"
+#include "core/DiagramNumbers.h"
 #include "ui/LightPathDiagram.h"
-#include "ui/ProjectorLayout.h"
+#include "core/ProjectorLayout.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@
 namespace
 {
 
-namespace d = ui::diagram;
+namespace d = core::diagram;
 
 QString translated(const char *text)
 {
@@ -143,7 +143,7 @@ void TForm1::describeDiagram()
                         .arg(text(d::FactorNumber(model::ApparentSpeedReceding()))));
     markParts();
     if (projectorMode() && diagramShown()) // the large read-outs' boxes follow their texts
-        layoutDiagramControls(ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
+        layoutDiagramControls(core::projector::FontPixels(core::projector::DiagramDesignHeight));
     auto describe = [this](const QString &words) {
         if (PaintBox1->accessibleDescription() != words)
             PaintBox1->setAccessibleDescription(words);

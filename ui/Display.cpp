@@ -2,19 +2,19 @@
 // The classroom display: the whole design area (both panels and the info screen) is shown at
 // one zoom factor k, centred in the window, so that on a projector the lesson fills the screen.
 // Every control keeps its place in design pixels (designRects_); its place on screen follows
-// from k (ui/Zoom.h). Text is drawn by the font at the zoomed size, the info page is drawn
+// from k (core/Zoom.h). Text is drawn by the font at the zoomed size, the info page is drawn
 // afresh at its size on screen, and the object pictures are stretched by nearest pixel.
 #include "ui/Unit1.h"
 
 #include "platform/focusmark.h"
 #include "ui/FormBuilder.h"
-#include "ui/DiagramLayout.h"
+#include "core/DiagramLayout.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
-#include "ui/ProjectorLayout.h"
+#include "core/ProjectorLayout.h"
 #include "ui/RowScale.h"
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <QResizeEvent>
 #include <QWindow>
@@ -33,7 +33,7 @@ void TForm1::setZoom(double wanted)
 // Ctrl+0: from following the window to pixel for pixel (k = 1), and back.
 void TForm1::toggleZoom()
 {
-    setZoom(wantedZoom_ == ui::FitWindow ? 1.0 : ui::FitWindow);
+    setZoom(wantedZoom_ == core::FitWindow ? 1.0 : core::FitWindow);
 }
 
 // F11: full screen and back to the window as it was (maximised or not).
@@ -90,14 +90,14 @@ QRect TForm1::onScreenIn(const QWidget *parent, const QRect &design) const
 // The whole display as shown: taller by the light-path diagram while it is shown.
 QRect TForm1::designAreaOnScreen() const
 {
-    return onScreen(QRect(0, 0, ui::DesignWidth, designHeight_));
+    return onScreen(QRect(0, 0, core::DesignWidth, designHeight_));
 }
 
 QRect TForm1::onScreen(const QRect &design) const
 {
     const double k = zoom_ > 0 ? zoom_ : 1;
-    const ui::ScreenSpan x = ui::ToScreen(k, 0, design.left(), design.width());
-    const ui::ScreenSpan y = ui::ToScreen(k, 0, design.top(), design.height());
+    const core::ScreenSpan x = core::ToScreen(k, 0, design.left(), design.width());
+    const core::ScreenSpan y = core::ToScreen(k, 0, design.top(), design.height());
     return QRect(x.start, y.start, x.length, y.length).translated(origin_);
 }
 
@@ -106,8 +106,8 @@ QRect TForm1::onScreen(const QRect &design) const
 // control is placed again (a panel moved in the design area).
 void TForm1::applyZoom(bool relayout)
 {
-    const double k = ui::ChooseZoom(wantedZoom_, width(), height(), designHeight_);
-    const ui::Origin o = ui::CentredOrigin(k, width(), height(), designHeight_);
+    const double k = core::ChooseZoom(wantedZoom_, width(), height(), designHeight_);
+    const core::Origin o = core::CentredOrigin(k, width(), height(), designHeight_);
     const QPoint origin(o.left, o.top);
     const bool newZoom = k != zoom_;
     if (!newZoom && origin == origin_ && !relayout)
@@ -141,7 +141,7 @@ void TForm1::setUpRowScale()
 {
     rowScale = new ui::RowScale(Panel1);
     rowScale->setObjectName(QStringLiteral("RowScale"));
-    designRects_.insert(rowScale, QRect(0, ui::ScaleTop, ui::PanelWidth, ui::ScaleHeight));
+    designRects_.insert(rowScale, QRect(0, core::ScaleTop, core::PanelWidth, core::ScaleHeight));
 }
 
 void TForm1::zoomControls()
@@ -161,11 +161,11 @@ void TForm1::layoutPanels()
     placeDiagramPanel(); // in the projector mode, in the control panel's place
     const QRect table = designRects_.value(Panel5);
     QRect controls = designRects_.value(Panel2);
-    controls.moveTop(diagram ? table.top() + ui::diagram::Height + ui::diagram::Gap : table.top());
+    controls.moveTop(diagram ? table.top() + core::diagram::Height + core::diagram::Gap : table.top());
     designRects_.insert(Panel2, controls);
-    designHeight_ = ui::DesignHeight + (diagram ? ui::diagram::Height + ui::diagram::Gap : 0);
+    designHeight_ = core::DesignHeight + (diagram ? core::diagram::Height + core::diagram::Gap : 0);
     if (diagram && projector_)
-        designHeight_ = ui::projector::DiagramDesignHeight;
+        designHeight_ = core::projector::DiagramDesignHeight;
     // The key help covers the whole design area within its margins, the diagram too.
     QRect help = designRects_.value(Panel6);
     help.setHeight(designHeight_ - 2 * help.top());
@@ -208,10 +208,10 @@ QRect inDesignArea(const char *name)
 
 void TForm1::PrepareInfoPage(QSize window, double wantedZoom, qreal ratio)
 {
-    const double k = ui::ChooseZoom(wantedZoom, window.width(), window.height());
+    const double k = core::ChooseZoom(wantedZoom, window.width(), window.height());
     const QRect page = inDesignArea("Image3");
-    const ui::ScreenSpan x = ui::ToScreen(k, 0, page.left(), page.width());
-    const ui::ScreenSpan y = ui::ToScreen(k, 0, page.top(), page.height());
+    const core::ScreenSpan x = core::ToScreen(k, 0, page.left(), page.width());
+    const core::ScreenSpan y = core::ToScreen(k, 0, page.top(), page.height());
     prepared.scale = k * ratio;
     prepared.pixels = QSize(qRound(x.length * ratio), qRound(y.length * ratio));
     prepared.drawing = std::async(std::launch::async, ui::DrawInfoPage, prepared.scale,

@@ -8,7 +8,7 @@
 #include "platform/shape.h"
 #include "ui/FormLayout.h"
 #include "ui/LightPathDiagram.h"
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +28,7 @@ QFont FontFor(FontStyle style, double k)
 {
     QFont font(QString::fromLatin1(FontFamily));
     font.setPixelSize(
-        FontPixels(k, style == FontStyle::Default ? DefaultFontPixels : Size10FontPixels));
+        core::FontPixels(k, style == FontStyle::Default ? DefaultFontPixels : Size10FontPixels));
     font.setBold(style == FontStyle::Size10Bold);
     return font;
 }
@@ -46,7 +46,7 @@ void ZoomControl(QWidget *control, const ControlEntry &entry, double k)
         control->setFont(FontFor(entry.font, k));
     if (entry.kind == Kind::Edit && entry.edit == EditStyle::FlatBorder) {
         // The frame's line grows with the field, and stays at least one pixel wide.
-        const int line = std::max(1, ToScreen(k, 1));
+        const int line = std::max(1, core::ToScreen(k, 1));
         control->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid palette(window-text);"
                                               " background: palette(base); padding: 0px; }")
                                    .arg(line));

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the info page from its words (ui/InfoPage.h) in the program's language: the heading, two
+// Draws the info page from its words (core/InfoPage.h) in the program's language: the heading, two
 // columns of headed paragraphs, and the formulas, laid out here by a tiny formula layout (real
 // root signs, fractions, subscripts). The window draws it at its size on screen.
 #include "ui/InfoPageDrawing.h"
 
 #include "platform/largeimage.h"
-#include "platform/numbers.h"
-#include "ui/InfoPage.h"
+#include "core/numbers.h"
+#include "core/InfoPage.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -29,7 +29,7 @@ namespace {
 void fillCrisp(QPainter &p, const QRectF &rect, const QColor &color)
 {
     const QRectF device = p.worldTransform().mapRect(rect);
-    using platform::Round;
+    using core::Round;
     const int left = Round(device.left()), top = Round(device.top());
     const int right = std::max(left + 1, Round(device.right()));
     const int bottom = std::max(top + 1, Round(device.bottom()));
@@ -264,7 +264,7 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     title.setBold(true);
     p.setFont(title);
     p.drawText(QRectF(0, 12, 980, 30), Qt::AlignHCenter | Qt::AlignVCenter,
-               info::Translated(info::Title()));
+               info::Translated(core::info::Title()));
     fillCrisp(p, QRectF(20, 46, 940, 1), Qt::black);
     fillCrisp(p, QRectF(489.5, 58, 1, 498), QColor(0xb0, 0xb0, 0xb0));
 
@@ -303,19 +303,19 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
     const auto onePlus = f.row({f.t("1 + "), beta}), oneMinus = f.row({f.t("1 − "), beta});
     const auto stretch = f.root(f.frac(onePlus, oneMinus));
     const auto shrink = f.root(f.frac(oneMinus, onePlus));
-    const auto drawn = [&](const ui::info::Block &block) -> BoxPtr {
-        using ui::info::FormulaId;
+    const auto drawn = [&](const core::info::Block &block) -> BoxPtr {
+        using core::info::FormulaId;
         switch (block.formula) {
         case FormulaId::Contraction:
             return f.row({f.sub("L", "K"), f.t(" = "), f.sub("L", "0"), f.t(" · "),
                           f.root(f.row({f.t("1 − "), betaSquared})),
                           f.t(factorOf(info::Translated(block.text))), f.sub("L", "0")});
         case FormulaId::Approaching:
-            return f.row({label(info::ApproachingLabel()), f.sub("L", approaching), f.t(" = "),
+            return f.row({label(core::info::ApproachingLabel()), f.sub("L", approaching), f.t(" = "),
                           f.sub("L", "0"), f.t(" · "), stretch, f.t(" = "),
                           f.frac(f.sub("L", "K"), oneMinus)});
         case FormulaId::Receding:
-            return f.row({label(info::RecedingLabel()), f.sub("L", receding), f.t(" = "),
+            return f.row({label(core::info::RecedingLabel()), f.sub("L", receding), f.t(" = "),
                           f.sub("L", "0"), f.t(" · "), shrink, f.t(" = "),
                           f.frac(f.sub("L", "K"), onePlus)});
         case FormulaId::EqualParts:
@@ -327,25 +327,25 @@ InfoPageDrawing DrawInfoPage(qreal scale, QSize pixels)
         }
         return f.t("");
     };
-    auto fill = [&](Column &column, std::span<const ui::info::Block> blocks) {
-        for (const ui::info::Block &b : blocks) {
+    auto fill = [&](Column &column, std::span<const core::info::Block> blocks) {
+        for (const core::info::Block &b : blocks) {
             switch (b.kind) {
-            case ui::info::BlockKind::Heading:
+            case core::info::BlockKind::Heading:
                 column.heading(info::Translated(b.text));
                 break;
-            case ui::info::BlockKind::Paragraph:
+            case core::info::BlockKind::Paragraph:
                 column.paragraph(info::Translated(b.text));
                 break;
-            case ui::info::BlockKind::Formula:
+            case core::info::BlockKind::Formula:
                 column.formula(drawn(b));
                 break;
             }
         }
     };
     Column left(p, QRectF(20, 54, 454, 504));
-    fill(left, ui::info::LeftColumn());
+    fill(left, core::info::LeftColumn());
     Column right(p, QRectF(506, 54, 454, 504));
-    fill(right, ui::info::RightColumn());
+    fill(right, core::info::RightColumn());
     result.leftBottom = left.bottom();
     result.rightBottom = right.bottom();
     result.widestFormula = std::max(left.widestFormula(), right.widestFormula());

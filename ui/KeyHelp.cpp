@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key help: F1 or "?" shows the table of the program's keys over the whole window, in the
 // program's language and at the zoom (Panel6 and its labels are controls of the layout); F1,
-// Escape, any other key or a click close it. Its rows are the program's key table (ui::Keys,
-// ui/CommandLine.cpp), as --help, the key handler and the web page have them.
+// Escape, any other key or a click close it. Its rows are the program's key table (core::Keys,
+// core/CommandLine.cpp), as --help, the key handler and the web page have them.
 #include "ui/Unit1.h"
 
-#include "ui/CommandLine.h"
+#include "core/CommandLine.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -49,7 +49,7 @@ void TForm1::setUpKeyHelp()
     struct {
         QStringList keys, acts;
     } table;
-    for (const ui::KeyRow &row : ui::KeyTable([](const char *text) {
+    for (const core::KeyRow &row : core::KeyTable([](const char *text) {
              return QCoreApplication::translate("CommandLine", text).toStdString();
          })) {
         table.keys << QString::fromStdString(row.key);

@@ -2,7 +2,7 @@
 // The whole program by keyboard and for screen readers: which controls take the focus and in
 // which order, the program's keys, the focus mark, and what each control and read-out is called.
 //
-// The keys are those of the key table (ui::Keys in ui/CommandLine.cpp), the same on the info
+// The keys are those of the key table (core::Keys in core/CommandLine.cpp), the same on the info
 // screen and on the simulation; the handler here does what the table says each does, and each
 // control's tooltip and description names its keys from the table.
 // Letters are free here: no control of the window takes typed text, and the focused controls use
@@ -12,11 +12,11 @@
 
 #include "model/appearance.h"
 #include "model/moments.h"
-#include "ui/CommandLine.h"
+#include "core/CommandLine.h"
 
 #include "platform/focusmark.h"
 #include "platform/keyrepeat.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -35,31 +35,31 @@ struct ControlWords {
     const char *control;     // its name in the layout
     const char *name;        // what a screen reader calls it
     const char *description; // what it does or shows; also the tooltip
-    ui::KeyAction key = ui::KeyAction::None; // the key that works it, named after the description
+    core::KeyAction key = core::KeyAction::None; // the key that works it, named after the description
 };
 
 const ControlWords Words[] = {
     {"Button1", QT_TRANSLATE_NOOP("Keyboard", "Start"),
      QT_TRANSLATE_NOOP("Keyboard", "Startet einen Lauf vom Start an."),
-     ui::KeyAction::Start},
+     core::KeyAction::Start},
     {"Button3", QT_TRANSLATE_NOOP("Keyboard", "Pause"),
      QT_TRANSLATE_NOOP("Keyboard", "Hält den Lauf an."),
-     ui::KeyAction::PauseOrContinue},
+     core::KeyAction::PauseOrContinue},
     {"Button5", QT_TRANSLATE_NOOP("Keyboard", "Weiter"),
      QT_TRANSLATE_NOOP("Keyboard", "Setzt den angehaltenen Lauf fort."),
-     ui::KeyAction::PauseOrContinue},
+     core::KeyAction::PauseOrContinue},
     {"Button4", QT_TRANSLATE_NOOP("Keyboard", "Reset"),
      QT_TRANSLATE_NOOP("Keyboard", "Setzt das Objekt an den Start zurück."),
-     ui::KeyAction::Reset},
+     core::KeyAction::Reset},
     {"Button2", QT_TRANSLATE_NOOP("Keyboard", "Ende"),
      QT_TRANSLATE_NOOP("Keyboard", "Beendet das Programm."),
-     ui::KeyAction::Quit},
+     core::KeyAction::Quit},
     {"Button6", QT_TRANSLATE_NOOP("Keyboard", "Info"),
      QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Informationsseite."),
-     ui::KeyAction::InfoOrSimulation},
+     core::KeyAction::InfoOrSimulation},
     {"Button7", QT_TRANSLATE_NOOP("Keyboard", "Simulation"),
      QT_TRANSLATE_NOOP("Keyboard", "Zeigt die Simulation."),
-     ui::KeyAction::InfoOrSimulation},
+     core::KeyAction::InfoOrSimulation},
     {"RadioButton1", QT_TRANSLATE_NOOP("Keyboard", "Balken"),
      QT_TRANSLATE_NOOP("Keyboard", "Das bewegte Objekt ist ein Balken.")},
     {"RadioButton2", QT_TRANSLATE_NOOP("Keyboard", "Rakete"),
@@ -99,11 +99,11 @@ const ControlWords Words[] = {
     {"Button8", QT_TRANSLATE_NOOP("Keyboard", "Lichtwege"),
      QT_TRANSLATE_NOOP("Keyboard",
                        "Zeigt oder verbirgt das Raum-Zeit-Diagramm der Lichtwege."),
-     ui::KeyAction::LightPaths},
+     core::KeyAction::LightPaths},
     {"CheckBox1", QT_TRANSLATE_NOOP("Keyboard", "Ort wie gesehen"),
      QT_TRANSLATE_NOOP("Keyboard", "Stellt das gesehene Bild dorthin, wo sein Licht ausgesandt "
                                    "wurde."),
-     ui::KeyAction::SeenPlace},
+     core::KeyAction::SeenPlace},
     {"Panel5", QT_TRANSLATE_NOOP("Keyboard", "Lichtwege"),
      QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm unter der Simulation")},
     {"PaintBox1", QT_TRANSLATE_NOOP("Keyboard", "Raum-Zeit-Diagramm"),
@@ -132,7 +132,7 @@ const ControlWords Words[] = {
     {"ComboBox1", QT_TRANSLATE_NOOP("Keyboard", "Modell"),
      QT_TRANSLATE_NOOP("Keyboard", "Welche Welt die gesehene Reihe zeigt: relativistisch, ohne "
                                    "Längenkontraktion oder ohne Lichtlaufzeit."),
-     ui::KeyAction::Model},
+     core::KeyAction::Model},
     {"Shape3", QT_TRANSLATE_NOOP("Keyboard", "Beobachter"),
      QT_TRANSLATE_NOOP("Keyboard", "der Ort des Beobachters auf der Bewegungslinie")},
 };
@@ -144,7 +144,7 @@ QString translated(const char *text)
 
 QString general(double value)
 {
-    return QString::fromStdString(platform::FormatGeneral(value));
+    return QString::fromStdString(core::FormatGeneral(value));
 }
 
 } // namespace
@@ -177,7 +177,7 @@ void TForm1::setUpKeyboard()
     for (const ControlWords &w : Words) {
         auto *control = findChild<QWidget *>(QString::fromLatin1(w.control));
         QString description = translated(w.description);
-        if (w.key != ui::KeyAction::None)
+        if (w.key != core::KeyAction::None)
             description += QLatin1Char(' ') + keyWords({w.key});
         control->setAccessibleName(translated(w.name));
         control->setAccessibleDescription(description);
@@ -193,12 +193,12 @@ void TForm1::setUpKeyboard()
 // How a description names the keys of its actions, from the key table, in the language shown:
 // "Taste S", "Tasten 1, 2, 3" where each is one character, else as the table names them
 // ("Strg+Q").
-QString TForm1::keyWords(std::initializer_list<ui::KeyAction> actions)
+QString TForm1::keyWords(std::initializer_list<core::KeyAction> actions)
 {
     QStringList keys;
     bool characters = true;
-    for (const ui::KeyAction action : actions) {
-        keys << QCoreApplication::translate("CommandLine", ui::KeyOf(action).key);
+    for (const core::KeyAction action : actions) {
+        keys << QCoreApplication::translate("CommandLine", core::KeyOf(action).key);
         characters = characters && keys.last().size() == 1;
     }
     if (!characters)
@@ -212,7 +212,7 @@ QString TForm1::keyWords(std::initializer_list<ui::KeyAction> actions)
 // Sliders.cpp): from the model, the front end at the slider's step nearest to it.
 void TForm1::describeSliders()
 {
-    const int position = platform::Round(model::RealFront * model::PositionStepsPerPixel);
+    const int position = core::Round(model::RealFront * model::PositionStepsPerPixel);
     const QString place =
         tr("Vorderende bei x = %1 px").arg(general(model::FrontOfSliderPosition(position)));
     if (ScrollBar1->accessibleDescription() != place)
@@ -230,17 +230,17 @@ bool isModifierKey(int key)
            || key == Qt::Key_AltGr || key == Qt::Key_Meta;
 }
 
-// What a key does by the key table (ui::Keys): its key with exactly the modifiers the table
+// What a key does by the key table (core::Keys): its key with exactly the modifiers the table
 // gives (the keypad's mark aside), a letter or "?" with Shift too.
-ui::KeyAction actionOfKey(const QKeyEvent &key)
+core::KeyAction actionOfKey(const QKeyEvent &key)
 {
     struct Chord {
         QKeyCombination combination;
-        ui::KeyAction action;
+        core::KeyAction action;
     };
     static const std::vector<Chord> chords = [] {
         std::vector<Chord> all;
-        for (const ui::KeyEntry &entry : ui::Keys())
+        for (const core::KeyEntry &entry : core::Keys())
             for (const QString &chord :
                  QString::fromLatin1(entry.chords).split(QLatin1Char('|'), Qt::SkipEmptyParts))
                 all.push_back(
@@ -257,7 +257,7 @@ ui::KeyAction actionOfKey(const QKeyEvent &key)
                 || (shifted && wanted == Qt::NoModifier && mods == Qt::ShiftModifier)))
             return chord.action;
     }
-    return ui::KeyAction::None;
+    return core::KeyAction::None;
 }
 
 } // namespace
@@ -267,14 +267,14 @@ ui::KeyAction actionOfKey(const QKeyEvent &key)
 // snapshot of the key help, the zoom) and F11 leave it open; any other key closes it, then acts.
 bool TForm1::programKey(const QKeyEvent &key)
 {
-    const ui::KeyAction action = actionOfKey(key);
+    const core::KeyAction action = actionOfKey(key);
     if (keyHelpShown()) {
-        if (action == ui::KeyAction::KeyHelp || key.key() == Qt::Key_Escape) {
+        if (action == core::KeyAction::KeyHelp || key.key() == Qt::Key_Escape) {
             showKeyHelp(false);
             return true;
         }
         const bool keepsHelp = key.modifiers().testFlag(Qt::ControlModifier)
-                               || action == ui::KeyAction::FullScreen || isModifierKey(key.key());
+                               || action == core::KeyAction::FullScreen || isModifierKey(key.key());
         if (!keepsHelp)
             showKeyHelp(false);
     }
@@ -282,9 +282,9 @@ bool TForm1::programKey(const QKeyEvent &key)
 }
 
 // Does what the key table says a key does. Returns whether it did anything.
-bool TForm1::keyAction(ui::KeyAction action)
+bool TForm1::keyAction(core::KeyAction action)
 {
-    using A = ui::KeyAction;
+    using A = core::KeyAction;
     const bool infoShown = !Panel4->isHidden();
     auto onSimulation = [this, infoShown](QPushButton *button) {
         if (infoShown)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Language.h"
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -56,7 +56,7 @@ bool UseLanguage(Language language)
     // Every number on every screen takes the separator of the language the texts are in, so
     // that a formula, its sentence and the read-outs beside it agree whatever LC_NUMERIC says.
     const bool inEnglish = language == Language::English && inLanguage;
-    platform::SetDecimalSeparator(inEnglish ? "." : ",");
+    core::SetDecimalSeparator(inEnglish ? "." : ",");
     return inLanguage;
 }
 

@@ -40,7 +40,7 @@ void TForm1::setUpLesson()
     const QString description =
         translated(QT_TRANSLATE_NOOP("Lesson", "Verbirgt die gesehene Reihe, bis die Klasse ihre "
                                                "Vorhersage gemacht hat, und zeigt sie wieder."))
-        + QLatin1Char(' ') + keyWords({ui::KeyAction::Predict});
+        + QLatin1Char(' ') + keyWords({core::KeyAction::Predict});
     predictButton->setAccessibleName(name);
     predictButton->setAccessibleDescription(description);
     predictButton->setToolTip(name + QStringLiteral(": ") + description);
@@ -52,7 +52,7 @@ void TForm1::setUpLesson()
         translated(QT_TRANSLATE_NOOP("Lesson", "Stellt alles wie beim Start des Programms: Objekt, "
                                                "v/c, Tempo, Ort, Modell, Ort wie gesehen, "
                                                "Lichtwege, große Schrift und Vorhersage."))
-        + QLatin1Char(' ') + keyWords({ui::KeyAction::ResetAll});
+        + QLatin1Char(' ') + keyWords({core::KeyAction::ResetAll});
     resetAllButton->setAccessibleName(resetName);
     resetAllButton->setAccessibleDescription(resetDescription);
     resetAllButton->setToolTip(resetName + QStringLiteral(": ") + resetDescription);
@@ -92,7 +92,7 @@ void TForm1::showAnswerHidden()
     const QString words =
         hidden ? translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage: Die gesehene Reihe und ihre "
                                                         "Anzeigen sind verborgen. %1 zeigt sie."))
-                     .arg(keyWords({ui::KeyAction::Predict}))
+                     .arg(keyWords({core::KeyAction::Predict}))
                : QString();
     if (Panel1->accessibleDescription() != words) {
         Panel1->setAccessibleDescription(words);
@@ -107,7 +107,7 @@ QString TForm1::answerHiddenInDiagram()
     return translated(QT_TRANSLATE_NOOP("Lesson", "Vorhersage: Die gesehene Länge und die "
                                                   "Emissionsereignisse sind verborgen. %1 "
                                                   "zeigt sie."))
-        .arg(keyWords({ui::KeyAction::Predict}));
+        .arg(keyWords({core::KeyAction::Predict}));
 }
 
 namespace {

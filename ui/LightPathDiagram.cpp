@@ -8,14 +8,14 @@
 
 #include "model/appearance.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
-#include "ui/DiagramLayout.h"
+#include "core/numbers.h"
+#include "core/DiagramLayout.h"
 #include "ui/FormLayout.h"
-#include "ui/ProjectorLayout.h"
-#include "ui/DiagramNumbers.h"
-#include "ui/ViewGeometry.h"
+#include "core/ProjectorLayout.h"
+#include "core/DiagramNumbers.h"
+#include "core/ViewGeometry.h"
 #include "model/lightpaths.h"
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <QCoreApplication>
 #include <QGlyphRun>
@@ -38,7 +38,7 @@ namespace ui
 namespace
 {
 
-namespace d = diagram;
+namespace d = core::diagram;
 
 const QColor Observer(0xff, 0xff, 0x00);
 const QColor Light(0x00, 0xe5, 0xff);
@@ -201,7 +201,7 @@ void LightPathDiagram::setAnswerHidden(bool hidden)
     update();
 }
 
-void LightPathDiagram::setProjectorPanel(const std::optional<projector::DiagramPanel> &panel)
+void LightPathDiagram::setProjectorPanel(const std::optional<core::projector::DiagramPanel> &panel)
 {
     if (panel.has_value() == panel_.has_value() && (!panel || panel->height == panel_->height))
         return;
@@ -217,8 +217,8 @@ void LightPathDiagram::setPrintColours(bool on)
 
 QRect LightPathDiagram::movingArea() const
 {
-    const ScreenSpan x = ToScreen(k_, origin_.x(), origin_.x(), d::Width);
-    const ScreenSpan y = ToScreen(k_, origin_.y(), origin_.y(),
+    const core::ScreenSpan x = core::ToScreen(k_, origin_.x(), origin_.x(), d::Width);
+    const core::ScreenSpan y = core::ToScreen(k_, origin_.y(), origin_.y(),
                                   panel_ ? panel_->controls[0].top : d::PlotBottom + 1);
     return QRect(x.start, y.start, x.length, y.length);
 }
@@ -263,7 +263,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const QColor Measured = print ? ForPrint.measured : ui::Measured;
     const QColor Text = print ? ForPrint.text : ui::Text;
     const QColor NowLine = print ? ForPrint.nowLine : ui::NowLine;
-    const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
+    const int ox = core::ToScreen(k, origin_.x()), oy = core::ToScreen(k, origin_.y());
     auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
     auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
     const bool large = panel_.has_value();
@@ -277,25 +277,25 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const int nowY = large ? panel_->nowY : d::NowY;
     const int plotBottom = large ? panel_->plotBottom : d::PlotBottom;
     auto plotY = [&](double y) {
-        return large ? projector::PlotY(*panel_, y, d::NowY, d::PlotDepth) : y;
+        return large ? core::projector::PlotY(*panel_, y, d::NowY, d::PlotDepth) : y;
     };
 
     auto P = [&](const d::Point &p) { return QPointF(X(p.x), Y(plotY(p.y))); };
     // A rectangle of whole design pixels, as the controls are placed.
     auto R = [&](int x, int y, int w, int h) {
-        const ScreenSpan sx = ToScreen(k, origin_.x(), origin_.x() + x, w);
-        const ScreenSpan sy = ToScreen(k, origin_.y(), origin_.y() + y, h);
+        const core::ScreenSpan sx = core::ToScreen(k, origin_.x(), origin_.x() + x, w);
+        const core::ScreenSpan sy = core::ToScreen(k, origin_.y(), origin_.y() + y, h);
         return QRect(sx.start, sy.start, sx.length, sy.length);
     };
     const double line = std::max(1.0, k); // one design pixel, at least one screen pixel
     // The light lines and the observer's world line, bold on a projector.
     // As wide as the observer line of the rows, widened by the same rule.
-    const int boldPixels = projector::ObserverLinePixels;
+    const int boldPixels = core::projector::ObserverLinePixels;
     const double lightLine = boldLines_ ? std::max<double>(boldPixels, line) : line;
     auto lightColumn = [this, boldPixels](QRect column) {
         if (!boldLines_)
             return column;
-        const projector::Span wide = projector::Widened({column.left(), column.width()}, boldPixels);
+        const core::projector::Span wide = core::projector::Widened({column.left(), column.width()}, boldPixels);
         // At the panel's edge the widened column stays inside it, as wide.
         const int start = std::clamp(wide.start, 0, std::max(0, width() - wide.length));
         return QRect(start, column.top(), wide.length, column.height());
@@ -316,10 +316,10 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     const QBrush panelColour = panel->palette().brush(panel->backgroundRole());
     p.fillRect(event->rect(), panelColour);
     // On a projector every text is as large as the rows' large read-outs.
-    const int designFont = large ? projector::FontPixels(projector::DiagramDesignHeight)
+    const int designFont = large ? core::projector::FontPixels(core::projector::DiagramDesignHeight)
                                  : DefaultFontPixels;
     QFont small(QString::fromLatin1(FontFamily));
-    small.setPixelSize(FontPixels(k, designFont));
+    small.setPixelSize(core::FontPixels(k, designFont));
     QFont bold = small;
     bold.setBold(true);
     p.setFont(small);
@@ -347,21 +347,21 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
 
     // The observer's world line continuing the observer line of the rows.
     const int observer = static_cast<int>(model::ObserverX);
-    const int rear = platform::Round(s.rearEvent.x), front = platform::Round(s.frontEvent.x);
+    const int rear = core::Round(s.rearEvent.x), front = core::Round(s.frontEvent.x);
     const bool guides = !answerHidden_;
     // On a projector each text keeps off the columns of the observer and the guides.
-    std::vector<projector::Interval> columns{{observer - 2, observer + 3}};
+    std::vector<core::projector::Interval> columns{{observer - 2, observer + 3}};
     for (int x : {rear, front})
         if (guides && x >= 0 && x < d::Width)
             columns.push_back({x - 2, x + 3});
     // The box of a row of large text, on screen.
-    auto rowBox = [&](double left, double width, const projector::Box &row) {
+    auto rowBox = [&](double left, double width, const core::projector::Box &row) {
         const double top = std::round(Y(row.top)), bottom = std::round(Y(row.top + row.height));
         return QRectF(std::floor(left), top, std::ceil(left + width) - std::floor(left),
                       bottom - top);
     };
     // The baseline that puts a text in the middle of its row.
-    auto rowBaseline = [&](const projector::Box &row, const QFontMetricsF &m) {
+    auto rowBaseline = [&](const core::projector::Box &row, const QFontMetricsF &m) {
         const double top = Y(row.top), height = Y(row.top + row.height) - top;
         return std::round(top + (height - m.height()) / 2 + m.ascent());
     };
@@ -369,15 +369,15 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
 
     p.setPen(Text);
     const QString now = translated(QT_TRANSLATE_NOOP("LightPathDiagram", "jetzt"));
-    const int mRear = platform::Round(s.measuredRear), mFront = platform::Round(s.measuredFront);
+    const int mRear = core::Round(s.measuredRear), mFront = core::Round(s.measuredFront);
     if (!large) {
         plainTexts_->get(small, now).draw(p, QPointF(X(4), Y(d::NowY - 3)));
     } else {
         // In the measured object's row, at the left where it is free.
         const LaidOut &laidOut = plainTexts_->get(small, now);
-        std::vector<projector::Interval> obstacles = columns;
+        std::vector<core::projector::Interval> obstacles = columns;
         obstacles.push_back({mRear, mFront});
-        const int left = projector::LabelLeft(designWidth(laidOut.width), {0, 0}, obstacles.data(),
+        const int left = core::projector::LabelLeft(designWidth(laidOut.width), {0, 0}, obstacles.data(),
                                               int(obstacles.size()), 4, d::Width, 4);
         laidOut.draw(p, QPointF(X(left), rowBaseline(panel_->measuredRow, QFontMetricsF(small))));
         record(now, rowBox(X(left), laidOut.width, panel_->measuredRow));
@@ -390,7 +390,7 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
                                            std::tuple{s.frontEvent, s.frontOnPlot, front}}) {
         if (answerHidden_ || x < 0 || x >= d::Width)
             continue;
-        const int bottom = onPlot ? platform::Round(plotY(event.y)) : plotBottom;
+        const int bottom = onPlot ? core::Round(plotY(event.y)) : plotBottom;
         p.fillRect(R(x, 0, 1, bottom), Light);
         // Bold only below the seen length's tick, which keeps the seen length's exact ends; on
         // the projector's panel bold all the way, as the rows' guides are above it.
@@ -427,12 +427,12 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
     p.setFont(bold);
     p.setRenderHint(QPainter::Antialiasing, false);
     auto label = [&](const QString &text, int left, int right, int baseline, const QColor &c,
-                     const projector::Box *row) {
+                     const core::projector::Box *row) {
         const LaidOut &laidOut = boldTexts_->get(bold, text);
         const double w = laidOut.width;
         p.setPen(c);
         if (row) {
-            const int at = projector::LabelLeft(designWidth(w), {left, right}, columns.data(),
+            const int at = core::projector::LabelLeft(designWidth(w), {left, right}, columns.data(),
                                                 int(columns.size()), 4, d::Width - 4, 8);
             laidOut.draw(p, QPointF(X(at), rowBaseline(*row, QFontMetricsF(bold))));
             record(text, rowBox(X(at), w, *row));
@@ -532,25 +532,25 @@ void LightPathDiagram::paintEvent(QPaintEvent *event)
 // geometry places the texts in the diagram's own rows, each text as tall there as its large
 // font is on the panel, and the places go to the panel by the same pressing, which keeps every
 // text off the lines it was kept off.
-void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QFont &small,
+void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, const QFont &small,
                                   const QFont &bold, double lightLine, const QColor &light,
                                   const QColor &lightText, const QColor &text,
                                   const QColor &tickColour)
 {
     const double k = k_;
-    const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
+    const int ox = core::ToScreen(k, origin_.x()), oy = core::ToScreen(k, origin_.y());
     auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
     auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
     auto R = [&](int x, int y, int w, int h) {
-        const ScreenSpan sx = ToScreen(k, origin_.x(), origin_.x() + x, w);
-        const ScreenSpan sy = ToScreen(k, origin_.y(), origin_.y() + y, h);
+        const core::ScreenSpan sx = core::ToScreen(k, origin_.x(), origin_.x() + x, w);
+        const core::ScreenSpan sy = core::ToScreen(k, origin_.y(), origin_.y() + y, h);
         return QRect(sx.start, sy.start, sx.length, sy.length);
     };
     const bool large = panel_.has_value();
     // The plot's rows on the panel per row of the diagram's own layout.
     const double pressed = large ? double(panel_->plotBottom - panel_->nowY) / d::PlotDepth : 1;
     auto plotY = [&](double y) {
-        return large ? projector::PlotY(*panel_, y, d::NowY, d::PlotDepth) : y;
+        return large ? core::projector::PlotY(*panel_, y, d::NowY, d::PlotDepth) : y;
     };
     arrows_.clear();
     // A text's size in design pixels of the diagram's own rows, and the text drawn in its box
@@ -612,8 +612,8 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
     sizes.frontMark = sizeOf(*boldTexts_, bold, frontAgo);
     sizes.rearMarkTwoLines = twoLinesSize(rearAgo);
     sizes.frontMarkTwoLines = twoLinesSize(frontAgo);
-    const std::vector<ui::PlaceTick> ticks = ui::PlaceTicks();
-    for (const ui::PlaceTick &tick : ticks) {
+    const std::vector<core::PlaceTick> ticks = core::PlaceTicks();
+    for (const core::PlaceTick &tick : ticks) {
         placeNumbers.push_back(fromStd(d::PlaceTickText(tick.n)));
         sizes.placeNumbers.push_back(sizeOf(*plainTexts_, small, placeNumbers.back()));
     }
@@ -623,7 +623,7 @@ void LightPathDiagram::drawScales(QPainter &p, const diagram::Scene &s, const QF
     // geometry put a number.
     for (int n = 0; n <= d::LastTimeTick; ++n) {
         if (n > 0)
-            p.fillRect(R(d::Width - 8, platform::Round(plotY(d::YOfTimeTick(n))), 8, 1),
+            p.fillRect(R(d::Width - 8, core::Round(plotY(d::YOfTimeTick(n))), 8, 1),
                        tickColour);
         if (places.timeNumbers[n].width > 0)
             put(*plainTexts_, small, timeNumbers[n], places.timeNumbers[n], text);

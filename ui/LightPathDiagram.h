@@ -13,8 +13,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/DiagramLayout.h"
-#include "ui/ProjectorLayout.h"
+#include "core/DiagramLayout.h"
+#include "core/ProjectorLayout.h"
 
 #include <memory>
 #include <optional>
@@ -52,8 +52,8 @@ public:
 
     // For a projector: the panel in the control panel's place, with large text, its rows as
     // given, the plot's time pressed into the rows left for it, the world lines bold and the
-    // world strip dark. Without (the default), the layout of ui/DiagramLayout.h.
-    void setProjectorPanel(const std::optional<projector::DiagramPanel> &panel);
+    // world strip dark. Without (the default), the layout of core/DiagramLayout.h.
+    void setProjectorPanel(const std::optional<core::projector::DiagramPanel> &panel);
 
     // The part that follows the state (everything above the read-outs and the legend), in this
     // widget's pixels: what a step of a run repaints.
@@ -75,7 +75,7 @@ protected:
 
 private:
     void fillWorldStrip(QPainter &p, QLineF rear, QLineF front, const QBrush &panel);
-    void drawScales(QPainter &p, const diagram::Scene &s, const QFont &small, const QFont &bold,
+    void drawScales(QPainter &p, const core::diagram::Scene &s, const QFont &small, const QFont &bold,
                     double lightLine, const QColor &light, const QColor &lightText,
                     const QColor &text, const QColor &tickColour);
     // Notes a text painted in this paint (see drawnTexts).
@@ -86,7 +86,7 @@ private:
     bool boldLines_ = false;
     bool answerHidden_ = false;
     bool printColours_ = false;
-    std::optional<projector::DiagramPanel> panel_;
+    std::optional<core::projector::DiagramPanel> panel_;
     std::vector<DrawnText> drawnTexts_;
     struct ShapedTexts;
     std::unique_ptr<ShapedTexts> plainTexts_, boldTexts_;

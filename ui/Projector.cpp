@@ -3,15 +3,15 @@
 // L_K in large text, to be read from the back of a classroom, and the observer line (and the
 // diagram's light lines) at least three screen pixels wide. It is on in full screen unless chosen
 // otherwise (the key B, --large, --no-large). The large texts move into the panel's free space
-// (ui/ProjectorLayout.h); off, every control is back at its place in the layout table.
+// (core/ProjectorLayout.h); off, every control is back at its place in the layout table.
 #include "ui/Unit1.h"
 
 #include "model/appearance.h"
 #include "ui/FormBuilder.h"
 #include "ui/LightPathDiagram.h"
-#include "ui/DiagramLayout.h"
-#include "ui/ProjectorLayout.h"
-#include "ui/Zoom.h"
+#include "core/DiagramLayout.h"
+#include "core/ProjectorLayout.h"
+#include "core/Zoom.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -86,10 +86,10 @@ void TForm1::placeDiagramPanel()
     const bool large = projector_ && diagramShown();
     Panel2->setVisible(!large);
     QRect panel = tablePlace(layoutControls_, Panel5);
-    std::optional<ui::projector::DiagramPanel> rows;
+    std::optional<core::projector::DiagramPanel> rows;
     if (large) {
-        rows = ui::projector::ArrangeDiagram(
-            ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
+        rows = core::projector::ArrangeDiagram(
+            core::projector::FontPixels(core::projector::DiagramDesignHeight));
         panel.setTop(rows->top);
         panel.setHeight(rows->height);
     }
@@ -150,8 +150,8 @@ void TForm1::layoutProjector()
 {
     if (!projector_ || zoom_ <= 0)
         return;
-    const int designFont = ui::projector::FontPixels(designHeight_);
-    const int pixels = ui::FontPixels(zoom_, designFont);
+    const int designFont = core::projector::FontPixels(designHeight_);
+    const int pixels = core::FontPixels(zoom_, designFont);
     for (QWidget *control : std::initializer_list<QWidget *>{
              Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11, restLengthName,
              seenLengthName, seenBeyondLeft, seenBeyondRight}) {
@@ -184,7 +184,7 @@ void TForm1::layoutProjector()
     const int blank = designWidth(zoom_, Edit6->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     const int leadingBlanks = int(restLength.size() - restLength.trimmed().size());
     const model::ReadoutTextSet &t = shownReadouts_;
-    ui::projector::TextWidths widths;
+    core::projector::TextWidths widths;
     widths.realLength = text(Edit6, model::RestLengthText);
     widths.realLeft = text(Edit2, t.realLeft), widths.realRight = text(Edit3, t.realRight);
     widths.seenLeft = text(Edit4, t.apparentLeft), widths.seenRight = text(Edit5, t.apparentRight);
@@ -196,10 +196,10 @@ void TForm1::layoutProjector()
     };
     widths.restLengthName = words(restLengthName), widths.seenLengthName = words(seenLengthName);
     widths.beyondLeft = words(seenBeyondLeft), widths.beyondRight = words(seenBeyondRight);
-    ui::projector::Layout l = ui::projector::Arrange(designFont, widths);
+    core::projector::Layout l = core::projector::Arrange(designFont, widths);
     l.realLength.left -= leadingBlanks * blank / 2;
 
-    auto put = [this](QWidget *control, const ui::projector::Box &box) {
+    auto put = [this](QWidget *control, const core::projector::Box &box) {
         place(control, QRect(box.left, box.top, box.width, box.height));
     };
     put(Edit6, l.realLength), put(Edit2, l.realLeft), put(Edit3, l.realRight);
@@ -217,14 +217,14 @@ void TForm1::layoutProjector()
     place(Label6, message);
     // The observer line: its design pixel's column on screen, widened about its middle.
     QRect line = Shape3->geometry();
-    const ui::projector::Span wide = ui::projector::Widened(
-        {line.left(), line.width()}, ui::projector::ObserverLinePixels);
+    const core::projector::Span wide = core::projector::Widened(
+        {line.left(), line.width()}, core::projector::ObserverLinePixels);
     line.setLeft(wide.start);
     line.setWidth(wide.length);
     if (Shape3->geometry() != line)
         Shape3->setGeometry(line);
     if (diagramShown())
-        layoutDiagramControls(ui::projector::FontPixels(ui::projector::DiagramDesignHeight));
+        layoutDiagramControls(core::projector::FontPixels(core::projector::DiagramDesignHeight));
     if (viewsLaidOut_)
         layoutGuides(shownGeometry_); // the read-outs' boxes moved: the guides' gaps follow
 }
@@ -236,8 +236,8 @@ void TForm1::layoutDiagramControls(int designFont)
 {
     if (zoom_ <= 0)
         return; // not laid out yet
-    const ui::projector::DiagramPanel rows = ui::projector::ArrangeDiagram(designFont);
-    const int pixels = ui::FontPixels(zoom_, designFont);
+    const core::projector::DiagramPanel rows = core::projector::ArrangeDiagram(designFont);
+    const int pixels = core::FontPixels(zoom_, designFont);
     constexpr int Edge = 8, Gap = 16;
     int row = 0, left = Edge;
     // γ and the Doppler factors; the check box and the seen image's speeds.
@@ -254,7 +254,7 @@ void TForm1::layoutDiagramControls(int designFont)
                         : control->sizeHint().width());
         if (control == CheckBox1)
             ++row, left = Edge;
-        const ui::projector::Box &box = rows.controls[row];
+        const core::projector::Box &box = rows.controls[row];
         place(control, QRect(left, box.top, width, box.height));
         left += width + Gap;
     }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/RowScale.h"
 
-#include "ui/DiagramNumbers.h"
+#include "core/DiagramNumbers.h"
 #include "ui/FormLayout.h"
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -50,17 +50,17 @@ void RowScale::setZoom(double k, QPoint designOrigin)
 void RowScale::paintEvent(QPaintEvent *)
 {
     const double k = k_;
-    const int ox = ToScreen(k, origin_.x()), oy = ToScreen(k, origin_.y());
+    const int ox = core::ToScreen(k, origin_.x()), oy = core::ToScreen(k, origin_.y());
     auto X = [&](double x) { return k * (origin_.x() + x) - ox; };
     auto Y = [&](double y) { return k * (origin_.y() + y) - oy; };
     auto column = [&](int x, int y, int h) {
-        const ScreenSpan sx = ToScreen(k, origin_.x(), origin_.x() + x, 1);
-        const ScreenSpan sy = ToScreen(k, origin_.y(), origin_.y() + y, h);
+        const core::ScreenSpan sx = core::ToScreen(k, origin_.x(), origin_.x() + x, 1);
+        const core::ScreenSpan sy = core::ToScreen(k, origin_.y(), origin_.y() + y, h);
         return QRect(sx.start, sy.start, sx.length, sy.length);
     };
     QPainter p(this);
     QFont font(QString::fromLatin1(FontFamily));
-    font.setPixelSize(FontPixels(k, DefaultFontPixels));
+    font.setPixelSize(core::FontPixels(k, DefaultFontPixels));
     QFont sub = font;
     sub.setPixelSize(std::max(1, font.pixelSize() * 3 / 4));
     const QFontMetricsF fm(font), subFm(sub);
@@ -79,13 +79,13 @@ void RowScale::paintEvent(QPaintEvent *)
 
     numbers_.clear();
     const int top = 0; // the widget spans the gap, from the upper row's bottom edge
-    for (const PlaceTick &tick : PlaceTicks()) {
+    for (const core::PlaceTick &tick : core::PlaceTicks()) {
         if (tick.n != 0) // the observer line is the tick at 0
-            p.fillRect(column(tick.x, top, ScaleTickLength), palette().color(QPalette::Mid));
-        const Parts parts = split(QString::fromStdString(diagram::PlaceTickText(tick.n)));
+            p.fillRect(column(tick.x, top, core::ScaleTickLength), palette().color(QPalette::Mid));
+        const Parts parts = split(QString::fromStdString(core::diagram::PlaceTickText(tick.n)));
         const double advance =
             fm.horizontalAdvance(parts.main) + subFm.horizontalAdvance(parts.subscript);
-        const QRectF box(std::round(X(tick.x + 1 + ScaleLabelGap)), std::round(Y(top + 3)),
+        const QRectF box(std::round(X(tick.x + 1 + core::ScaleLabelGap)), std::round(Y(top + 3)),
                          std::ceil(advance) + 2, std::ceil(fm.ascent() + fm.descent()));
         if (box.right() > width() ||
             std::any_of(labels.begin(), labels.end(), [&](const QRectF &l) { return l.intersects(box); }))
@@ -100,7 +100,7 @@ void RowScale::paintEvent(QPaintEvent *)
             p.drawText(baseline + QPointF(fm.horizontalAdvance(parts.main), font.pixelSize() * 0.25),
                        parts.subscript);
         }
-        numbers_.push_back({QString::fromStdString(diagram::PlaceTickText(tick.n)), box, tick.x});
+        numbers_.push_back({QString::fromStdString(core::diagram::PlaceTickText(tick.n)), box, tick.x});
     }
 }
 

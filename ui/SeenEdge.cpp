@@ -4,7 +4,7 @@
 // edge beside the seen row says that it goes on, with the whole seen length beside it.
 #include "ui/Unit1.h"
 
-#include "ui/ViewGeometry.h"
+#include "core/ViewGeometry.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -25,17 +25,17 @@ bool TForm1::markSeenBeyondPanel()
 {
     if (!viewsLaidOut_)
         return false;
-    const ui::ViewGeometry &g = shownGeometry_;
+    const core::ViewGeometry &g = shownGeometry_;
     // The seen picture's first and last design column in the panel.
-    const int left = g.split ? ui::ObserverLine - g.leftWidth : g.apparentLeft;
-    const int right = g.split ? ui::ObserverLine + g.rightWidth : g.apparentLeft + g.apparentWidth;
+    const int left = g.split ? core::ObserverLine - g.leftWidth : g.apparentLeft;
+    const int right = g.split ? core::ObserverLine + g.rightWidth : g.apparentLeft + g.apparentWidth;
     const int panel = designRects_.value(Panel1).width();
     const QString length = QString::fromStdString(readouts_.apparentLength);
     const bool answer = !answerHidden();
     // Under the seen row. In the projector mode, in large text in the seen row's band
-    // (ui/ProjectorLayout.h places it), with short words: the seen length's read-out and its name
+    // (core/ProjectorLayout.h places it), with short words: the seen length's read-out and its name
     // stand beside it.
-    const int top = ui::ApparentTop + ui::PictureHeight + 4;
+    const int top = core::ApparentTop + core::PictureHeight + 4;
     bool changed = false;
     // As wide as its words (it covers a guide only there), at its edge of the panel.
     auto mark = [&](QLabel *label, bool beyond, const QString &words, bool atLeft) {

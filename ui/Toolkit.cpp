@@ -226,8 +226,8 @@ void TForm1::setUpToolkit()
         MomentMenu::setCaption(action, translated(MomentCaptions[i]));
         // Its key from the key table beside it, as in any menu; it acts only while the menu is
         // open (the window's keys are taken in programKey).
-        const ui::KeyAction key = ui::KeyAction(int(ui::KeyAction::Moment1) + int(i));
-        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(ui::KeyOf(key).chords),
+        const core::KeyAction key = core::KeyAction(int(core::KeyAction::Moment1) + int(i));
+        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(core::KeyOf(key).chords),
                                                      QKeySequence::PortableText));
         action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, [this, moment] { goToMoment(moment); });
@@ -249,7 +249,7 @@ void TForm1::setUpToolkit()
     connect(Button11, &QPushButton::clicked, this, [this] { showKeyHelp(true); });
 
     // What each button does, and its keys from the key table.
-    using A = ui::KeyAction;
+    using A = core::KeyAction;
     const QString words[][2] = {
         {translated(QT_TRANSLATE_NOOP("Toolkit", "Moment")),
          translated(QT_TRANSLATE_NOOP("Toolkit", "Setzt das Objekt genau an einen Schlüsselmoment."))

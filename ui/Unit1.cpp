@@ -8,17 +8,17 @@
 #include "model/lightpaths.h"
 #include "model/readouts.h"
 #include "platform/eventpump.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "platform/x11.h"
 #include "run/RunState.h"
 #include "run/Schedule.h"
 #include "ui/FormBuilder.h"
 #include "ui/FormLayout.h"
-#include "ui/InfoPage.h"
+#include "core/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
-#include "ui/ProjectorLayout.h"
-#include "ui/Zoom.h"
+#include "core/ProjectorLayout.h"
+#include "core/Zoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,7 +30,7 @@
 #include <QWindow>
 #include <algorithm>
 
-using platform::Round;
+using core::Round;
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -42,9 +42,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFont(ui::FontFor(ui::FontStyle::Default));
     // At its own size the window shows the design area pixel for pixel (k = 1); the program
     // then sizes it to the screen (main.cpp), and k follows.
-    setGeometry(ui::DesignedLeft, ui::DesignedTop, ui::DesignWidth, ui::DesignHeight);
-    setMinimumSize(ui::ToScreen(ui::MinZoom, ui::DesignWidth),
-                   ui::ToScreen(ui::MinZoom, ui::DesignHeight));
+    setGeometry(ui::DesignedLeft, ui::DesignedTop, core::DesignWidth, core::DesignHeight);
+    setMinimumSize(core::ToScreen(core::MinZoom, core::DesignWidth),
+                   core::ToScreen(core::MinZoom, core::DesignHeight));
     installAccessibleInterfaces();
     buildFromLayout();
     setUpRowScale();
@@ -53,8 +53,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     pacer_->setBeforeFrame([this] { writeReadouts(); });
     // The info page is drawn in the program's language at its size on screen, once the window
     // is shown (drawInfoPage); screen readers get its words.
-    Image3->setAccessibleName(ui::info::Translated(ui::info::Title()));
-    Image3->setAccessibleDescription(QString::fromStdString(ui::info::PlainText(
+    Image3->setAccessibleName(ui::info::Translated(core::info::Title()));
+    Image3->setAccessibleDescription(QString::fromStdString(core::info::PlainText(
         [](const char *text) { return ui::info::Translated(text).toStdString(); })));
     setUpKeyboard();
     setUpSliders();
@@ -216,7 +216,7 @@ void TForm1::showPauseState()
 
 void TForm1::LayoutViews()
 {
-    const ui::ViewGeometry g = ui::ComputeViewGeometry(seenPlace());
+    const core::ViewGeometry g = core::ComputeViewGeometry(seenPlace());
     const qint64 picture = Image1->bitmap().cacheKey();
     const ViewSettings settings{seenPlace(), answerHidden(), diagramShown(), model::ShownWorld};
     // Only what differs from what the views show is redone: during a run the real view moves
@@ -224,7 +224,7 @@ void TForm1::LayoutViews()
     // Another seen place, world, diagram or predict lays everything out afresh.
     const bool fresh = !viewsLaidOut_ || picture != shownPicture_ || settings != shownSettings_;
     shownSettings_ = settings;
-    const ui::ViewGeometry shown = shownGeometry_;
+    const core::ViewGeometry shown = shownGeometry_;
     if (!fresh && g == shown)
         return;
     viewsLaidOut_ = true;
@@ -232,7 +232,7 @@ void TForm1::LayoutViews()
     shownPicture_ = picture;
 
     if (fresh || g.realLeft != shown.realLeft || g.realWidth != shown.realWidth)
-        place(Image1, QRect(g.realLeft, ui::ViewTop, g.realWidth, ui::PictureHeight));
+        place(Image1, QRect(g.realLeft, core::ViewTop, g.realWidth, core::PictureHeight));
     Image2->setVisible(!g.split && !answerHidden());
     Image5->setVisible(g.split && !answerHidden());
     Image6->setVisible(g.split && !answerHidden());
@@ -241,7 +241,7 @@ void TForm1::LayoutViews()
             || g.rightWidth != shown.rightWidth))
         DrawSplitView();
     if (fresh || g.apparentLeft != shown.apparentLeft || g.apparentWidth != shown.apparentWidth)
-        place(Image2, QRect(g.apparentLeft, ui::ApparentTop, g.apparentWidth, ui::PictureHeight));
+        place(Image2, QRect(g.apparentLeft, core::ApparentTop, g.apparentWidth, core::PictureHeight));
     const bool marked = markSeenBeyondPanel(); // before the guides, which leave it out
     if (fresh || marked || g.seenRear != shown.seenRear || g.seenFront != shown.seenFront)
         layoutGuides(g);
@@ -249,7 +249,7 @@ void TForm1::LayoutViews()
 
 // The guides stand over the emission events, one design pixel wide, while the diagram is shown
 // and the event lies over the panel.
-void TForm1::layoutGuides(const ui::ViewGeometry &g)
+void TForm1::layoutGuides(const core::ViewGeometry &g)
 {
     placeGuide(Shape4, rearGuidePieces_, g.seenRear);
     placeGuide(Shape5, frontGuidePieces_, g.seenFront);
@@ -259,7 +259,7 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
 {
     const QRect rows = designRects_.value(guide); // its height through both rows
     // Only at the seen place do the guides meet the seen row's ends: pinned, none is drawn.
-    const bool over = diagramShown() && !answerHidden() && seenPlace() == ui::SeenPlace::AsSeen
+    const bool over = diagramShown() && !answerHidden() && seenPlace() == core::SeenPlace::AsSeen
                       && x >= 0 && x < designRects_.value(Panel1).width();
     QList<QRect> shown;
     if (over) {
@@ -270,8 +270,8 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
         QRect column = onScreenIn(Panel1, design);
         if (projector_ && diagramShown()) {
             // As wide as the observer line, about its design pixel's column.
-            const ui::projector::Span wide = ui::projector::Widened(
-                {column.left(), column.width()}, ui::projector::ObserverLinePixels);
+            const core::projector::Span wide = core::projector::Widened(
+                {column.left(), column.width()}, core::projector::ObserverLinePixels);
             column.setLeft(wide.start);
             column.setWidth(wide.length);
         }
@@ -306,10 +306,10 @@ void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &
 }
 
 // The seen row stands where the light left only while the diagram shows why.
-ui::SeenPlace TForm1::seenPlace() const
+core::SeenPlace TForm1::seenPlace() const
 {
-    return diagramShown() && CheckBox1->isChecked() ? ui::SeenPlace::AsSeen
-                                                    : ui::SeenPlace::Pinned;
+    return diagramShown() && CheckBox1->isChecked() ? core::SeenPlace::AsSeen
+                                                    : core::SeenPlace::Pinned;
 }
 
 bool TForm1::diagramShown() const
@@ -361,22 +361,22 @@ void TForm1::describeState()
 // parts are cut in the picture's own pixels, whatever the zoom; the controls stretch them.
 void TForm1::DrawSplitView()
 {
-    const ui::ViewGeometry &g = shownGeometry_;
+    const core::ViewGeometry &g = shownGeometry_;
     const QImage &source = Image1->bitmap();
     const int w1 = g.cut, w2 = g.realWidth - g.cut;
     auto cut = [&source](int from, int width) {
         if (width <= 0)
             return QImage();
-        QImage part(width, ui::PictureHeight, QImage::Format_RGB32);
+        QImage part(width, core::PictureHeight, QImage::Format_RGB32);
         part.fill(Qt::white);
-        platform::CopyRect(part, {0, 0}, source, QRect(from, 0, width, ui::PictureHeight));
+        platform::CopyRect(part, {0, 0}, source, QRect(from, 0, width, core::PictureHeight));
         return part;
     };
     Image5->setBitmap(cut(0, w1));
-    place(Image5, QRect(ui::ObserverLine - g.leftWidth, ui::ApparentTop, g.leftWidth,
-                        ui::PictureHeight));
+    place(Image5, QRect(core::ObserverLine - g.leftWidth, core::ApparentTop, g.leftWidth,
+                        core::PictureHeight));
     Image6->setBitmap(cut(w1, w2));
-    place(Image6, QRect(ui::ObserverLine, ui::ApparentTop, g.rightWidth, ui::PictureHeight));
+    place(Image6, QRect(core::ObserverLine, core::ApparentTop, g.rightWidth, core::PictureHeight));
 }
 
 void TForm1::UpdateReadouts(bool deferToFrame)

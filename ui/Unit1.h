@@ -10,10 +10,10 @@
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "platform/zoomstyle.h"
-#include "ui/CommandLine.h"
+#include "core/CommandLine.h"
 #include "ui/FormLayout.h"
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,7 +151,7 @@ public:
     // next call without it (the run's end, or a handler in the run's event pump).
     void ShowState(bool deferToFrame = false);
     bool diagramShown() const; // "Lichtwege" pressed and the simulation in front
-    ui::SeenPlace seenPlace() const; // where the seen row stands
+    core::SeenPlace seenPlace() const; // where the seen row stands
 
     // The classroom display (Display.cpp): the design area at zoom k, centred in the window.
     // setZoom(FitWindow) lets k follow the window (the default); a factor fixes k where it fits.
@@ -243,8 +243,8 @@ private:
     QString runLength() const;
     void showRunLength();
     bool programKey(const QKeyEvent &key);
-    bool keyAction(ui::KeyAction action);
-    static QString keyWords(std::initializer_list<ui::KeyAction> actions);
+    bool keyAction(core::KeyAction action);
+    static QString keyWords(std::initializer_list<core::KeyAction> actions);
     void setUpToolkit();
     static void installAccessibleInterfaces();
     void setUpKeyHelp();
@@ -274,7 +274,7 @@ private:
     void keepFocusOnShownPanel(QWidget *old, QWidget *now);
     void layoutDiagramControls(int designFont);
     std::vector<QWidget *> projectorControls() const;
-    void layoutGuides(const ui::ViewGeometry &g);
+    void layoutGuides(const core::ViewGeometry &g);
     void placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x);
     void describeDiagram();
     void describeMoments();
@@ -286,12 +286,12 @@ private:
     platform::FramePacer *pacer_ = nullptr;
     model::ReadoutTextSet readouts_;      // the texts for the current state
     model::ReadoutTextSet shownReadouts_; // the texts in the fields
-    ui::ViewGeometry shownGeometry_;
+    core::ViewGeometry shownGeometry_;
     qint64 shownPicture_ = 0; // cache key of the picture the views were laid out with
     bool viewsLaidOut_ = false;
     // The settings the views were laid out for; a change lays them out afresh (LayoutViews).
     struct ViewSettings {
-        ui::SeenPlace place = ui::SeenPlace::Pinned;
+        core::SeenPlace place = core::SeenPlace::Pinned;
         bool answerHidden = false, diagram = false;
         model::World world = model::World::Relativistic;
         bool operator==(const ViewSettings &) const = default;
@@ -309,7 +309,7 @@ private:
     QHash<const QWidget *, QRect> designRects_; // every control's place in design pixels
     double wantedZoom_ = 0; // FitWindow
     double zoom_ = 0;       // 0 until first laid out
-    int designHeight_ = ui::DesignHeight; // taller by the diagram while it is shown
+    int designHeight_ = core::DesignHeight; // taller by the diagram while it is shown
     QPoint origin_;         // the design area's top left corner in the window
     std::optional<bool> projectorWanted_; // chosen by B or the command line; else full screen
     bool projector_ = false;              // the projector mode is shown

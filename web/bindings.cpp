@@ -9,13 +9,13 @@
 #include "model/lightpaths.h"
 #include "model/moments.h"
 #include "model/readouts.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 #include "run/Schedule.h"
-#include "ui/CommandLine.h"
-#include "ui/DiagramLayout.h"
-#include "ui/DiagramNumbers.h"
-#include "ui/InfoPage.h"
-#include "ui/ViewGeometry.h"
+#include "core/CommandLine.h"
+#include "core/DiagramLayout.h"
+#include "core/DiagramNumbers.h"
+#include "core/InfoPage.h"
+#include "core/ViewGeometry.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -27,7 +27,7 @@
 
 namespace {
 
-namespace d = ui::diagram;
+namespace d = core::diagram;
 
 // The page's own words, where the browser differs from the desktop: a picture is a download,
 // not a file in the pictures folder; full screen, large text, the worksheet, the model and the
@@ -108,7 +108,7 @@ double frontOfSliderPosition(int position)
 
 int sliderPositionOfFront(double front)
 {
-    return platform::Round(front * model::PositionStepsPerPixel);
+    return core::Round(front * model::PositionStepsPerPixel);
 }
 
 int viewCase()
@@ -136,12 +136,12 @@ std::string betaText()
 // The position slider's place for screen readers: the front end's x in the general form.
 std::string frontTextOfSliderPosition(int position)
 {
-    return platform::FormatGeneral(model::FrontOfSliderPosition(position));
+    return core::FormatGeneral(model::FrontOfSliderPosition(position));
 }
 
-ui::ViewGeometry viewGeometry(bool asSeen)
+core::ViewGeometry viewGeometry(bool asSeen)
 {
-    return ui::ComputeViewGeometry(asSeen ? ui::SeenPlace::AsSeen : ui::SeenPlace::Pinned);
+    return core::ComputeViewGeometry(asSeen ? core::SeenPlace::AsSeen : core::SeenPlace::Pinned);
 }
 
 // The diagram's scene, flat, for the page's drawing.
@@ -219,7 +219,7 @@ DiagramTexts diagramTexts()
 emscripten::val placeTicks()
 {
     emscripten::val ticks = emscripten::val::array();
-    for (const ui::PlaceTick &t : ui::PlaceTicks()) {
+    for (const core::PlaceTick &t : core::PlaceTicks()) {
         emscripten::val tick = emscripten::val::object();
         tick.set("x", t.x);
         tick.set("n", t.n);
@@ -262,7 +262,7 @@ emscripten::val agoTexts()
     return o;
 }
 
-// Where the diagram's texts go for the current state (ui::diagram::PlaceTexts), from their sizes
+// Where the diagram's texts go for the current state (core::diagram::PlaceTexts), from their sizes
 // in design px as the page measured them: `sizes` holds timeNumbers and placeNumbers (arrays of
 // {width, height}) and axisName, rearMark, frontMark and the marks' words broken after the end's
 // name, rearMarkTwoLines, frontMarkTwoLines ({width, height}), and eventsShown.
@@ -388,12 +388,12 @@ struct InfoBlock {
 std::vector<InfoBlock> infoColumn(bool right)
 {
     std::vector<InfoBlock> blocks;
-    for (const ui::info::Block &b : right ? ui::info::RightColumn() : ui::info::LeftColumn())
+    for (const core::info::Block &b : right ? core::info::RightColumn() : core::info::LeftColumn())
         blocks.push_back({int(b.kind), b.text, int(b.formula)});
     return blocks;
 }
 
-// The key help's rows: the desktop's key table (ui::KeyTable) in the page's language (translate:
+// The key help's rows: the desktop's key table (core::KeyTable) in the page's language (translate:
 // the page's tr for the context "CommandLine"). Leaves out the keys that only a desktop window
 // has, ending the program and its zoom, each with the lines that go on from it.
 struct KeyRow {
@@ -404,10 +404,10 @@ struct KeyRow {
 std::vector<KeyRow> keyTable(emscripten::val translate)
 {
     std::vector<KeyRow> rows;
-    for (const ui::KeyRow &row : ui::KeyTable([&translate](const char *source) {
+    for (const core::KeyRow &row : core::KeyTable([&translate](const char *source) {
              return translate(std::string(source)).as<std::string>();
          })) {
-        if (row.action == ui::KeyAction::Quit || row.action == ui::KeyAction::Zoom)
+        if (row.action == core::KeyAction::Quit || row.action == core::KeyAction::Zoom)
             continue;
         rows.push_back({row.key, row.act, row.key.empty() ? std::string() : row.sourceKey});
     }
@@ -416,7 +416,7 @@ std::vector<KeyRow> keyTable(emscripten::val translate)
 
 std::string infoTitle()
 {
-    return ui::info::Title();
+    return core::info::Title();
 }
 
 } // namespace
@@ -432,17 +432,17 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("apparentLeft", &model::ReadoutTextSet::apparentLeft)
         .field("apparentRight", &model::ReadoutTextSet::apparentRight)
         .field("lorentz", &model::ReadoutTextSet::lorentz);
-    value_object<ui::ViewGeometry>("ViewGeometry")
-        .field("realLeft", &ui::ViewGeometry::realLeft)
-        .field("realWidth", &ui::ViewGeometry::realWidth)
-        .field("split", &ui::ViewGeometry::split)
-        .field("apparentLeft", &ui::ViewGeometry::apparentLeft)
-        .field("apparentWidth", &ui::ViewGeometry::apparentWidth)
-        .field("cut", &ui::ViewGeometry::cut)
-        .field("leftWidth", &ui::ViewGeometry::leftWidth)
-        .field("rightWidth", &ui::ViewGeometry::rightWidth)
-        .field("seenRear", &ui::ViewGeometry::seenRear)
-        .field("seenFront", &ui::ViewGeometry::seenFront);
+    value_object<core::ViewGeometry>("ViewGeometry")
+        .field("realLeft", &core::ViewGeometry::realLeft)
+        .field("realWidth", &core::ViewGeometry::realWidth)
+        .field("split", &core::ViewGeometry::split)
+        .field("apparentLeft", &core::ViewGeometry::apparentLeft)
+        .field("apparentWidth", &core::ViewGeometry::apparentWidth)
+        .field("cut", &core::ViewGeometry::cut)
+        .field("leftWidth", &core::ViewGeometry::leftWidth)
+        .field("rightWidth", &core::ViewGeometry::rightWidth)
+        .field("seenRear", &core::ViewGeometry::seenRear)
+        .field("seenFront", &core::ViewGeometry::seenFront);
     value_object<DiagramScene>("DiagramScene")
         .field("measuredRear", &DiagramScene::measuredRear)
         .field("measuredFront", &DiagramScene::measuredFront)
@@ -490,7 +490,7 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("sourceKey", &KeyRow::sourceKey);
     register_vector<KeyRow>("KeyRows");
 
-    function("setDecimalSeparator", +[](std::string s) { platform::SetDecimalSeparator(s); });
+    function("setDecimalSeparator", +[](std::string s) { core::SetDecimalSeparator(s); });
     function("start", &start);
     function("setSpeed", &setSpeed);
     function("placeAtStart", &placeAtStart);
@@ -518,11 +518,11 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     function("runLengthText", &runLengthText);
     function("runDurationMs", &runDurationMs);
     function("infoTitle", &infoTitle);
-    function("helpText", +[] { return ui::HelpText(); });
+    function("helpText", +[] { return core::HelpText(); });
     function("keyTable", &keyTable);
     function("infoColumn", &infoColumn);
-    function("infoApproachingLabel", +[] { return std::string(ui::info::ApproachingLabel()); });
-    function("infoRecedingLabel", +[] { return std::string(ui::info::RecedingLabel()); });
+    function("infoApproachingLabel", +[] { return std::string(core::info::ApproachingLabel()); });
+    function("infoRecedingLabel", +[] { return std::string(core::info::RecedingLabel()); });
     class_<RunPacing>("RunPacing")
         .constructor<double>()
         .function("advanceTo", &RunPacing::advanceTo)
@@ -535,9 +535,9 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     constant("observerX", model::ObserverX);
     constant("startFront", model::StartFront);
     constant("endFront", model::EndFront);
-    constant("viewTop", ui::ViewTop);
-    constant("apparentTop", ui::ApparentTop);
-    constant("pictureHeight", ui::PictureHeight);
+    constant("viewTop", core::ViewTop);
+    constant("apparentTop", core::ApparentTop);
+    constant("pictureHeight", core::PictureHeight);
     constant("diagramWidth", d::Width);
     constant("diagramHeight", d::Height);
     constant("diagramNowY", d::NowY);
@@ -552,8 +552,8 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     constant("diagramLastTimeTick", d::LastTimeTick);
     constant("diagramPlaceTickLength", d::PlaceTickLength);
     constant("diagramArrowHead", d::ArrowHead);
-    constant("scaleTop", ui::ScaleTop);
-    constant("scaleHeight", ui::ScaleHeight);
-    constant("scaleTickLength", ui::ScaleTickLength);
-    constant("scaleLabelGap", ui::ScaleLabelGap);
+    constant("scaleTop", core::ScaleTop);
+    constant("scaleHeight", core::ScaleHeight);
+    constant("scaleTickLength", core::ScaleTickLength);
+    constant("scaleLabelGap", core::ScaleLabelGap);
 }

@@ -356,7 +356,7 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
 }
 
 // The diagram's scales and the marks of emission events beyond its edge, each text where the
-// core places it (ui::diagram::PlaceTexts) for its size in this font: the time axis along the
+// core places it (core::diagram::PlaceTexts) for its size in this font: the time axis along the
 // right edge in L_0/c with its name, an arrow at the edge with how long ago the light left, and
 // the places in L_0 along "now" where no line is in the way.
 function drawScales(ctx: CanvasRenderingContext2D, core: Core, c: Colours, hidden: boolean): void {

@@ -91,7 +91,7 @@ tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .split('|')
   .forEach((name, i) => world.add(new Option(name, String(i))));
 
-// The desktop's key table (ui::KeyTable in the core) in the page's language, without the keys
+// The desktop's key table (core::KeyTable in the core) in the page's language, without the keys
 // only a desktop window has. The key help lists it, and the worksheet button's description is its
 // row.
 const keyRows = (() => {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The info page's formulas typeset as MathML, read from their one-line text in the core
-// (ui/InfoPage.cpp, translated): L_K is L with the subscript K, √(…) a root over its bracket,
+// (core/InfoPage.cpp, translated): L_K is L with the subscript K, √(…) a root over its bracket,
 // (a)/(b) and a/(b) fractions, β² a power. So the formula exists once, as the desktop's text.
 const NS = 'http://www.w3.org/1998/Math/MathML';
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number forms of the light-path diagram's read-outs and description, in the language's
-// number form (platform/numbers.h). The desktop (ui/Diagram.cpp) and the web page
+// number form (core/numbers.h). The desktop (ui/Diagram.cpp) and the web page
 // (web/bindings.cpp) both write their numbers with these, so both show the same texts. Links no Qt.
 #pragma once
 
 #include <string>
 
-namespace ui::diagram {
+namespace core::diagram {
 
 // γ to three decimals: "1,667".
 std::string GammaNumber(double gamma);
@@ -30,4 +30,4 @@ std::string PlaceTickText(int n);
 // A time tick's number: "3"; the axis's name gives the unit.
 std::string TimeTickText(int n);
 
-} // namespace ui::diagram
+} // namespace core::diagram

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/DiagramLayout.h"
+#include "core/DiagramLayout.h"
 
 #include "model/appearance.h"
 #include "model/lightpaths.h"
-#include "platform/numbers.h"
-#include "ui/ViewGeometry.h"
+#include "core/numbers.h"
+#include "core/ViewGeometry.h"
 
 #include <tuple>
 
 #include <algorithm>
 #include <cmath>
 
-namespace ui::diagram {
+namespace core::diagram {
 
 double YOfCtAgo(double ctAgo)
 {
@@ -92,7 +92,7 @@ std::vector<Line> PlotLines(const Scene &s, bool eventsShown)
                             {{observer, 0}, {observer, double(PlotBottom)}}};
     if (eventsShown)
         for (const Point &e : {s.rearEvent, s.frontEvent}) {
-            const int x = platform::Round(e.x);
+            const int x = core::Round(e.x);
             if (x >= 0 && x < Width)
                 lines.push_back({{x + 0.5, 0}, {x + 0.5, std::min(e.y, double(PlotBottom))}});
         }
@@ -323,4 +323,4 @@ PlotTextPlaces PlaceTexts(const Scene &s, const PlotTextSizes &sizes)
     return places;
 }
 
-} // namespace ui::diagram
+} // namespace core::diagram

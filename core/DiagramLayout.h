@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace ui::diagram {
+namespace core::diagram {
 
 inline constexpr int Width = 1000, Height = 304;
 inline constexpr int Gap = 7;              // between the simulation panel and the diagram
@@ -148,4 +148,4 @@ struct PlotTextPlaces {
 };
 PlotTextPlaces PlaceTexts(const Scene &s, const PlotTextSizes &sizes);
 
-} // namespace ui::diagram
+} // namespace core::diagram

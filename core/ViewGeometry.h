@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace ui {
+namespace core {
 
 inline constexpr int ViewTop = 112;      // real view row
 inline constexpr int ApparentTop = 224;  // apparent view row
@@ -59,4 +59,4 @@ inline constexpr int ScaleHeight = ApparentTop - ScaleTop;    // 22
 inline constexpr int ScaleTickLength = 5;
 inline constexpr int ScaleLabelGap = 3; // from the tick's column to the number
 
-} // namespace ui
+} // namespace core

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ViewGeometry.h"
+#include "core/ViewGeometry.h"
 
 #include "model/appearance.h"
 #include "model/lightpaths.h"
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
-namespace ui {
+namespace core {
 
-using platform::Round;
+using core::Round;
 
 ViewGeometry ComputeViewGeometry(SeenPlace place)
 {
@@ -49,4 +49,4 @@ std::vector<PlaceTick> PlaceTicks()
     return ticks;
 }
 
-} // namespace ui
+} // namespace core

@@ -7,7 +7,7 @@
 // The 18 digits come from snprintf's "%.17e" under the C locale: the C libraries of both builds
 // (glibc natively, musl in emscripten's WebAssembly) print it correctly rounded, and both have
 // it, where the browser build's library has no floating-point std::to_chars.
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <locale.h>
 
@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace platform {
+namespace core {
 namespace {
 
 std::string &separatorStore()
@@ -200,4 +200,4 @@ void SetDecimalSeparator(std::string separator)
     separatorStore() = std::move(separator);
 }
 
-} // namespace platform
+} // namespace core

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-namespace ui::info {
+namespace core::info {
 
 enum class BlockKind { Heading, Paragraph, Formula };
 
@@ -46,4 +46,4 @@ using Translate = std::function<std::string(const char *)>;
 std::string PlainText(const Translate &translate);
 std::string PlainText();
 
-} // namespace ui::info
+} // namespace core::info

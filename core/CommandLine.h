@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace core {
 
 struct CommandLine {
     bool help = false;
@@ -76,4 +76,4 @@ struct KeyRow {
 };
 std::vector<KeyRow> KeyTable(const Translate &inLanguage = Untranslated);
 
-} // namespace ui
+} // namespace core

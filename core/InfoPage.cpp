@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/InfoPage.h"
+#include "core/InfoPage.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 // the text stays the German source, and the window translates it when it draws the page.
 #define QT_TRANSLATE_NOOP(context, text) text
 
-namespace ui::info {
+namespace core::info {
 namespace {
 
 constexpr Block heading(const char *text)
@@ -166,4 +166,4 @@ std::string PlainText()
     return PlainText([](const char *text) { return std::string(text); });
 }
 
-} // namespace ui::info
+} // namespace core::info

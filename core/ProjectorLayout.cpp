@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ProjectorLayout.h"
+#include "core/ProjectorLayout.h"
 
-#include "ui/ViewGeometry.h"
-#include "ui/Zoom.h"
+#include "core/ViewGeometry.h"
+#include "core/Zoom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-namespace ui::projector {
+namespace core::projector {
 namespace {
 
 // 42 px of text on a screen 1080 px high that the design area fills: Liberation Sans draws its
@@ -170,4 +170,4 @@ int LabelLeft(int width, Interval segment, const Interval *obstacles, int count,
     return right;
 }
 
-} // namespace ui::projector
+} // namespace core::projector

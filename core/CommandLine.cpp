@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CommandLine.h"
+#include "core/CommandLine.h"
 
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 // Marks a text for Qt's translation tools without linking Qt (the caller translates it).
 #define QT_TRANSLATE_NOOP(context, text) text
 
-namespace ui {
+namespace core {
 namespace {
 
 // Qt's own options, as Qt documents them for QGuiApplication, QApplication and X11 (a single dash;
@@ -351,4 +351,4 @@ std::string HelpText(const Translate &inLanguage)
     return help;
 }
 
-} // namespace ui
+} // namespace core

@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace ui::glossary {
+namespace core::glossary {
 
 struct Term {
     const char *german, *english;               // the term as the glossary lists it
@@ -25,4 +25,4 @@ std::span<const Term> Terms();
 std::span<const Retired> RetiredGerman();
 std::span<const Retired> RetiredEnglish();
 
-} // namespace ui::glossary
+} // namespace core::glossary

@@ -6,7 +6,7 @@
 // nor overlap. Links no Qt.
 #pragma once
 
-namespace ui {
+namespace core {
 
 inline constexpr int DesignWidth = 1016, DesignHeight = 657;
 inline constexpr double MinZoom = 0.5, MaxZoom = 4.0;
@@ -51,4 +51,4 @@ int FontPixels(double k, int designPixels);
 // [MinZoom, MaxZoom].
 double ParseZoom(const char *text);
 
-} // namespace ui
+} // namespace core

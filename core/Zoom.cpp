@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Zoom.h"
+#include "core/Zoom.h"
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-namespace ui {
+namespace core {
 
 double FitZoom(int width, int height, int designHeight)
 {
@@ -31,7 +31,7 @@ Origin CentredOrigin(double k, int width, int height, int designHeight)
 
 int ToScreen(double k, int x)
 {
-    return platform::Round(k * x);
+    return core::Round(k * x);
 }
 
 ScreenSpan ToScreen(double k, int parentStart, int start, int length)
@@ -59,10 +59,10 @@ double ParseZoom(const char *text)
         return 0;
     // Read with the point whatever the locale (a German locale's strtod would stop at it).
     bool ok = false;
-    const double k = platform::ParseDecimal(s, &ok);
+    const double k = core::ParseDecimal(s, &ok);
     if (!ok || !(k >= MinZoom && k <= MaxZoom))
         return 0;
     return k;
 }
 
-} // namespace ui
+} // namespace core

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Glossary.h"
+#include "core/Glossary.h"
 
 #include <array>
 
-namespace ui::glossary {
+namespace core::glossary {
 namespace {
 
 constexpr auto Table = std::to_array<Term>({
@@ -84,4 +84,4 @@ std::span<const Retired> RetiredEnglish()
     return English;
 }
 
-} // namespace ui::glossary
+} // namespace core::glossary

@@ -2,7 +2,7 @@
 // The projector mode's layout of the simulation panel: the read-outs, the row labels and the
 // caption with v/c and L_K in large text, placed in the panel's free space so that nothing they
 // cover is ever reached by a picture, the observer line or each other, whatever the object's
-// place. The pictures fill two rows across the whole panel (ui/ViewGeometry.h); the free space is
+// place. The pictures fill two rows across the whole panel (core/ViewGeometry.h); the free space is
 // the band above the upper row and the band below the seen row. Links no Qt.
 //
 //   above the upper row:  caption "v/c = 0,8  L_K = 60,0 %"     [100 %]
@@ -12,7 +12,7 @@
 //                         ◀ links weiter  gesehene Länge [147,3 %]    rechts weiter ▶
 #pragma once
 
-namespace ui::projector {
+namespace core::projector {
 
 // The large text's pixel size in design pixels, for a design area designHeight tall: a fixed
 // share of its height, so that on a screen the design area fills, the text is as large whether
@@ -117,4 +117,4 @@ struct Interval {
 int LabelLeft(int width, Interval segment, const Interval *obstacles, int count, int minimum,
               int maximum, int gap);
 
-} // namespace ui::projector
+} // namespace core::projector

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace platform {
+namespace core {
 
 // Nearest integer, ties to the even integer (0.5 -> 0, 1.5 -> 2, -2.5 -> -2). Used for every
 // pixel position and width and for the pacing counts. Values beyond the int range are clamped.
@@ -31,4 +31,4 @@ double ParseDecimal(const std::string &text, bool *ok);
 const std::string &DecimalSeparator();
 void SetDecimalSeparator(std::string separator);
 
-} // namespace platform
+} // namespace core
