@@ -281,19 +281,25 @@ PlotTextPlaces PlaceTexts(const Scene &s, const PlotTextSizes &sizes)
 {
     PlotTextPlaces places;
     std::vector<Box> taken;
+    // The events' dots first: a text over a dot would hide where the light left.
+    if (sizes.eventsShown)
+        for (const auto &[event, shown] : {std::pair{s.rearEvent, s.rearOnPlot},
+                                           std::pair{s.frontEvent, s.frontOnPlot}})
+            if (shown)
+                taken.push_back({event.x - sizes.eventDot.width / 2,
+                                 event.y - sizes.eventDot.height / 2, sizes.eventDot.width,
+                                 sizes.eventDot.height});
     double numbersWidth = 0;
     const std::vector<Line> lines = PlotLines(s, sizes.eventsShown);
     for (std::size_t n = 0; n < sizes.timeNumbers.size(); ++n) {
         const TextSize size = sizes.timeNumbers[n];
         Box b = TimeLabelBox(int(n), size);
         if (sizes.fitTimeNumbers) {
-            const double y = YOfTimeTick(int(n));
-            const Box under{b.left, y + Margin, size.width, size.height};
-            const Box over{b.left, y - Margin - size.height, size.width, size.height};
-            auto fits = [&](const Box &c) {
-                return c.top >= NowY && c.bottom() <= PlotBottom && free(c, lines, taken);
-            };
-            b = fits(under) ? under : fits(over) ? over : Box{};
+            const Box centred{b.left, YOfTimeTick(int(n)) - size.height / 2, size.width,
+                              size.height};
+            const bool fits = centred.top >= NowY && centred.bottom() <= PlotBottom
+                              && free(centred, lines, taken);
+            b = fits ? centred : Box{};
         }
         places.timeNumbers.push_back(b);
         if (b.width <= 0)

@@ -134,10 +134,13 @@ struct PlotTextSizes {
     TextSize rearMarkTwoLines{}, frontMarkTwoLines{}; // the same words in two lines
     std::vector<TextSize> placeNumbers;
     bool eventsShown = true;
-    // For large text on a shallow plot: each number under its tick, else over it, where it
-    // crosses no line and no number before it; a number that finds no such place is left out
-    // (its box empty). Off (the default), every tick numbered, under its tick (over it at the
-    // plot's bottom).
+    // An event's dot on the plot, in design px across and down: no text covers it.
+    TextSize eventDot{10, 10};
+    // For large text on a shallow plot, where a number is about as tall as a tick's step: each
+    // number centred on its own tick (under or over it, it would stand beside the next one),
+    // where it crosses no line, no dot and no number before it; a number that finds no such
+    // place is left out (its box empty). Off (the default), every tick numbered, under its tick
+    // (over it at the plot's bottom).
     bool fitTimeNumbers = false;
 };
 struct PlotTextPlaces {

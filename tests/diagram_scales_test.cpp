@@ -180,6 +180,64 @@ TEST_P(EdgeMarks, EveryEventIsOnThePlotOrMarkedAtItsEdge)
     }
 }
 
+// All texts at once, in a projector's large text on its shallow plot (a number about as tall as
+// a tick's step): each time number stands on its own tick, nearer to it than to a neighbour, and
+// no text covers the dot of an event on the plot, found by bisection on the light cone.
+TEST_P(EdgeMarks, LargeTextsKeepOffTheDotsAndNumberTheirOwnTicks)
+{
+    const Case &c = GetParam();
+    const double beta = c.slider / 100.0;
+    const bool contracts = c.world != model::World::NoContraction;
+    const bool delayed = c.world != model::World::InstantLight;
+    auto measured = [&](double realX) {
+        return contracts ? Observer + (realX - Observer) * std::sqrt(1 - beta * beta) : realX;
+    };
+    const double step = RestPx / d::TimeScale; // one L_0/c, in design px down
+    d::PlotTextSizes sizes;
+    for (int n = 0; n <= d::LastTimeTick; ++n)
+        sizes.timeNumbers.push_back({22, 0.95 * step});
+    sizes.axisName = {330, 0.95 * step};
+    sizes.rearMark = sizes.frontMark = {420, 0.95 * step};
+    sizes.rearMarkTwoLines = sizes.frontMarkTwoLines = {230, 1.9 * step};
+    for (std::size_t i = 0; i < core::PlaceTicks().size(); ++i)
+        sizes.placeNumbers.push_back({60, 0.95 * step});
+    sizes.eventDot = {14, 20};
+    sizes.fitTimeNumbers = true;
+    const d::PlotTextPlaces places = d::PlaceTexts(d::ComputeScene(), sizes);
+
+    std::vector<d::Box> texts;
+    int numbered = 0;
+    for (int n = 0; n <= d::LastTimeTick; ++n) {
+        const d::Box &b = places.timeNumbers[n];
+        if (b.width <= 0)
+            continue;
+        ++numbered;
+        const double centre = b.top + b.height / 2;
+        EXPECT_LT(std::abs(centre - (d::NowY + n * step)), step / 2) << "number " << n;
+        texts.push_back(b);
+    }
+    EXPECT_GE(numbered, 2);
+    texts.push_back(places.axisName);
+    for (const d::EdgeMark *m : {&places.rearMark, &places.frontMark})
+        if (m->edge != d::Edge::None)
+            texts.push_back(m->words);
+    for (const d::PlaceLabel &l : places.placeNumbers)
+        if (l.shown)
+            texts.push_back(l.box);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].intersects(texts[j])) << i << " " << j;
+    for (double realX : {double(model::RealRear), double(model::RealFront)}) {
+        const Event e = emission(beta, measured(realX), delayed);
+        const double y = d::NowY + e.ctAgo / d::TimeScale;
+        if (e.x < 0 || e.x > d::Width || y > d::PlotBottom)
+            continue;
+        const d::Box dot{e.x - 5, y - 5, 10, 10};
+        for (const d::Box &b : texts)
+            EXPECT_FALSE(b.intersects(dot)) << "the dot at " << e.x << ", " << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EdgeMarks, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 

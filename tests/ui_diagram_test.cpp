@@ -69,6 +69,36 @@ TEST_F(WindowTest, DiagramShownAndHiddenLeavesTheRestAsItWas)
     }
 }
 
+// In the projector mode, L puts the diagram in the control panel's place. The focus on a slider
+// there must not pass on to the model switch, where a teacher's arrow keys (meant to lower v/c)
+// would change the world without a word.
+TEST_F(WindowTest, ProjectorDiagramTakesTheFocusOffTheHiddenPanelNotToTheModelSwitch)
+{
+    form->resize(1920, 1080);
+    showSimulation();
+    form->setProjectorMode(true);
+    QApplication::processEvents();
+    for (QScrollBar *slider : {form->ScrollBar2, form->ScrollBar1}) {
+        SCOPED_TRACE(slider->objectName().toStdString());
+        form->ScrollBar2->setValue(90);
+        slider->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(slider->hasFocus());
+        const int world = form->ComboBox1->currentIndex();
+        QTest::keyClick(form->windowHandle(), Qt::Key_L);
+        ASSERT_TRUE(form->Panel2->isHidden());
+        QWidget *now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        EXPECT_NE(now, form->ComboBox1);
+        EXPECT_TRUE(now->isVisible());
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(form->windowHandle(), key);
+        EXPECT_EQ(form->ComboBox1->currentIndex(), world);
+        QTest::keyClick(form->windowHandle(), Qt::Key_L);
+        ASSERT_FALSE(form->Panel2->isHidden());
+    }
+}
+
 // Shown, the diagram lies under the simulation panel on its x axis, the control panel under
 // the diagram, and the taller design area fits the window: every control of the simulation is
 // on it, on the screens of a classroom.

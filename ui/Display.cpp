@@ -158,6 +158,7 @@ void TForm1::zoomControls()
 void TForm1::layoutPanels()
 {
     const bool diagram = diagramShown();
+    const bool focusInControls = Panel2->isVisible() && Panel2->isAncestorOf(focusWidget());
     placeDiagramPanel(); // in the projector mode, in the control panel's place
     const QRect table = designRects_.value(Panel5);
     QRect controls = designRects_.value(Panel2);
@@ -171,6 +172,11 @@ void TForm1::layoutPanels()
     help.setHeight(designHeight_ - 2 * help.top());
     designRects_.insert(Panel6, help);
     Panel5->setVisible(diagram);
+    // Hiding the control panel passed the focus on in the tab chain, to the model switch, where
+    // the arrow keys meant for a slider would change the world without a word: it goes to the
+    // diagram's check box instead.
+    if (focusInControls && Panel2->isHidden() && CheckBox1->isVisible())
+        CheckBox1->setFocus();
     applyZoom(/*relayout=*/true);
     viewsLaidOut_ = false; // the rows may move to the seen place, the guides come or go
     ShowState();

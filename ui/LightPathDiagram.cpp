@@ -579,6 +579,9 @@ void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, co
     std::vector<QString> timeNumbers, placeNumbers;
     d::PlotTextSizes sizes;
     sizes.eventsShown = !answerHidden_;
+    // The dot drawn at an event (its radius in design px, and its outline), kept free of text.
+    const double dot = 2 * (large ? 6 : 4) + 2;
+    sizes.eventDot = {dot, dot / pressed};
     for (int n = 0; n <= d::LastTimeTick; ++n) {
         timeNumbers.push_back(fromStd(d::TimeTickText(n)));
         sizes.timeNumbers.push_back(sizeOf(*plainTexts_, small, timeNumbers.back()));
