@@ -74,7 +74,7 @@ constexpr auto Right = std::to_array<Block>({
         "InfoPage", "Lichtwege (Taste L)")),
     paragraph(QT_TRANSLATE_NOOP(
         "InfoPage", "„Lichtwege“ zeigt unter den Reihen ein Raum-Zeit-Diagramm auf derselben "
-                    "x-Achse, die Zeit nach unten in die Vergangenheit (3:1 gestaucht); oben ist "
+                    "x-Achse, die Zeit nach unten in die Vergangenheit (in L_0/c); oben ist "
                     "„jetzt“, mit dem Objekt, wie es jetzt gemessen wird (L_K). Der Weltstreifen "
                     "zwischen den Weltlinien seiner Enden zeigt es im Lauf der Zeit, gelb ist die "
                     "Weltlinie des Beobachters. Die Lichtwege zeigen das Licht, das ihn jetzt "

@@ -72,7 +72,7 @@ TEST(InfoPage, ExplainsEveryControlAndTheSetting)
     for (const char *words :
          {"Anteile der Ruhelänge", "gesehenen Teile", "Ruhelänge (100 %)", "ganze gesehene Länge",
           "„Lorentzkontraktion“ ist L_K in % von L_0", "Schieber", "„Simulationsgeschwindigkeit“",
-          "nach rechts schneller", "„Lichtwege“", "Taste L", "Weltlinie", "„jetzt“", "3:1",
+          "nach rechts schneller", "„Lichtwege“", "Taste L", "Weltlinie", "„jetzt“", "Vergangenheit (in L_0/c)",
           "„Ort wie gesehen“", "Taste O", "Taste M", "„Relativistisch“", "„Ohne Längenkontraktion“",
           "„Ohne Lichtlaufzeit“", "zum größten Teil Laufzeit des Lichts",
           "auf der der Beobachter steht", "durch seinen Standort hindurch",

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The lesson material, written afresh from its templates by the model (lesson_numbers), is the
 # committed text byte for byte, so no number in it was typed by hand or left behind by a change
-# of the model; and no template placeholder is left in it.
+# of the model; no template placeholder is left in it, and no symbol is written with an underscore
+# (L_K is L with a subscript K).
 #   lesson_test.sh LESSON_NUMBERS DOCS_DIR
 set -euo pipefail
 tool=$1 docs=$2
@@ -14,8 +15,10 @@ for pair in en:lesson de:unterricht; do
         failed=1
     elif grep -q '{{' "$docs/$name.md"; then
         echo "docs/$name.md keeps a placeholder"; failed=1
+    elif sed 's/`[^`]*`//g' "$docs/$name.md" | grep -n '\b[LvDd]_[A-Za-z0-9]'; then
+        echo "docs/$name.md writes a symbol with an underscore, not typeset"; failed=1
     else
-        echo "docs/$name.md: every number from the model"
+        echo "docs/$name.md: every number from the model, every symbol typeset"
     fi
 done
 # A placeholder that names nothing is an error, not a silent blank.

@@ -35,6 +35,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -150,6 +151,28 @@ std::string value(const std::string &placeholder)
     throw std::runtime_error("unknown quantity: " + placeholder);
 }
 
+// A symbol's index is typeset as a subscript, as a student reads it on the screen: L_K, L_0, v_an,
+// D_ab and d_K become L<sub>K</sub> and so on (Markdown keeps HTML); code spans in backticks stay as
+// they stand.
+std::string typesetSymbols(const std::string &text)
+{
+    static const std::regex symbol(R"(\b([LvDd])_([A-Za-z0-9]+))");
+    std::string out;
+    bool code = false;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t tick = std::min(text.find('`', at), text.size());
+        const std::string part = text.substr(at, tick - at);
+        out += code ? part : std::regex_replace(part, symbol, "$1<sub>$2</sub>");
+        if (tick == text.size())
+            break;
+        out += '`';
+        code = !code;
+        at = tick + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -177,6 +200,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "lesson_numbers: %s\n", e.what());
         return 1;
     }
-    std::cout << out;
+    std::cout << typesetSymbols(out);
     return 0;
 }

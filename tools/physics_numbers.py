@@ -256,7 +256,6 @@ def render(name):
 INFO_PHRASES = {
     ",": ["β = v/c = {beta}", "= {contraction} · L_0", "nur {contraction_short} der Ruhelänge",
           "bei β = {beta} sind das {app_short} und {rec_short} von L_0",
-          "({scale}:1 gestaucht)",
           "Bei β = {beta} erscheint das Objekt bei Annäherung mit {app_short}, {classic_app_short} "
           "und {instant_app_short} von L_0",
           "Ruhelänge (100 %)",
@@ -265,7 +264,6 @@ INFO_PHRASES = {
           "{equal_shift} px ({equal_shift_pct} von L_0)", "(Taste 2)"],
     ".": ["β = v/c = {beta}", "= {contraction} · L_0", "only {contraction_short} of the rest length",
           "at β = {beta} this gives {app_short} and {rec_short} of L_0",
-          "(compressed {scale}:1)",
           "At β = {beta} the approaching object appears at {app_short}, {classic_app_short} and "
           "{instant_app_short} of L_0",
           "rest length (100 %)",
