@@ -7,10 +7,10 @@
 
 // The narrowest rows in CSS px: their labels stay legible (a capital of 8 px and more at the
 // rows' design size); in large text, labels of 40 px stay short enough beside the pictures.
-const NarrowestPanel = 580;
+const NarrowestPanel = 420;
 const NarrowestLargePanel = 1400;
 // Where the diagram's read-outs go: a class of the page (style.css).
-const Arrangements = ['', 'side-left'];
+const Arrangements = ['', 'side-left', 'side-beside'];
 
 let fitting = false;
 
