@@ -15,6 +15,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DiagramNumbers.h"
 #include "core/InfoPage.h"
+#include "core/ProjectorLayout.h"
 #include "core/ViewGeometry.h"
 
 #include <emscripten/bind.h>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -265,7 +267,7 @@ emscripten::val agoTexts()
 // Where the diagram's texts go for the current state (core::diagram::PlaceTexts), from their sizes
 // in design px as the page measured them: `sizes` holds timeNumbers and placeNumbers (arrays of
 // {width, height}) and axisName, rearMark, frontMark and the marks' words broken after the end's
-// name, rearMarkTwoLines, frontMarkTwoLines ({width, height}), and eventsShown.
+// name, rearMarkTwoLines, frontMarkTwoLines ({width, height}), eventsShown and fitTimeNumbers.
 emscripten::val plotTexts(emscripten::val sizes)
 {
     auto size = [](emscripten::val v) {
@@ -287,6 +289,7 @@ emscripten::val plotTexts(emscripten::val sizes)
     in.rearMarkTwoLines = size(sizes["rearMarkTwoLines"]);
     in.frontMarkTwoLines = size(sizes["frontMarkTwoLines"]);
     in.eventsShown = sizes["eventsShown"].as<bool>();
+    in.fitTimeNumbers = sizes["fitTimeNumbers"].as<bool>();
     const d::PlotTextPlaces p = d::PlaceTexts(d::ComputeScene(), in);
     emscripten::val out = emscripten::val::object();
     emscripten::val times = emscripten::val::array();
@@ -304,6 +307,92 @@ emscripten::val plotTexts(emscripten::val sizes)
     }
     out.set("placeNumbers", places);
     return out;
+}
+
+// ---- The page's texts in the rows and the diagram, at any size ------------------------------
+// The page draws its canvas texts at the size of its own text (large text: capitals of 28 px and
+// more), in design pixels of the panels: the smaller the canvas, the larger the text there. These
+// say where each text goes for its size, so that none crosses a line, a picture or another text.
+
+// The diagram on the page: over "now" a row for the seen length and one for the object as
+// measured now, each as high as a line of its text (core::projector::LineHeight), with "jetzt" and
+// both labels in them (the projector's diagram panel, ProjectorLayout.h, without its rows of
+// controls, which the page has as HTML beside it); under them the plot of the diagram's own depth
+// and scale, so that light lines keep their slope: a point ct ago lies ct / TimeScale under "now".
+struct DiagramPanel {
+    int lineHeight;
+    int seenRowTop, measuredRowTop; // each lineHeight high
+    int nowY, plotBottom, height;
+    double shift; // y on the page = y of the diagram's own layout + shift
+};
+
+DiagramPanel diagramPanel(int fontPixels)
+{
+    const int h = core::projector::LineHeight(std::max(1, fontPixels));
+    constexpr int Spacing = 3; // between the rows, and the rows and "now"
+    const int nowY = 2 * h + Spacing;
+    const int plotBottom = nowY + d::PlotDepth;
+    return {h, 0, h, nowY, plotBottom, plotBottom + Spacing, double(nowY - d::NowY)};
+}
+
+// Where the diagram's row texts go, from their widths in design px: "jetzt" in the measured
+// object's row at the left where it is free, the seen length's label beside the seen segment, the
+// measured length's beside the measured bar (core::projector::LabelLeft); each keeps off the
+// observer's column, the guides' columns and the texts placed before it in its row. Returns their
+// left edges; seen is left out (NaN) while the answer is hidden.
+emscripten::val diagramRowTexts(double nowWidth, double seenWidth, double measuredWidth,
+                                bool answerHidden)
+{
+    namespace pr = core::projector;
+    const d::Scene s = d::ComputeScene();
+    const int observer = static_cast<int>(model::ObserverX);
+    const int rear = core::Round(s.rearEvent.x), front = core::Round(s.frontEvent.x);
+    const int mRear = core::Round(s.measuredRear), mFront = core::Round(s.measuredFront);
+    std::vector<pr::Interval> columns{{observer - 2, observer + 3}};
+    if (!answerHidden)
+        for (int x : {rear, front})
+            if (x >= 0 && x < d::Width)
+                columns.push_back({x - 2, x + 3});
+    auto width = [](double w) { return int(std::ceil(w)); };
+    std::vector<pr::Interval> obstacles = columns;
+    obstacles.push_back({mRear, mFront});
+    const int now = pr::LabelLeft(width(nowWidth), {0, 0}, obstacles.data(),
+                                  int(obstacles.size()), 4, d::Width, 4);
+    std::vector<pr::Interval> measuredRow = columns;
+    measuredRow.push_back({now, now + width(nowWidth)});
+    const int measured = pr::LabelLeft(width(measuredWidth), {mRear, mFront}, measuredRow.data(),
+                                       int(measuredRow.size()), 4, d::Width - 4, 8);
+    emscripten::val o = emscripten::val::object();
+    o.set("now", now);
+    o.set("measured", measured);
+    o.set("seen", answerHidden ? NAN
+                               : double(pr::LabelLeft(width(seenWidth), {rear, front + 1},
+                                                      columns.data(), int(columns.size()), 4,
+                                                      d::Width - 4, 8)));
+    return o;
+}
+
+// The rows' scale at the panel's foot: a strip under the rows (from `top`, as high as a line of
+// its text), a tick every L_0 at its top edge and each number right of its tick; a number that
+// would reach past the panel's edge or into the number before it stands left of its tick, and is
+// left out where neither place is free. `widths` are the numbers' widths in design px, one per
+// PlaceTicks() entry. Returns each number's left edge, NaN where it is left out.
+emscripten::val rowScaleTexts(emscripten::val widths)
+{
+    const std::vector<core::PlaceTick> ticks = core::PlaceTicks();
+    constexpr double Gap = 4; // between a tick and its number, and two numbers
+    emscripten::val lefts = emscripten::val::array();
+    double taken = -1e9; // the right edge of the last number placed
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double w = i < std::size_t(widths["length"].as<int>()) ? widths[i].as<double>() : 0;
+        const double right = ticks[i].x + 1 + Gap, left = ticks[i].x - Gap - w;
+        auto free = [&](double at) { return at >= 0 && at + w <= core::PanelWidth && at >= taken + Gap; };
+        const double at = free(right) ? right : free(left) ? left : NAN;
+        if (!std::isnan(at))
+            taken = at + w;
+        lefts.call<void>("push", at);
+    }
+    return lefts;
 }
 
 double momentFront(int index)
@@ -479,6 +568,14 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("frontX", &DiagramTexts::frontX)
         .field("measured", &DiagramTexts::measured)
         .field("contracted", &DiagramTexts::contracted);
+    value_object<DiagramPanel>("DiagramPanel")
+        .field("lineHeight", &DiagramPanel::lineHeight)
+        .field("seenRowTop", &DiagramPanel::seenRowTop)
+        .field("measuredRowTop", &DiagramPanel::measuredRowTop)
+        .field("nowY", &DiagramPanel::nowY)
+        .field("plotBottom", &DiagramPanel::plotBottom)
+        .field("height", &DiagramPanel::height)
+        .field("shift", &DiagramPanel::shift);
     value_object<InfoBlock>("InfoBlock")
         .field("kind", &InfoBlock::kind)
         .field("text", &InfoBlock::text)
@@ -515,6 +612,10 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     function("yOfTimeTick", &d::YOfTimeTick);
     function("agoTexts", &agoTexts);
     function("plotTexts", &plotTexts);
+    function("diagramPanel", &diagramPanel);
+    function("diagramRowTexts", &diagramRowTexts);
+    function("rowScaleTexts", &rowScaleTexts);
+    function("lineHeight", &core::projector::LineHeight);
     function("runLengthText", &runLengthText);
     function("runDurationMs", &runDurationMs);
     function("infoTitle", &infoTitle);

@@ -45,11 +45,15 @@ declare module 'quorvanz-core' {
   export interface PlotTextSizes {
     timeNumbers: TextSize[]; placeNumbers: TextSize[]; axisName: TextSize;
     rearMark: TextSize; frontMark: TextSize; rearMarkTwoLines: TextSize;
-    frontMarkTwoLines: TextSize; eventsShown: boolean;
+    frontMarkTwoLines: TextSize; eventsShown: boolean; fitTimeNumbers: boolean;
   }
   export interface PlotTextPlaces {
     timeNumbers: Box[]; axisName: Box; rearMark: EdgeMark; frontMark: EdgeMark;
     placeNumbers: (Box & { shown: boolean })[];
+  }
+  export interface DiagramPanel {
+    lineHeight: number; seenRowTop: number; measuredRowTop: number;
+    nowY: number; plotBottom: number; height: number; shift: number;
   }
   export interface Core {
     setDecimalSeparator(separator: string): void;
@@ -77,6 +81,11 @@ declare module 'quorvanz-core' {
     yOfTimeTick(n: number): number;
     agoTexts(): { rear: string; front: string };
     plotTexts(sizes: PlotTextSizes): PlotTextPlaces;
+    diagramPanel(fontPixels: number): DiagramPanel;
+    diagramRowTexts(nowWidth: number, seenWidth: number, measuredWidth: number,
+      answerHidden: boolean): { now: number; seen: number; measured: number };
+    rowScaleTexts(widths: number[]): number[];
+    lineHeight(fontPixels: number): number;
     runLengthText(pace: number): string;
     runDurationMs(pace: number): number;
     infoTitle(): string;
