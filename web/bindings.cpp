@@ -251,6 +251,7 @@ emscripten::val mark(const d::EdgeMark &m)
     o.set("tipY", m.arrow.to.y);
     o.set("words", box(m.words));
     o.set("twoLines", m.twoLines);
+    o.set("clear", m.clear); // false: the words cross a line (the page puts them on a plate)
     return o;
 }
 
@@ -297,6 +298,11 @@ emscripten::val plotTexts(emscripten::val sizes)
         times.call<void>("push", box(b));
     out.set("timeNumbers", times);
     out.set("axisName", box(p.axisName));
+    // Whether the axis's name crosses a line of the plot (the page then puts it on a plate).
+    const std::vector<d::Line> lines = d::PlotLines(d::ComputeScene(), in.eventsShown);
+    out.set("axisNameClear", std::none_of(lines.begin(), lines.end(), [&](const d::Line &l) {
+                return d::Crosses(l, p.axisName);
+            }));
     out.set("rearMark", mark(p.rearMark));
     out.set("frontMark", mark(p.frontMark));
     emscripten::val places = emscripten::val::array();
@@ -337,38 +343,61 @@ DiagramPanel diagramPanel(int fontPixels)
 
 // Where the diagram's row texts go, from their widths in design px: "jetzt" in the measured
 // object's row at the left where it is free, the seen length's label beside the seen segment, the
-// measured length's beside the measured bar (core::projector::LabelLeft); each keeps off the
-// observer's column, the guides' columns and the texts placed before it in its row. Returns their
-// left edges; seen is left out (NaN) while the answer is hidden.
+// measured length's beside the measured bar (core::projector::LabelLeft), each within the panel
+// and off the segments and the texts placed before it. A label with no free place in its own row
+// takes the other row where that has one; with none in either, it stands in its own row nearest
+// to its segment, and `clear` is false (the page puts it on a plate). The page draws no line
+// through these rows but the segments (the observer's and the guides' lines run in the rows above
+// and in the plot). Returns for each its left edge and row (0 the seen row, 1 the measured row);
+// no seen label while the answer is hidden.
 emscripten::val diagramRowTexts(double nowWidth, double seenWidth, double measuredWidth,
                                 bool answerHidden)
 {
     namespace pr = core::projector;
+    constexpr int Gap = 8, Edge = 4;
     const d::Scene s = d::ComputeScene();
-    const int observer = static_cast<int>(model::ObserverX);
     const int rear = core::Round(s.rearEvent.x), front = core::Round(s.frontEvent.x);
-    const int mRear = core::Round(s.measuredRear), mFront = core::Round(s.measuredFront);
-    std::vector<pr::Interval> columns{{observer - 2, observer + 3}};
-    if (!answerHidden)
-        for (int x : {rear, front})
-            if (x >= 0 && x < d::Width)
-                columns.push_back({x - 2, x + 3});
-    auto width = [](double w) { return int(std::ceil(w)); };
-    std::vector<pr::Interval> obstacles = columns;
-    obstacles.push_back({mRear, mFront});
-    const int now = pr::LabelLeft(width(nowWidth), {0, 0}, obstacles.data(),
-                                  int(obstacles.size()), 4, d::Width, 4);
-    std::vector<pr::Interval> measuredRow = columns;
-    measuredRow.push_back({now, now + width(nowWidth)});
-    const int measured = pr::LabelLeft(width(measuredWidth), {mRear, mFront}, measuredRow.data(),
-                                       int(measuredRow.size()), 4, d::Width - 4, 8);
+    const pr::Interval seen{std::clamp(rear, 0, d::Width), std::clamp(front + 1, 0, d::Width)};
+    const pr::Interval bar{core::Round(s.measuredRear), core::Round(s.measuredFront)};
+    std::vector<pr::Interval> rows[2] = {{}, {bar}};
+    if (!answerHidden && seen.right > seen.left)
+        rows[0].push_back(seen);
+    auto free = [&](int row, int left, int width, int gap) {
+        if (left < Edge || left + width > d::Width - Edge)
+            return false;
+        return std::none_of(rows[row].begin(), rows[row].end(), [&](const pr::Interval &o) {
+            return left - gap < o.right && o.left < left + width + gap;
+        });
+    };
     emscripten::val o = emscripten::val::object();
-    o.set("now", now);
-    o.set("measured", measured);
-    o.set("seen", answerHidden ? NAN
-                               : double(pr::LabelLeft(width(seenWidth), {rear, front + 1},
-                                                      columns.data(), int(columns.size()), 4,
-                                                      d::Width - 4, 8)));
+    // A label beside `segment` in `row`, else in the other row, else over its row's lines.
+    auto place = [&](const char *name, double w, int row, pr::Interval segment, int gap) {
+        const int width = int(std::ceil(w));
+        int at = row, left = 0;
+        bool clear = false;
+        for (int r : {row, 1 - row}) {
+            left = pr::LabelLeft(width, segment, rows[r].data(), int(rows[r].size()), Edge,
+                                 d::Width - Edge, gap);
+            if ((clear = free(r, left, width, gap))) {
+                at = r;
+                break;
+            }
+        }
+        if (!clear)
+            left = std::clamp(pr::LabelLeft(width, segment, rows[row].data(),
+                                            int(rows[row].size()), Edge, d::Width - Edge, gap),
+                              Edge, std::max(Edge, d::Width - Edge - width));
+        rows[at].push_back({left, left + width});
+        emscripten::val label = emscripten::val::object();
+        label.set("left", left);
+        label.set("row", at);
+        label.set("clear", clear);
+        o.set(name, label);
+    };
+    place("now", nowWidth, 1, {0, 0}, Edge);
+    if (!answerHidden)
+        place("seen", seenWidth, 0, seen, Gap);
+    place("measured", measuredWidth, 1, bar, Gap);
     return o;
 }
 
@@ -393,6 +422,47 @@ emscripten::val rowScaleTexts(emscripten::val widths)
         lefts.call<void>("push", at);
     }
     return lefts;
+}
+
+// The rows' read-outs in large text, as the desktop's projector mode has them
+// (core::projector::Arrange): over the upper row the rest length with its name and, left, v/c;
+// the row label with the read-outs left and right of the observer line; under the seen row its
+// label with the read-outs beside the observer line, and the seen length with its name. `widths`
+// holds the texts' widths in design px at `fontPixels`: realLength, realLeft, realRight, seenLeft,
+// seenRight, seenLength, caption, rowLabelReal, restLengthName, seenLengthName.
+emscripten::val projectorRows(int fontPixels, emscripten::val widths)
+{
+    namespace pr = core::projector;
+    auto w = [&](const char *name) { return int(std::ceil(widths[name].as<double>())); };
+    pr::TextWidths in;
+    in.realLength = w("realLength");
+    in.realLeft = w("realLeft");
+    in.realRight = w("realRight");
+    in.seenLeft = w("seenLeft");
+    in.seenRight = w("seenRight");
+    in.seenLength = w("seenLength");
+    in.caption = w("caption");
+    in.rowLabelReal = w("rowLabelReal");
+    in.restLengthName = w("restLengthName");
+    in.seenLengthName = w("seenLengthName");
+    const pr::Layout l = pr::Arrange(fontPixels, in);
+    emscripten::val o = emscripten::val::object();
+    auto set = [&](const char *name, const pr::Box &b) {
+        o.set(name, box({double(b.left), double(b.top), double(b.width), double(b.height)}));
+    };
+    set("realLength", l.realLength);
+    set("realLeft", l.realLeft);
+    set("realRight", l.realRight);
+    set("seenLeft", l.seenLeft);
+    set("seenRight", l.seenRight);
+    set("seenLength", l.seenLength);
+    set("caption", l.caption);
+    set("rowLabelReal", l.rowLabelReal);
+    set("rowLabelSeen", l.rowLabelSeen);
+    set("restLengthName", l.restLengthName);
+    set("seenLengthName", l.seenLengthName);
+    o.set("margin", std::max(2, fontPixels / 6));
+    return o;
 }
 
 double momentFront(int index)
@@ -615,6 +685,7 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     function("diagramPanel", &diagramPanel);
     function("diagramRowTexts", &diagramRowTexts);
     function("rowScaleTexts", &rowScaleTexts);
+    function("projectorRows", &projectorRows);
     function("lineHeight", &core::projector::LineHeight);
     function("runLengthText", &runLengthText);
     function("runDurationMs", &runDurationMs);

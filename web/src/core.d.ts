@@ -40,7 +40,7 @@ declare module 'quorvanz-core' {
   export interface Box { left: number; top: number; width: number; height: number; }
   export interface EdgeMark {
     shown: boolean; tailX: number; tailY: number; tipX: number; tipY: number; words: Box;
-    twoLines: boolean;
+    twoLines: boolean; clear: boolean;
   }
   export interface PlotTextSizes {
     timeNumbers: TextSize[]; placeNumbers: TextSize[]; axisName: TextSize;
@@ -48,7 +48,7 @@ declare module 'quorvanz-core' {
     frontMarkTwoLines: TextSize; eventsShown: boolean; fitTimeNumbers: boolean;
   }
   export interface PlotTextPlaces {
-    timeNumbers: Box[]; axisName: Box; rearMark: EdgeMark; frontMark: EdgeMark;
+    timeNumbers: Box[]; axisName: Box; axisNameClear: boolean; rearMark: EdgeMark; frontMark: EdgeMark;
     placeNumbers: (Box & { shown: boolean })[];
   }
   export interface DiagramPanel {
@@ -83,9 +83,12 @@ declare module 'quorvanz-core' {
     plotTexts(sizes: PlotTextSizes): PlotTextPlaces;
     diagramPanel(fontPixels: number): DiagramPanel;
     diagramRowTexts(nowWidth: number, seenWidth: number, measuredWidth: number,
-      answerHidden: boolean): { now: number; seen: number; measured: number };
+      answerHidden: boolean): Record<'now' | 'seen' | 'measured', { left: number; row: number; clear: boolean }>;
     rowScaleTexts(widths: number[]): number[];
     lineHeight(fontPixels: number): number;
+    projectorRows(fontPixels: number, widths: Record<string, number>): Record<
+      'realLength' | 'realLeft' | 'realRight' | 'seenLeft' | 'seenRight' | 'seenLength' | 'caption' |
+      'rowLabelReal' | 'rowLabelSeen' | 'restLengthName' | 'seenLengthName', Box> & { margin: number };
     runLengthText(pace: number): string;
     runDurationMs(pace: number): number;
     infoTitle(): string;

@@ -133,22 +133,37 @@ export interface RowLabels {
   seen: string;
   observer: string;
   seenLength: string; // written beside the arrow where the seen picture goes on past the edge
+  // In large text the rows carry their read-outs in the bands over and under them, as the
+  // desktop's projector mode does: the values, the names of the two centred ones, v/c, and the
+  // seen row's short label where the world's long one has no room.
+  readouts: {
+    realLength: string; realLeft: string; realRight: string;
+    seenLeft: string; seenRight: string; seenLength: string;
+    restLengthName: string; seenLengthName: string; caption: string; seenShort: string;
+  };
 }
 
 // Every text drawn on a canvas with its box, and the lines and pictures it must keep off, in CSS
 // px of the canvas: the page's tests measure the texts' ink in a screenshot and check that no box
 // meets another.
 export interface Drawn {
-  texts: { text: string; box: number[] }[];
+  // plate: the text stands on a plate of the panel's colour, over any line under it
+  texts: { text: string; box: number[]; plate?: boolean }[];
   shapes: { what: string; box: number[] }[];
 }
 function note(canvas: HTMLCanvasElement, k: number, drawn: Drawn): void {
   const css = (b: number[]) => b.map((v) => Math.round(v * k * 100) / 100);
   canvas.dataset.drawn = JSON.stringify({
-    texts: drawn.texts.map((t) => ({ text: t.text, box: css(t.box) })),
+    texts: drawn.texts.map((t) => ({ ...t, box: css(t.box) })),
     shapes: drawn.shapes.map((t) => ({ what: t.what, box: css(t.box) })),
   });
 }
+// The baseline that puts a line of text in the middle of a row `height` high: its capitals and a
+// subscript's drop under the baseline (together 1.11 of the size) centred.
+function rowBaseline(top: number, height: number, size: number): number {
+  return Math.round(top + (height - 1.11 * size) / 2 + 0.72 * size);
+}
+
 // A text's box in design px from its left end and baseline at `size`: the capitals' height over
 // the baseline (and a pixel), the descent (and a subscript's drop) under it.
 function textBox(ctx: CanvasRenderingContext2D, text: string, left: number, baseline: number,
@@ -160,14 +175,36 @@ function textBox(ctx: CanvasRenderingContext2D, text: string, left: number, base
   return [left, baseline - above, m.width, above + Math.max(below, 0)];
 }
 
+const measurer = document.createElement('canvas').getContext('2d')!;
+function textWidth(text: string, size: number, bold = false): number {
+  measurer.font = font(size, bold);
+  return measurer.measureText(text.replace(/_/g, '')).width;
+}
+
+// The read-outs' places in the bands of the rows in large text (core.projectorRows).
+function bandLayout(core: Core, labels: RowLabels, size: number) {
+  const r = labels.readouts;
+  const value = (t: string) => textWidth(t, size, true);
+  const name = (t: string) => textWidth(t, size);
+  return core.projectorRows(size, {
+    realLength: value(r.realLength), realLeft: value(r.realLeft), realRight: value(r.realRight),
+    seenLeft: value(r.seenLeft), seenRight: value(r.seenRight), seenLength: value(r.seenLength),
+    caption: name(r.caption), rowLabelReal: name(labels.real), restLengthName: name(r.restLengthName),
+    seenLengthName: name(r.seenLengthName),
+  });
+}
+
 // The two rows: the object at rest length above, as seen below, the observer's line across, and
 // at the panel's foot the scale of places in rest lengths L_0.
 export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImageElement,
   asSeen: boolean, guides: boolean, labels: RowLabels, options: DrawOptions): void {
   const css = options.cssWidth ?? canvas.clientWidth;
   const size = options.textPx / (css / PanelWidth); // the texts in design px
-  const lineHeight = core.lineHeight(Math.round(size));
-  const height = PanelHeight + core.scaleTickLength + lineHeight;
+  const lineHeight = core.lineHeight(Math.ceil(size));
+  const bands = options.large ? bandLayout(core, labels, Math.ceil(size)) : null;
+  // The scale's strip under the panel, and under the bands where they reach below it.
+  const scaleTop = Math.max(PanelHeight, bands ? bands.seenLength.top + bands.seenLength.height + 3 : 0);
+  const height = scaleTop + core.scaleTickLength + lineHeight;
   const { ctx, k } = prepare(canvas, PanelWidth, height, options.cssWidth);
   const c = options.colours ?? ScreenColours;
   const hidden = options.answerHidden ?? false;
@@ -186,8 +223,10 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
     drawRich(ctx, text, 16, baseline, size);
     drawn.texts.push({ text, box: textBox(ctx, text, 16, baseline, size) });
   };
-  label(labels.real, core.viewTop - 6);
-  if (!hidden) label(labels.seen, core.apparentTop - 6);
+  if (!bands) {
+    label(labels.real, core.viewTop - 6);
+    if (!hidden) label(labels.seen, core.apparentTop - 6);
+  }
 
   ctx.drawImage(picture, g.realLeft, core.viewTop, g.realWidth, h);
   drawn.shapes.push({ what: 'upper picture', box: [g.realLeft, core.viewTop, g.realWidth, h] });
@@ -257,6 +296,41 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
   }
   line(x0, ObserverTop, ObserverBottom, c.observer, 3, 'observer');
 
+  // In large text the read-outs in the bands, each on a plate of the panel's colour over the
+  // guides, in the middle of its box; the seen ones not while the answer is hidden.
+  if (bands) {
+    const r = labels.readouts;
+    const f = Math.ceil(size);
+    const inBox = (text: string, b: { left: number; top: number; width: number; height: number },
+      bold: boolean) => {
+      const w = textWidth(text, f, bold);
+      // No room in its box, or the box beyond the panel's edge: not drawn.
+      if (w > b.width - (bold ? 2 * bands.margin : 0) + 0.5 || b.left < 0
+        || b.left + (bold ? b.width : w) > PanelWidth) return false;
+      const left = b.left + (bold ? bands.margin : 0);
+      const baseline = rowBaseline(b.top, b.height, f);
+      ctx.fillStyle = c.panel;
+      ctx.fillRect(b.left, b.top, bold ? b.width : w, b.height);
+      ctx.fillStyle = c.text;
+      drawRich(ctx, text, left, baseline, f, bold);
+      drawn.texts.push({ text, box: textBox(ctx, text, left, baseline, f, bold), plate: true });
+      return true;
+    };
+    inBox(r.caption, bands.caption, false);
+    inBox(r.realLength, bands.realLength, true);
+    inBox(r.restLengthName, bands.restLengthName, false);
+    inBox(labels.real, bands.rowLabelReal, false);
+    inBox(r.realLeft, bands.realLeft, true);
+    inBox(r.realRight, bands.realRight, true);
+    if (!hidden) {
+      if (!inBox(labels.seen, bands.rowLabelSeen, false)) inBox(r.seenShort, bands.rowLabelSeen, false);
+      inBox(r.seenLeft, bands.seenLeft, true);
+      inBox(r.seenRight, bands.seenRight, true);
+      inBox(r.seenLengthName, bands.seenLengthName, false);
+      inBox(r.seenLength, bands.seenLength, true);
+    }
+  }
+
   // The scale of places at the panel's foot: a tick every L_0 from the observer (tick 0 under the
   // observer line), each number beside its tick where the core finds room for it.
   const ticks = core.placeTicks();
@@ -265,11 +339,11 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
   const lefts = core.rowScaleTexts(widths);
   const numbers: string[] = [];
   const scaleBoxes: number[][] = []; // in CSS px of the canvas, for the browser tests
-  const baseline = PanelHeight + Math.round(size * 0.95);
+  const baseline = rowBaseline(scaleTop + core.scaleTickLength, lineHeight, size);
   ticks.forEach((tick, i) => {
     ctx.fillStyle = c.nowLine;
-    ctx.fillRect(tick.x, PanelHeight, 1, core.scaleTickLength);
-    scaleBoxes.push([tick.x - 1, PanelHeight, 3, core.scaleTickLength + 1]);
+    ctx.fillRect(tick.x, scaleTop, 1, core.scaleTickLength);
+    scaleBoxes.push([tick.x - 1, scaleTop, 3, core.scaleTickLength + 1]);
     if (Number.isNaN(lefts[i])) return;
     ctx.fillStyle = c.text;
     drawRich(ctx, tick.text, lefts[i], baseline, size);
@@ -305,7 +379,7 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   options: DrawOptions): void {
   const css = options.cssWidth ?? canvas.clientWidth;
   const size = options.textPx / (css / core.diagramWidth); // the texts in design px
-  const panel = core.diagramPanel(Math.round(size));
+  const panel = core.diagramPanel(Math.ceil(size));
   const { ctx, k } = prepare(canvas, core.diagramWidth, panel.height, options.cssWidth);
   const c = options.colours ?? ScreenColours;
   const hidden = options.answerHidden ?? false;
@@ -374,10 +448,7 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   ctx.fillStyle = c.measured;
   ctx.fillRect(s.measuredRear, barTop, s.measuredFront - s.measuredRear, barHeight);
   drawn.shapes.push({ what: 'measured object', box: [s.measuredRear, barTop, s.measuredFront - s.measuredRear, barHeight] });
-  // The guides from the events up through both rows, as the rows' guides go on into the diagram.
-  for (const x of [g.seenRear, g.seenFront])
-    if (!hidden && x >= 0 && x < W) drawn.shapes.push({ what: 'guide', box: [x - 1, 0, 3, nowY] });
-  drawn.shapes.push({ what: 'observer', box: [core.observerX - 1, 0, 3, nowY] });
+  if (!hidden && right > left) drawn.shapes.push({ what: 'seen length', box: [left, seenY - tick, right - left, 2 * tick + 1] });
 
   // The rows' texts, each in the middle of its row where the core puts it.
   const width = (text: string, bold: boolean) => {
@@ -386,15 +457,23 @@ export function drawDiagram(canvas: HTMLCanvasElement, core: Core, labels: Diagr
   };
   const at = core.diagramRowTexts(width(labels.now, false), width(labels.seen, true),
     width(labels.measured, true), hidden);
-  const rowText = (text: string, x: number, rowTop: number, colour: string, bold: boolean) => {
-    const baseline = rowTop + Math.round((h + size * 0.7) / 2);
+  const rowTops = [panel.seenRowTop, panel.measuredRowTop];
+  const rowText = (text: string, place: { left: number; row: number; clear: boolean } | undefined,
+    colour: string, bold: boolean) => {
+    if (!place) return;
+    const baseline = rowBaseline(rowTops[place.row], h, size);
+    const box = textBox(ctx, text, place.left, baseline, size, bold);
+    if (!place.clear) {
+      ctx.fillStyle = c.panel;
+      ctx.fillRect(box[0] - 2, rowTops[place.row], box[2] + 4, h);
+    }
     ctx.fillStyle = colour;
-    drawRich(ctx, text, x, baseline, size, bold);
-    drawn.texts.push({ text, box: textBox(ctx, text, x, baseline, size, bold) });
+    drawRich(ctx, text, place.left, baseline, size, bold);
+    drawn.texts.push({ text, box, plate: !place.clear });
   };
-  rowText(labels.now, at.now, panel.measuredRowTop, c.text, false);
-  if (!hidden) rowText(labels.seen, at.seen, panel.seenRowTop, c.lightText, true);
-  rowText(labels.measured, at.measured, panel.measuredRowTop, c.measured, true);
+  rowText(labels.now, at.now, c.text, false);
+  rowText(labels.seen, at.seen, c.lightText, true);
+  rowText(labels.measured, at.measured, c.measured, true);
 
   drawScales(ctx, core, c, hidden, size, dy, drawn);
   note(canvas, k, drawn);
@@ -448,17 +527,24 @@ function drawScales(ctx: CanvasRenderingContext2D, core: Core, c: Colours, hidde
     // page's text is larger than the plot's ticks are apart on a small screen.
     fitTimeNumbers: true,
   });
-  const put = (text: string, box: { left: number; top: number }, colour: string, bold = false) => {
+  // A text on a plate of the panel's colour where the core found it no place clear of the lines.
+  const put = (text: string, box: { left: number; top: number }, colour: string, bold = false,
+    plate = false) => {
     const baseline = box.top + dy + size * 0.95;
+    if (plate) {
+      const [l, t, w, h] = textBox(ctx, text, box.left, baseline, size, bold);
+      ctx.fillStyle = c.panel;
+      ctx.fillRect(l - 2, t - 2, w + 4, h + 4);
+    }
     ctx.fillStyle = colour;
     drawRich(ctx, text, box.left, baseline, size, bold);
-    drawn.texts.push({ text, box: textBox(ctx, text, box.left, baseline, size, bold) });
+    drawn.texts.push({ text, box: textBox(ctx, text, box.left, baseline, size, bold), plate });
   };
   ctx.fillStyle = c.nowLine;
   for (let n = 1; n <= core.diagramLastTimeTick; ++n)
     ctx.fillRect(core.diagramWidth - 8, Math.round(core.yOfTimeTick(n) + dy), 8, 1);
   times.forEach((t, n) => { if (places.timeNumbers[n].width > 0) put(t, places.timeNumbers[n], c.text); });
-  put(axisName, places.axisName, c.text);
+  put(axisName, places.axisName, c.text, false, !places.axisNameClear);
   const marks: string[] = [];
   for (const [mark, words] of [[places.rearMark, rear], [places.frontMark, front]] as const) {
     if (!mark.shown) continue;
@@ -484,9 +570,9 @@ function drawScales(ctx: CanvasRenderingContext2D, core: Core, c: Colours, hidde
     if (mark.twoLines) {
       const parts = lines(words);
       parts.forEach((part, i) => put(part, { left: mark.words.left,
-        top: mark.words.top + i * mark.words.height / parts.length }, c.lightText, true));
+        top: mark.words.top + i * mark.words.height / parts.length }, c.lightText, true, !mark.clear));
     } else {
-      put(words, mark.words, c.lightText, true);
+      put(words, mark.words, c.lightText, true, !mark.clear);
     }
     marks.push(words);
   }

@@ -5,10 +5,11 @@
 // where the panels stand one under the other. The diagram's read-outs stand under the control
 // panel or under the diagram, wherever that lets the rows be wider. Widths are CSS px.
 
-// The narrowest rows in CSS px: their labels stay legible (a capital of 8 px and more at the
-// rows' design size); in large text, labels of 40 px stay short enough beside the pictures.
+// The narrowest rows in CSS px: their pictures stay large enough to see and their texts (as large
+// as the page's, draw.ts) find their places beside the pictures; in large text, the read-outs in
+// the bands over and under the rows.
 const NarrowestPanel = 420;
-const NarrowestLargePanel = 1400;
+const NarrowestLargePanel = 700;
 // Where the diagram's read-outs go: a class of the page (style.css).
 const Arrangements = ['', 'side-left', 'side-beside'];
 

@@ -358,11 +358,12 @@ function requestDraw(): void {
     });
 }
 
-// The canvases' texts as large as the page's own text (a little larger: capitals of 14 px on a
-// 1920 × 1080 screen, of 28 px and more in large text), whatever the canvases' width.
+// The canvases' texts as large as the page's own text, a little larger (capitals of 14 px on a
+// 1920 × 1080 screen; in large text of 30 px, so that a projector's smoothing of their edges still
+// leaves 28), whatever the canvases' width.
 function drawOptions(): DrawOptions {
   const large = document.documentElement.classList.contains('large');
-  const textPx = parseFloat(getComputedStyle(document.documentElement).fontSize) * 1.05;
+  const textPx = parseFloat(getComputedStyle(document.documentElement).fontSize) * (large ? 1.1 : 1.05);
   return { large, answerHidden, textPx };
 }
 
@@ -383,8 +384,15 @@ function draw(): void {
 function rowLabels() {
   const seen = [tr('FormLayout', 'gesehen'), tr('Diagram', 'gesehen ohne Längenkontraktion'),
     tr('Diagram', 'gesehen ohne Lichtlaufzeit')][core.world()];
+  const texts = core.readoutTexts();
   return { real: tr('FormLayout', 'Ruhelänge L_0'), seen, observer: tr('Keyboard', 'Beobachter'),
-    seenLength: core.readoutTexts().apparentLength };
+    seenLength: texts.apparentLength,
+    readouts: {
+      realLength: core.restLengthText(), realLeft: texts.realLeft, realRight: texts.realRight,
+      seenLeft: texts.apparentLeft, seenRight: texts.apparentRight, seenLength: texts.apparentLength,
+      restLengthName: tr('Keyboard', 'Ruhelänge'), seenLengthName: tr('Keyboard', 'gesehene Länge'),
+      caption: `${tr('FormLayout', 'v/c = ')}${core.betaText()}`, seenShort: tr('FormLayout', 'gesehen'),
+    } };
 }
 
 function diagramLabels() {
@@ -623,6 +631,9 @@ function applyLarge(): void {
   const full = document.fullscreenElement !== null;
   const on = largeWanted ?? full;
   document.documentElement.classList.toggle('large', on);
+  // In large text the rows carry their read-outs in the bands over and under them (draw.ts); the
+  // list stays for screen readers.
+  readoutList.classList.toggle('visually-hidden', on);
   setControlsOpen(document.documentElement.classList.contains('controls-open'));
   largeButton.setAttribute('aria-pressed', String(on));
   fullScreenButton.setAttribute('aria-pressed', String(full));
