@@ -56,6 +56,8 @@ export interface DrawOptions {
   // text and with the screen as the page's other texts do.
   textPx: number;
   large?: boolean;
+  // The rows' read-outs drawn in the bands over and under the rows (large text on a wide screen).
+  readoutsInBands?: boolean;
   answerHidden?: boolean;
   colours?: Colours;
   cssWidth?: number; // for a canvas off the page
@@ -201,7 +203,7 @@ export function drawRows(canvas: HTMLCanvasElement, core: Core, image: HTMLImage
   const css = options.cssWidth ?? canvas.clientWidth;
   const size = options.textPx / (css / PanelWidth); // the texts in design px
   const lineHeight = core.lineHeight(Math.ceil(size));
-  const bands = options.large ? bandLayout(core, labels, Math.ceil(size)) : null;
+  const bands = options.readoutsInBands ? bandLayout(core, labels, Math.ceil(size)) : null;
   // The scale's strip under the panel, and under the bands where they reach below it.
   const scaleTop = Math.max(PanelHeight, bands ? bands.seenLength.top + bands.seenLength.height + 3 : 0);
   const height = scaleTop + core.scaleTickLength + lineHeight;

@@ -358,13 +358,20 @@ function requestDraw(): void {
     });
 }
 
-// The canvases' texts as large as the page's own text, a little larger (capitals of 14 px on a
-// 1920 × 1080 screen; in large text of 30 px, so that a projector's smoothing of their edges still
-// leaves 28), whatever the canvases' width.
+// The canvases' texts as large as the page's own text, a tenth larger (capitals of 15 px on a
+// 1920 × 1080 screen, of 31 px in large text, so that the smoothing of their edges still leaves
+// 14 and 28), whatever the canvases' width.
 function drawOptions(): DrawOptions {
   const large = document.documentElement.classList.contains('large');
-  const textPx = parseFloat(getComputedStyle(document.documentElement).fontSize) * (large ? 1.1 : 1.05);
-  return { large, answerHidden, textPx };
+  const textPx = parseFloat(getComputedStyle(document.documentElement).fontSize) * 1.1;
+  return { large, answerHidden, textPx, readoutsInBands: readoutsInBands() };
+}
+
+// In large text the rows carry their read-outs in the bands over and under them, as the desktop's
+// projector mode does, so that the diagram fits under them; the list stays for screen readers.
+const readoutsInBands = () => document.documentElement.classList.contains('large');
+function showReadoutList(): void {
+  readoutList.classList.toggle('visually-hidden', readoutsInBands());
 }
 
 // The rows (and the diagram while shown) onto the given canvases. Only at the seen place do the
@@ -631,9 +638,7 @@ function applyLarge(): void {
   const full = document.fullscreenElement !== null;
   const on = largeWanted ?? full;
   document.documentElement.classList.toggle('large', on);
-  // In large text the rows carry their read-outs in the bands over and under them (draw.ts); the
-  // list stays for screen readers.
-  readoutList.classList.toggle('visually-hidden', on);
+  showReadoutList();
   setControlsOpen(document.documentElement.classList.contains('controls-open'));
   largeButton.setAttribute('aria-pressed', String(on));
   fullScreenButton.setAttribute('aria-pressed', String(full));

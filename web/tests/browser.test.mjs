@@ -175,13 +175,13 @@ test('read-outs, seen ends and emission events match the native core and the lig
       const beta = s.speed / 100;
       const rear = emission(s.front - 125, beta, s.world);
       const front = emission(s.front, beta, s.world);
-      // The diagram's emission events: x as in the rows, y = "now" + ct / 3.
+      // The diagram's emission events: x as in the rows, y = "now" (where the page draws it) + ct / 3.
       const d = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
       const k = Number(d.scale);
       for (const [name, e] of [['rearEvent', rear], ['frontEvent', front]]) {
         const [x, y] = d[name].split(',').map(Number);
         assert.ok(Math.abs(x - e.x * k) <= 1, `${what}: ${name} x ${x}, light cone ${e.x * k}`);
-        assert.ok(Math.abs(y - (34 + e.ct / 3) * k) <= 1, `${what}: ${name} y ${y}`);
+        assert.ok(Math.abs(y - (Number(d.nowY) + e.ct / 3) * k) <= 1, `${what}: ${name} y ${y}`);
       }
       // The seen row: at the seen place both ends where their light left; pinned, the seen
       // length from the front end while approaching and from the rear end once receding; pinned
@@ -444,16 +444,16 @@ async function screenLayout(page) {
 }
 
 test('from a 1024 × 768 tablet to a 3840 × 2160 board: the page fits the screen, nothing cut off, nothing on top of another, every target 44 px, canvases at the device\'s pixels', async () => {
-  // Portrait with the diagram, and large text with the diagram on 1920 × 1080, are taller than
-  // the screen: there the page scrolls down, and only that.
+  // A screen marked 'scrolls' is taller than the page may be: there the page scrolls down, and
+  // only that (none is, now that portrait and large text fit with the diagram).
   const screens = [
     [1024, 768, 2, false, false], [1024, 768, 2, false, true],
     [1366, 768, 1, false, false], [1366, 768, 1, false, true],
     [1920, 1080, 1, false, false], [1920, 1080, 1, false, true],
-    [1920, 1080, 1, true, false], [1920, 1080, 1, true, true, 'scrolls'],
+    [1920, 1080, 1, true, false], [1920, 1080, 1, true, true],
     [3840, 2160, 1, false, false], [3840, 2160, 1, false, true],
     [3840, 2160, 1, true, false], [3840, 2160, 1, true, true],
-    [768, 1024, 2, false, false], [768, 1024, 2, false, true, 'scrolls'],
+    [768, 1024, 2, false, false], [768, 1024, 2, false, true],
   ];
   for (const language of ['de', 'en']) {
     for (const [width, height, scale, large, withDiagram, scrolls] of screens) {
