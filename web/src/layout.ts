@@ -18,8 +18,13 @@ let fitting = false;
 const fitsAcross = () => document.documentElement.scrollWidth <= window.innerWidth;
 const fitsWindow = () => fitsAcross() && document.documentElement.scrollHeight <= window.innerHeight;
 
+// The canvases' heights follow their width and the size of their texts in it (draw.ts): they are
+// drawn anew at each width tried, so that the page is measured as it will be.
+let redraw = () => {};
+
 function setWidth(page: HTMLElement, width: number): void {
   page.style.setProperty('--sim-width', `${Math.floor(width)}px`);
+  redraw();
 }
 
 // The widest panel in [narrowest, widest] with which the page fits, by halving the interval: the
@@ -46,9 +51,10 @@ function widestFitting(page: HTMLElement, narrowest: number, widest: number, fit
 // Where none fits, the page scrolls down: the panels one under the other are as wide as the
 // window; side by side, the rows are as wide as they may be up to their narrowest, in the
 // arrangement that is the least high.
-export function fitLayout(page: HTMLElement, simulation: HTMLElement): void {
+export function fitLayout(page: HTMLElement, simulation: HTMLElement, draw: () => void): void {
   if (fitting || simulation.hidden) return;
   fitting = true;
+  redraw = draw;
   const large = document.documentElement.classList.contains('large');
   const widest = window.innerWidth;
   const narrowest = Math.min(widest, large ? NarrowestLargePanel : NarrowestPanel);

@@ -619,7 +619,7 @@ function requestFit(): void {
   if (!fitRequest)
     fitRequest = requestAnimationFrame(() => {
       fitRequest = 0;
-      fitLayout(byId('app'), byId('simulation'));
+      fitLayout(byId('app'), byId('simulation'), draw);
     });
 }
 new ResizeObserver(requestFit).observe(document.body);

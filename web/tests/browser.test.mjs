@@ -738,7 +738,11 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
   await page.check('#light-paths');
   const rows = await page.locator('#rows').evaluate((c) => c.height);
-  const read = async (download) => page.evaluate(async ([data, rowsHeight]) => {
+  // Where the page drew "jetzt" on the diagram, in CSS px of the canvas; the picture draws the
+  // diagram as wide as the page shows it.
+  const now = await page.locator('#diagram').evaluate((c) => ({
+    box: JSON.parse(c.dataset.drawn).texts.find((t) => t.text === 'jetzt').box, css: c.clientWidth }));
+  const read = async (download) => page.evaluate(async ([data, rowsHeight, now]) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -759,14 +763,15 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
       if (r === 160 && g === 80 && b === 0) ++observer;
       if (r < 60 && g < 60 && b < 60) ++dark;
     }
-    // The diagram's "now" label (left of the plot, just above the now line, 34 design px down):
-    // its darkest ink, black text on paper as all the picture's text.
-    const f = c.width / 1000;
+    // The diagram's "now" label (where the page drew it, over the now line): its darkest ink,
+    // black text on paper as all the picture's text.
+    const f = c.width / now.css;
+    const [left, top, w, h] = now.box.map((v) => v * f);
     let nowInk = 255;
-    for (let y = Math.round(rowsHeight + 16 * f); y < Math.round(rowsHeight + 32 * f); ++y)
-      for (let x = Math.round(8 * f); x < Math.round(60 * f); ++x) nowInk = Math.min(nowInk, pixels[(y * c.width + x) * 4]);
+    for (let y = Math.round(rowsHeight + top); y < Math.round(rowsHeight + top + h); ++y)
+      for (let x = Math.round(left); x < Math.round(left + w); ++x) nowInk = Math.min(nowInk, pixels[(y * c.width + x) * 4]);
     return { white: white / (pixels.length / 4), grey, observer, dark, nowInk, width: c.width, height: c.height };
-  }, [readFileSync(await download.path()).toString('base64'), rows]);
+  }, [readFileSync(await download.path()).toString('base64'), rows, now]);
   const [byKey] = await Promise.all([page.waitForEvent('download'), page.locator('body').press('Control+Shift+S')]);
   assert.match(byKey.suggestedFilename(), /Arbeitsblatt\.png$/);
   const picture = await read(byKey);
