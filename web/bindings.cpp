@@ -15,6 +15,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DiagramNumbers.h"
 #include "core/InfoPage.h"
+#include "core/ProjectorLayout.h"
 #include "core/ViewGeometry.h"
 
 #include <emscripten/bind.h>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,7 @@ emscripten::val mark(const d::EdgeMark &m)
     o.set("tipY", m.arrow.to.y);
     o.set("words", box(m.words));
     o.set("twoLines", m.twoLines);
+    o.set("clear", m.clear); // false: the words cross a line (the page puts them on a plate)
     return o;
 }
 
@@ -265,7 +268,7 @@ emscripten::val agoTexts()
 // Where the diagram's texts go for the current state (core::diagram::PlaceTexts), from their sizes
 // in design px as the page measured them: `sizes` holds timeNumbers and placeNumbers (arrays of
 // {width, height}) and axisName, rearMark, frontMark and the marks' words broken after the end's
-// name, rearMarkTwoLines, frontMarkTwoLines ({width, height}), and eventsShown.
+// name, rearMarkTwoLines, frontMarkTwoLines ({width, height}), eventsShown and fitTimeNumbers.
 emscripten::val plotTexts(emscripten::val sizes)
 {
     auto size = [](emscripten::val v) {
@@ -287,6 +290,7 @@ emscripten::val plotTexts(emscripten::val sizes)
     in.rearMarkTwoLines = size(sizes["rearMarkTwoLines"]);
     in.frontMarkTwoLines = size(sizes["frontMarkTwoLines"]);
     in.eventsShown = sizes["eventsShown"].as<bool>();
+    in.fitTimeNumbers = sizes["fitTimeNumbers"].as<bool>();
     const d::PlotTextPlaces p = d::PlaceTexts(d::ComputeScene(), in);
     emscripten::val out = emscripten::val::object();
     emscripten::val times = emscripten::val::array();
@@ -294,6 +298,11 @@ emscripten::val plotTexts(emscripten::val sizes)
         times.call<void>("push", box(b));
     out.set("timeNumbers", times);
     out.set("axisName", box(p.axisName));
+    // Whether the axis's name crosses a line of the plot (the page then puts it on a plate).
+    const std::vector<d::Line> lines = d::PlotLines(d::ComputeScene(), in.eventsShown);
+    out.set("axisNameClear", std::none_of(lines.begin(), lines.end(), [&](const d::Line &l) {
+                return d::Crosses(l, p.axisName);
+            }));
     out.set("rearMark", mark(p.rearMark));
     out.set("frontMark", mark(p.frontMark));
     emscripten::val places = emscripten::val::array();
@@ -304,6 +313,156 @@ emscripten::val plotTexts(emscripten::val sizes)
     }
     out.set("placeNumbers", places);
     return out;
+}
+
+// ---- The page's texts in the rows and the diagram, at any size ------------------------------
+// The page draws its canvas texts at the size of its own text (large text: capitals of 28 px and
+// more), in design pixels of the panels: the smaller the canvas, the larger the text there. These
+// say where each text goes for its size, so that none crosses a line, a picture or another text.
+
+// The diagram on the page: over "now" a row for the seen length and one for the object as
+// measured now, each as high as a line of its text (core::projector::LineHeight), with "jetzt" and
+// both labels in them (the projector's diagram panel, ProjectorLayout.h, without its rows of
+// controls, which the page has as HTML beside it); under them the plot of the diagram's own depth
+// and scale, so that light lines keep their slope: a point ct ago lies ct / TimeScale under "now".
+struct DiagramPanel {
+    int lineHeight;
+    int seenRowTop, measuredRowTop; // each lineHeight high
+    int nowY, plotBottom, height;
+    double shift; // y on the page = y of the diagram's own layout + shift
+};
+
+DiagramPanel diagramPanel(int fontPixels)
+{
+    const int h = core::projector::LineHeight(std::max(1, fontPixels));
+    constexpr int Spacing = 3; // between the rows, and the rows and "now"
+    const int nowY = 2 * h + Spacing;
+    const int plotBottom = nowY + d::PlotDepth;
+    return {h, 0, h, nowY, plotBottom, plotBottom + Spacing, double(nowY - d::NowY)};
+}
+
+// Where the diagram's row texts go, from their widths in design px: "jetzt" in the measured
+// object's row at the left where it is free, the seen length's label beside the seen segment, the
+// measured length's beside the measured bar (core::projector::LabelLeft), each within the panel
+// and off the segments and the texts placed before it. A label with no free place in its own row
+// takes the other row where that has one; with none in either, it stands in its own row nearest
+// to its segment, and `clear` is false (the page puts it on a plate). The page draws no line
+// through these rows but the segments (the observer's and the guides' lines run in the rows above
+// and in the plot). Returns for each its left edge and row (0 the seen row, 1 the measured row);
+// no seen label while the answer is hidden.
+emscripten::val diagramRowTexts(double nowWidth, double seenWidth, double measuredWidth,
+                                bool answerHidden)
+{
+    namespace pr = core::projector;
+    constexpr int Gap = 8, Edge = 4;
+    const d::Scene s = d::ComputeScene();
+    const int rear = core::Round(s.rearEvent.x), front = core::Round(s.frontEvent.x);
+    const pr::Interval seen{std::clamp(rear, 0, d::Width), std::clamp(front + 1, 0, d::Width)};
+    const pr::Interval bar{core::Round(s.measuredRear), core::Round(s.measuredFront)};
+    std::vector<pr::Interval> rows[2] = {{}, {bar}};
+    if (!answerHidden && seen.right > seen.left)
+        rows[0].push_back(seen);
+    auto free = [&](int row, int left, int width, int gap) {
+        if (left < Edge || left + width > d::Width - Edge)
+            return false;
+        return std::none_of(rows[row].begin(), rows[row].end(), [&](const pr::Interval &o) {
+            return left - gap < o.right && o.left < left + width + gap;
+        });
+    };
+    emscripten::val o = emscripten::val::object();
+    // A label beside `segment` in `row`, else in the other row, else over its row's lines.
+    auto place = [&](const char *name, double w, int row, pr::Interval segment, int gap) {
+        const int width = int(std::ceil(w));
+        int at = row, left = 0;
+        bool clear = false;
+        for (int r : {row, 1 - row}) {
+            left = pr::LabelLeft(width, segment, rows[r].data(), int(rows[r].size()), Edge,
+                                 d::Width - Edge, gap);
+            if ((clear = free(r, left, width, gap))) {
+                at = r;
+                break;
+            }
+        }
+        if (!clear)
+            left = std::clamp(pr::LabelLeft(width, segment, rows[row].data(),
+                                            int(rows[row].size()), Edge, d::Width - Edge, gap),
+                              Edge, std::max(Edge, d::Width - Edge - width));
+        rows[at].push_back({left, left + width});
+        emscripten::val label = emscripten::val::object();
+        label.set("left", left);
+        label.set("row", at);
+        label.set("clear", clear);
+        o.set(name, label);
+    };
+    place("now", nowWidth, 1, {0, 0}, Edge);
+    if (!answerHidden)
+        place("seen", seenWidth, 0, seen, Gap);
+    place("measured", measuredWidth, 1, bar, Gap);
+    return o;
+}
+
+// The rows' scale at the panel's foot: a strip under the rows (from `top`, as high as a line of
+// its text), a tick every L_0 at its top edge and each number right of its tick; a number that
+// would reach past the panel's edge or into the number before it stands left of its tick, and is
+// left out where neither place is free. `widths` are the numbers' widths in design px, one per
+// PlaceTicks() entry. Returns each number's left edge, NaN where it is left out.
+emscripten::val rowScaleTexts(emscripten::val widths)
+{
+    const std::vector<core::PlaceTick> ticks = core::PlaceTicks();
+    constexpr double Gap = 4; // between a tick and its number, and two numbers
+    emscripten::val lefts = emscripten::val::array();
+    double taken = -1e9; // the right edge of the last number placed
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double w = i < std::size_t(widths["length"].as<int>()) ? widths[i].as<double>() : 0;
+        const double right = ticks[i].x + 1 + Gap, left = ticks[i].x - Gap - w;
+        auto free = [&](double at) { return at >= 0 && at + w <= core::PanelWidth && at >= taken + Gap; };
+        const double at = free(right) ? right : free(left) ? left : NAN;
+        if (!std::isnan(at))
+            taken = at + w;
+        lefts.call<void>("push", at);
+    }
+    return lefts;
+}
+
+// The rows' read-outs in large text, as the desktop's projector mode has them
+// (core::projector::Arrange): over the upper row the rest length with its name and, left, v/c;
+// the row label with the read-outs left and right of the observer line; under the seen row its
+// label with the read-outs beside the observer line, and the seen length with its name. `widths`
+// holds the texts' widths in design px at `fontPixels`: realLength, realLeft, realRight, seenLeft,
+// seenRight, seenLength, caption, rowLabelReal, restLengthName, seenLengthName.
+emscripten::val projectorRows(int fontPixels, emscripten::val widths)
+{
+    namespace pr = core::projector;
+    auto w = [&](const char *name) { return int(std::ceil(widths[name].as<double>())); };
+    pr::TextWidths in;
+    in.realLength = w("realLength");
+    in.realLeft = w("realLeft");
+    in.realRight = w("realRight");
+    in.seenLeft = w("seenLeft");
+    in.seenRight = w("seenRight");
+    in.seenLength = w("seenLength");
+    in.caption = w("caption");
+    in.rowLabelReal = w("rowLabelReal");
+    in.restLengthName = w("restLengthName");
+    in.seenLengthName = w("seenLengthName");
+    const pr::Layout l = pr::Arrange(fontPixels, in);
+    emscripten::val o = emscripten::val::object();
+    auto set = [&](const char *name, const pr::Box &b) {
+        o.set(name, box({double(b.left), double(b.top), double(b.width), double(b.height)}));
+    };
+    set("realLength", l.realLength);
+    set("realLeft", l.realLeft);
+    set("realRight", l.realRight);
+    set("seenLeft", l.seenLeft);
+    set("seenRight", l.seenRight);
+    set("seenLength", l.seenLength);
+    set("caption", l.caption);
+    set("rowLabelReal", l.rowLabelReal);
+    set("rowLabelSeen", l.rowLabelSeen);
+    set("restLengthName", l.restLengthName);
+    set("seenLengthName", l.seenLengthName);
+    o.set("margin", std::max(2, fontPixels / 6));
+    return o;
 }
 
 double momentFront(int index)
@@ -479,6 +638,14 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
         .field("frontX", &DiagramTexts::frontX)
         .field("measured", &DiagramTexts::measured)
         .field("contracted", &DiagramTexts::contracted);
+    value_object<DiagramPanel>("DiagramPanel")
+        .field("lineHeight", &DiagramPanel::lineHeight)
+        .field("seenRowTop", &DiagramPanel::seenRowTop)
+        .field("measuredRowTop", &DiagramPanel::measuredRowTop)
+        .field("nowY", &DiagramPanel::nowY)
+        .field("plotBottom", &DiagramPanel::plotBottom)
+        .field("height", &DiagramPanel::height)
+        .field("shift", &DiagramPanel::shift);
     value_object<InfoBlock>("InfoBlock")
         .field("kind", &InfoBlock::kind)
         .field("text", &InfoBlock::text)
@@ -515,6 +682,11 @@ EMSCRIPTEN_BINDINGS(quorvanz_core)
     function("yOfTimeTick", &d::YOfTimeTick);
     function("agoTexts", &agoTexts);
     function("plotTexts", &plotTexts);
+    function("diagramPanel", &diagramPanel);
+    function("diagramRowTexts", &diagramRowTexts);
+    function("rowScaleTexts", &rowScaleTexts);
+    function("projectorRows", &projectorRows);
+    function("lineHeight", &core::projector::LineHeight);
     function("runLengthText", &runLengthText);
     function("runDurationMs", &runDurationMs);
     function("infoTitle", &infoTitle);

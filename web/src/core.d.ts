@@ -40,16 +40,20 @@ declare module 'quorvanz-core' {
   export interface Box { left: number; top: number; width: number; height: number; }
   export interface EdgeMark {
     shown: boolean; tailX: number; tailY: number; tipX: number; tipY: number; words: Box;
-    twoLines: boolean;
+    twoLines: boolean; clear: boolean;
   }
   export interface PlotTextSizes {
     timeNumbers: TextSize[]; placeNumbers: TextSize[]; axisName: TextSize;
     rearMark: TextSize; frontMark: TextSize; rearMarkTwoLines: TextSize;
-    frontMarkTwoLines: TextSize; eventsShown: boolean;
+    frontMarkTwoLines: TextSize; eventsShown: boolean; fitTimeNumbers: boolean;
   }
   export interface PlotTextPlaces {
-    timeNumbers: Box[]; axisName: Box; rearMark: EdgeMark; frontMark: EdgeMark;
+    timeNumbers: Box[]; axisName: Box; axisNameClear: boolean; rearMark: EdgeMark; frontMark: EdgeMark;
     placeNumbers: (Box & { shown: boolean })[];
+  }
+  export interface DiagramPanel {
+    lineHeight: number; seenRowTop: number; measuredRowTop: number;
+    nowY: number; plotBottom: number; height: number; shift: number;
   }
   export interface Core {
     setDecimalSeparator(separator: string): void;
@@ -77,6 +81,14 @@ declare module 'quorvanz-core' {
     yOfTimeTick(n: number): number;
     agoTexts(): { rear: string; front: string };
     plotTexts(sizes: PlotTextSizes): PlotTextPlaces;
+    diagramPanel(fontPixels: number): DiagramPanel;
+    diagramRowTexts(nowWidth: number, seenWidth: number, measuredWidth: number,
+      answerHidden: boolean): Record<'now' | 'seen' | 'measured', { left: number; row: number; clear: boolean }>;
+    rowScaleTexts(widths: number[]): number[];
+    lineHeight(fontPixels: number): number;
+    projectorRows(fontPixels: number, widths: Record<string, number>): Record<
+      'realLength' | 'realLeft' | 'realRight' | 'seenLeft' | 'seenRight' | 'seenLength' | 'caption' |
+      'rowLabelReal' | 'rowLabelSeen' | 'restLengthName' | 'seenLengthName', Box> & { margin: number };
     runLengthText(pace: number): string;
     runDurationMs(pace: number): number;
     infoTitle(): string;

@@ -5,20 +5,26 @@
 // where the panels stand one under the other. The diagram's read-outs stand under the control
 // panel or under the diagram, wherever that lets the rows be wider. Widths are CSS px.
 
-// The narrowest rows in CSS px: their labels stay legible (a capital of 8 px and more at the
-// rows' design size); in large text, labels of 40 px stay short enough beside the pictures.
-const NarrowestPanel = 580;
-const NarrowestLargePanel = 1400;
+// The narrowest rows in CSS px: their pictures stay large enough to see and their texts (as large
+// as the page's, draw.ts) find their places beside the pictures; in large text, the read-outs in
+// the bands over and under the rows.
+const NarrowestPanel = 420;
+const NarrowestLargePanel = 700;
 // Where the diagram's read-outs go: a class of the page (style.css).
-const Arrangements = ['', 'side-left'];
+const Arrangements = ['', 'side-left', 'side-beside'];
 
 let fitting = false;
 
 const fitsAcross = () => document.documentElement.scrollWidth <= window.innerWidth;
 const fitsWindow = () => fitsAcross() && document.documentElement.scrollHeight <= window.innerHeight;
 
+// The canvases' heights follow their width and the size of their texts in it (draw.ts): they are
+// drawn anew at each width tried, so that the page is measured as it will be.
+let redraw = () => {};
+
 function setWidth(page: HTMLElement, width: number): void {
   page.style.setProperty('--sim-width', `${Math.floor(width)}px`);
+  redraw();
 }
 
 // The widest panel in [narrowest, widest] with which the page fits, by halving the interval: the
@@ -45,9 +51,10 @@ function widestFitting(page: HTMLElement, narrowest: number, widest: number, fit
 // Where none fits, the page scrolls down: the panels one under the other are as wide as the
 // window; side by side, the rows are as wide as they may be up to their narrowest, in the
 // arrangement that is the least high.
-export function fitLayout(page: HTMLElement, simulation: HTMLElement): void {
+export function fitLayout(page: HTMLElement, simulation: HTMLElement, draw: () => void): void {
   if (fitting || simulation.hidden) return;
   fitting = true;
+  redraw = draw;
   const large = document.documentElement.classList.contains('large');
   const widest = window.innerWidth;
   const narrowest = Math.min(widest, large ? NarrowestLargePanel : NarrowestPanel);

@@ -6,7 +6,8 @@ import createCore from 'quorvanz-core';
 import type { Core, RunPacing } from 'quorvanz-core';
 import { arg, chooseLanguage, decimalSeparator, setLanguage, setRichText, tr } from './i18n';
 import { formulaElement } from './mathml';
-import { drawDiagram, drawRows, loadPictures, Pictures, PrintColours } from './draw';
+import { drawDiagram, drawRows, loadPictures, Pictures, PrintColours, ScreenColours } from './draw';
+import type { DrawOptions } from './draw';
 import { fitLayout } from './layout';
 import './style.css';
 
@@ -90,6 +91,28 @@ diagram.setAttribute('aria-label', `${tr('Keyboard', 'Raum-Zeit-Diagramm')}: ${t
 tr('FormLayout', 'Relativistisch|Ohne Längenkontraktion|Ohne Lichtlaufzeit')
   .split('|')
   .forEach((name, i) => world.add(new Option(name, String(i))));
+
+// The diagram's legend under it, in the desktop's words: what each line is, and what the slope
+// of a light line says (the last part of the desktop's legend line).
+const legendWords = [
+  ['observer', tr('LightPathDiagram', 'Beobachter')],
+  ['strip', tr('LightPathDiagram', 'Weltstreifen')],
+  ['light', tr('LightPathDiagram', 'Lichtwege')],
+  ['event', tr('LightPathDiagram', 'Emissionsereignis')],
+];
+const slopeWords = tr('LightPathDiagram', 'Obere Reihe: Ruhelänge L_0 · untere Reihe: gesehen · hier oben: gemessen (beide Enden jetzt) · nach unten: Zeit vor jetzt; in 1 L_0/c legt Licht 1 L_0 zurück')
+  .split(' · ').pop()!;
+for (const [kind, words] of legendWords) {
+  const item = document.createElement('li');
+  const swatch = document.createElement('span');
+  swatch.className = `swatch ${kind}`;
+  swatch.setAttribute('aria-hidden', 'true');
+  item.append(swatch, words);
+  byId('diagram-legend').append(item);
+}
+setRichText(byId('diagram-slope'), slopeWords);
+// The legend in one line of text, for a picture of the display.
+const legendLine = () => `${legendWords.map(([, words]) => words).join(' · ')} · ${slopeWords}`;
 
 // The desktop's key table (core::KeyTable in the core) in the page's language, without the keys
 // only a desktop window has. The key help lists it, and the worksheet button's description is its
@@ -335,20 +358,48 @@ function requestDraw(): void {
     });
 }
 
-function draw(): void {
+// The canvases' texts as large as the page's own text, a tenth larger (capitals of 15 px on a
+// 1920 × 1080 screen, of 31 px in large text, so that the smoothing of their edges still leaves
+// 14 and 28), whatever the canvases' width.
+function drawOptions(): DrawOptions {
+  const large = document.documentElement.classList.contains('large');
+  const textPx = parseFloat(getComputedStyle(document.documentElement).fontSize) * 1.1;
+  return { large, answerHidden, textPx, readoutsInBands: readoutsInBands() };
+}
+
+// In large text the rows carry their read-outs in the bands over and under them, as the desktop's
+// projector mode does, so that the diagram fits under them; the list stays for screen readers.
+const readoutsInBands = () => document.documentElement.classList.contains('large');
+function showReadoutList(): void {
+  readoutList.classList.toggle('visually-hidden', readoutsInBands());
+}
+
+// The rows (and the diagram while shown) onto the given canvases. Only at the seen place do the
+// guides meet the seen row's ends: pinned, none is drawn.
+function drawDisplay(rowsCanvas: HTMLCanvasElement, diagramCanvas: HTMLCanvasElement,
+  options: DrawOptions): void {
   const asSeen = seenPlace.checked;
   const shown = lightPaths.checked;
-  const large = document.documentElement.classList.contains('large');
-  // Only at the seen place do the guides meet the seen row's ends: pinned, none is drawn.
-  drawRows(rows, core, pictures.objects[object], asSeen, shown && asSeen, rowLabels(), { large, answerHidden });
-  if (shown) drawDiagram(diagram, core, diagramLabels(), { large, answerHidden });
+  drawRows(rowsCanvas, core, pictures.objects[object], asSeen, shown && asSeen, rowLabels(), options);
+  if (shown) drawDiagram(diagramCanvas, core, diagramLabels(), options);
+}
+
+function draw(): void {
+  drawDisplay(rows, diagram, drawOptions());
 }
 
 function rowLabels() {
   const seen = [tr('FormLayout', 'gesehen'), tr('Diagram', 'gesehen ohne Längenkontraktion'),
     tr('Diagram', 'gesehen ohne Lichtlaufzeit')][core.world()];
+  const texts = core.readoutTexts();
   return { real: tr('FormLayout', 'Ruhelänge L_0'), seen, observer: tr('Keyboard', 'Beobachter'),
-    seenLength: core.readoutTexts().apparentLength };
+    seenLength: texts.apparentLength,
+    readouts: {
+      realLength: core.restLengthText(), realLeft: texts.realLeft, realRight: texts.realRight,
+      seenLeft: texts.apparentLeft, seenRight: texts.apparentRight, seenLength: texts.apparentLength,
+      restLengthName: tr('Keyboard', 'Ruhelänge'), seenLengthName: tr('Keyboard', 'gesehene Länge'),
+      caption: `${tr('FormLayout', 'v/c = ')}${core.betaText()}`, seenShort: tr('FormLayout', 'gesehen'),
+    } };
 }
 
 function diagramLabels() {
@@ -457,81 +508,56 @@ function readoutLines(lists: HTMLElement[]): string[] {
     .map((d) => `${d.querySelector('dt')!.textContent}: ${d.querySelector('dd')!.textContent}`));
 }
 
-// The worksheet picture: the rows, and the diagram while it is shown, on white paper with dark
-// lines and text, and the read-outs shown with their names under them; no control panel.
-function worksheetPicture(): Promise<Blob | null> {
+// A picture of the display: the rows, the diagram while it is shown with its legend, and the
+// read-outs shown with their names under them; no control panel. On screen it is the canvases as
+// the page shows them; for a worksheet they are drawn anew on white paper with dark lines and
+// text.
+function displayPicture(forWorksheet: boolean): Promise<Blob | null> {
   const withDiagram = lightPaths.checked;
-  const cssWidth = rows.clientWidth;
-  const large = document.documentElement.classList.contains('large');
-  const options = { large, answerHidden, colours: PrintColours, cssWidth };
-  const rowsPicture = document.createElement('canvas');
-  drawRows(rowsPicture, core, pictures.objects[object], seenPlace.checked,
-    withDiagram && seenPlace.checked, rowLabels(), options);
-  const diagramPicture = document.createElement('canvas');
-  if (withDiagram) drawDiagram(diagramPicture, core, diagramLabels(), options);
-  const lines = readoutLines([readoutList, ...(withDiagram ? [diagramList] : [])]);
-  const scale = rowsPicture.width / cssWidth;
+  const colours = forWorksheet ? PrintColours : ScreenColours;
+  let [rowsPicture, diagramPicture] = [rows, diagram];
+  if (forWorksheet) {
+    [rowsPicture, diagramPicture] = [document.createElement('canvas'), document.createElement('canvas')];
+    drawDisplay(rowsPicture, diagramPicture, { ...drawOptions(), colours, cssWidth: rows.clientWidth });
+  }
+  const lines = [...(withDiagram ? [legendLine()] : []),
+    ...readoutLines([readoutList, ...(withDiagram ? [diagramList] : [])])];
+  const scale = rowsPicture.width / rows.clientWidth;
   const line = Math.round(24 * scale);
   const top = rowsPicture.height + (withDiagram ? diagramPicture.height : 0);
   const canvas = document.createElement('canvas');
   canvas.width = rowsPicture.width;
   canvas.height = top + line * (lines.length + 1);
   const ctx = canvas.getContext('2d')!;
-  ctx.fillStyle = PrintColours.panel;
+  ctx.fillStyle = forWorksheet ? colours.panel : '#4b4b4b'; // the control panel's grey on screen
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   ctx.drawImage(rowsPicture, 0, 0);
   if (withDiagram) ctx.drawImage(diagramPicture, 0, rowsPicture.height);
-  ctx.fillStyle = PrintColours.text;
+  ctx.fillStyle = colours.text;
   ctx.font = `${Math.round(18 * scale)}px sans-serif`;
-  lines.forEach((text, i) => ctx.fillText(text, line / 2, top + line * (i + 1)));
+  lines.forEach((text, i) => ctx.fillText(text.replace(/_/g, ''), line / 2, top + line * (i + 1)));
   return new Promise((done) => canvas.toBlob(done, 'image/png'));
 }
-async function saveWorksheet(): Promise<void> {
-  const blob = await worksheetPicture();
+
+// A picture as a download, and its name for screen readers.
+async function download(picture: Promise<Blob | null>, name: string): Promise<void> {
+  const blob = await picture;
   if (!blob) return;
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
-  link.download = `quorvanz_${tr('Snapshot', 'Arbeitsblatt')}.png`;
+  link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   live.textContent = arg(tr('Snapshot', 'Bild gespeichert: %1'), link.download);
 }
+const saveWorksheet = () => download(displayPicture(true), `quorvanz_${tr('Snapshot', 'Arbeitsblatt')}.png`);
+const savePicture = () => download(displayPicture(false), 'quorvanz.png');
 worksheetButton.addEventListener('click', saveWorksheet);
 
-function snapshot(): Promise<Blob | null> {
-  const withDiagram = lightPaths.checked;
-  const lists = [readoutList, ...(withDiagram ? [diagramList] : [])];
-  const pairs = readoutLines(lists);
-  const scale = rows.width / rows.clientWidth;
-  const line = Math.round(24 * scale);
-  const canvas = document.createElement('canvas');
-  canvas.width = rows.width;
-  canvas.height = rows.height + (withDiagram ? diagram.height : 0) + line * (pairs.length + 1);
-  const ctx = canvas.getContext('2d')!;
-  ctx.fillStyle = '#4b4b4b';
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  ctx.drawImage(rows, 0, 0);
-  if (withDiagram) ctx.drawImage(diagram, 0, rows.height);
-  ctx.fillStyle = '#ffffff';
-  ctx.font = `${Math.round(18 * scale)}px sans-serif`;
-  pairs.forEach((text, i) =>
-    ctx.fillText(text, line / 2, rows.height + (withDiagram ? diagram.height : 0) + line * (i + 1)));
-  return new Promise((done) => canvas.toBlob(done, 'image/png'));
-}
-async function savePicture(): Promise<void> {
-  const blob = await snapshot();
-  if (!blob) return;
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = 'quorvanz.png';
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  live.textContent = arg(tr('Snapshot', 'Bild gespeichert: %1'), link.download);
-}
 async function copyPicture(): Promise<void> {
   if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
   try {
-    await navigator.clipboard.write([new ClipboardItem({ 'image/png': snapshot().then((b) => b!) })]);
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': displayPicture(false).then((b) => b!) })]);
     live.textContent = tr('Snapshot', 'Bild in die Zwischenablage kopiert.');
   } catch {
     // The browser keeps the clipboard to itself here (no permission, no secure context).
@@ -593,7 +619,7 @@ function requestFit(): void {
   if (!fitRequest)
     fitRequest = requestAnimationFrame(() => {
       fitRequest = 0;
-      fitLayout(byId('app'), byId('simulation'));
+      fitLayout(byId('app'), byId('simulation'), draw);
     });
 }
 new ResizeObserver(requestFit).observe(document.body);
@@ -612,6 +638,7 @@ function applyLarge(): void {
   const full = document.fullscreenElement !== null;
   const on = largeWanted ?? full;
   document.documentElement.classList.toggle('large', on);
+  showReadoutList();
   setControlsOpen(document.documentElement.classList.contains('controls-open'));
   largeButton.setAttribute('aria-pressed', String(on));
   fullScreenButton.setAttribute('aria-pressed', String(full));

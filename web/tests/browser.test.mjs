@@ -175,13 +175,13 @@ test('read-outs, seen ends and emission events match the native core and the lig
       const beta = s.speed / 100;
       const rear = emission(s.front - 125, beta, s.world);
       const front = emission(s.front, beta, s.world);
-      // The diagram's emission events: x as in the rows, y = "now" + ct / 3.
+      // The diagram's emission events: x as in the rows, y = "now" (where the page draws it) + ct / 3.
       const d = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
       const k = Number(d.scale);
       for (const [name, e] of [['rearEvent', rear], ['frontEvent', front]]) {
         const [x, y] = d[name].split(',').map(Number);
         assert.ok(Math.abs(x - e.x * k) <= 1, `${what}: ${name} x ${x}, light cone ${e.x * k}`);
-        assert.ok(Math.abs(y - (34 + e.ct / 3) * k) <= 1, `${what}: ${name} y ${y}`);
+        assert.ok(Math.abs(y - (Number(d.nowY) + e.ct / 3) * k) <= 1, `${what}: ${name} y ${y}`);
       }
       // The seen row: at the seen place both ends where their light left; pinned, the seen
       // length from the front end while approaching and from the rear end once receding; pinned
@@ -444,16 +444,16 @@ async function screenLayout(page) {
 }
 
 test('from a 1024 × 768 tablet to a 3840 × 2160 board: the page fits the screen, nothing cut off, nothing on top of another, every target 44 px, canvases at the device\'s pixels', async () => {
-  // Portrait with the diagram, and large text with the diagram on 1920 × 1080, are taller than
-  // the screen: there the page scrolls down, and only that.
+  // A screen marked 'scrolls' is taller than the page may be: there the page scrolls down, and
+  // only that (none is, now that portrait and large text fit with the diagram).
   const screens = [
     [1024, 768, 2, false, false], [1024, 768, 2, false, true],
     [1366, 768, 1, false, false], [1366, 768, 1, false, true],
     [1920, 1080, 1, false, false], [1920, 1080, 1, false, true],
-    [1920, 1080, 1, true, false], [1920, 1080, 1, true, true, 'scrolls'],
+    [1920, 1080, 1, true, false], [1920, 1080, 1, true, true],
     [3840, 2160, 1, false, false], [3840, 2160, 1, false, true],
     [3840, 2160, 1, true, false], [3840, 2160, 1, true, true],
-    [768, 1024, 2, false, false], [768, 1024, 2, false, true, 'scrolls'],
+    [768, 1024, 2, false, false], [768, 1024, 2, false, true],
   ];
   for (const language of ['de', 'en']) {
     for (const [width, height, scale, large, withDiagram, scrolls] of screens) {
@@ -738,7 +738,11 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
   await page.check('#light-paths');
   const rows = await page.locator('#rows').evaluate((c) => c.height);
-  const read = async (download) => page.evaluate(async ([data, rowsHeight]) => {
+  // Where the page drew "jetzt" on the diagram, in CSS px of the canvas; the picture draws the
+  // diagram as wide as the page shows it.
+  const now = await page.locator('#diagram').evaluate((c) => ({
+    box: JSON.parse(c.dataset.drawn).texts.find((t) => t.text === 'jetzt').box, css: c.clientWidth }));
+  const read = async (download) => page.evaluate(async ([data, rowsHeight, now]) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -759,14 +763,15 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
       if (r === 160 && g === 80 && b === 0) ++observer;
       if (r < 60 && g < 60 && b < 60) ++dark;
     }
-    // The diagram's "now" label (left of the plot, just above the now line, 34 design px down):
-    // its darkest ink, black text on paper as all the picture's text.
-    const f = c.width / 1000;
+    // The diagram's "now" label (where the page drew it, over the now line): its darkest ink,
+    // black text on paper as all the picture's text.
+    const f = c.width / now.css;
+    const [left, top, w, h] = now.box.map((v) => v * f);
     let nowInk = 255;
-    for (let y = Math.round(rowsHeight + 16 * f); y < Math.round(rowsHeight + 32 * f); ++y)
-      for (let x = Math.round(8 * f); x < Math.round(60 * f); ++x) nowInk = Math.min(nowInk, pixels[(y * c.width + x) * 4]);
+    for (let y = Math.round(rowsHeight + top); y < Math.round(rowsHeight + top + h); ++y)
+      for (let x = Math.round(left); x < Math.round(left + w); ++x) nowInk = Math.min(nowInk, pixels[(y * c.width + x) * 4]);
     return { white: white / (pixels.length / 4), grey, observer, dark, nowInk, width: c.width, height: c.height };
-  }, [readFileSync(await download.path()).toString('base64'), rows]);
+  }, [readFileSync(await download.path()).toString('base64'), rows, now]);
   const [byKey] = await Promise.all([page.waitForEvent('download'), page.locator('body').press('Control+Shift+S')]);
   assert.match(byKey.suggestedFilename(), /Arbeitsblatt\.png$/);
   const picture = await read(byKey);
