@@ -17,6 +17,7 @@
 #include "platform/focusmark.h"
 #include "platform/keyrepeat.h"
 #include "core/numbers.h"
+#include "ui/Typeset.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -179,9 +180,7 @@ void TForm1::setUpKeyboard()
         QString description = translated(w.description);
         if (w.key != core::KeyAction::None)
             description += QLatin1Char(' ') + keyWords({w.key});
-        control->setAccessibleName(translated(w.name));
-        control->setAccessibleDescription(description);
-        control->setToolTip(translated(w.name) + QStringLiteral(": ") + description);
+        ui::typeset::Describe(control, translated(w.name), description);
     }
     ScrollBar1->setAccessibleName(tr("Ort des Objekts"));
     ScrollBar2->setAccessibleName(tr("Geschwindigkeit v/c"));
