@@ -608,6 +608,81 @@ TEST_F(SnapshotTest, WorksheetPictureOnWhite)
     }
 }
 
+// On the worksheet picture each object stands on paper: where the screen shows the simulation
+// panel's grey around an object picture, the picture is white; every other pixel of the object
+// is as on the screen. The object's own pixels of that grey (where the car's tyres blend into
+// their hubs) stay, inside the object: none of them borders on white. For each object, before
+// the observer and passing it (the seen row in two parts), at k = 1 and at k = 1.5.
+TEST_F(SnapshotTest, WorksheetObjectsOnPaper)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    showSimulation();
+    const struct {
+        const char *what;
+        QRadioButton *TForm1::*object;
+        Qt::Key place; // 0: the start
+        double k;
+    } rows[] = {
+        {"bar", &TForm1::RadioButton1, Qt::Key(0), 1.0},
+        {"rocket", &TForm1::RadioButton2, Qt::Key(0), 1.0},
+        {"car, passing", &TForm1::RadioButton3, Qt::Key_2, 1.0},
+        {"rocket, passing, k 1.5", &TForm1::RadioButton2, Qt::Key_2, 1.5},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        form->resize(core::ToScreen(row.k, core::DesignWidth), core::ToScreen(row.k, 657));
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form->zoom(), row.k);
+        (form.get()->*row.object)->click();
+        key(Qt::Key_R);
+        if (row.place)
+            key(row.place);
+        for (const QString &f : filesIn(pictures))
+            QFile::remove(QDir(pictures).filePath(f));
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList files = filesIn(pictures);
+        ASSERT_EQ(files.size(), 1);
+        const QImage paper =
+            QImage(QDir(pictures).filePath(files[0])).convertToFormat(QImage::Format_RGB32);
+        const QImage screen = grabWindow();
+        const QPoint origin = form->Panel1->pos(); // the worksheet's top left corner
+        int objectPixels = 0, greyShown = 0, greyPrinted = 0, greyBesideWhite = 0, unlike = 0;
+        for (platform::Picture *picture : {form->Image1, form->Image2, form->Image5, form->Image6}) {
+            if (!picture->isVisible())
+                continue;
+            const QRect place(picture->mapTo(form.get(), QPoint()), picture->size());
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    // What lies over a picture (the observer line) takes print colours.
+                    if (form->childAt(x, y) != picture)
+                        continue;
+                    const QPoint at = QPoint(x, y) - origin;
+                    const QRgb shown = screen.pixel(x, y) & 0xffffff;
+                    const QRgb printed = paper.pixel(at) & 0xffffff;
+                    if (shown == 0x666666) {
+                        ++greyShown;
+                        unlike += printed != 0xffffff && printed != 0x666666;
+                    } else {
+                        ++objectPixels, unlike += printed != shown;
+                    }
+                    if (printed != 0x666666)
+                        continue;
+                    ++greyPrinted;
+                    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        if (paper.rect().contains(at + step))
+                            greyBesideWhite += (paper.pixel(at + step) & 0xffffff) == 0xffffff;
+                }
+        }
+        EXPECT_EQ(greyBesideWhite, 0) << "the panel's grey around an object";
+        EXPECT_LT(greyPrinted, greyShown / 100) << "the panel's grey around an object";
+        EXPECT_EQ(unlike, 0) << "pixels not white where the screen shows the panel, or not the "
+                                "object's own";
+        EXPECT_GT(objectPixels, core::ToScreen(row.k, 125) * core::ToScreen(row.k, 7));
+    }
+}
+
 TEST_F(SnapshotTest, CopiedToTheClipboard)
 {
     key(Qt::Key_C, Qt::ControlModifier);
