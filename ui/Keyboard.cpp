@@ -285,9 +285,12 @@ bool TForm1::keyAction(core::KeyAction action)
 {
     using A = core::KeyAction;
     const bool infoShown = !Panel4->isHidden();
-    auto onSimulation = [this, infoShown](QPushButton *button) {
+    auto toSimulation = [this, infoShown] {
         if (infoShown)
             Button7->click(); // bring the simulation to the front first
+    };
+    auto onSimulation = [toSimulation](QPushButton *button) {
+        toSimulation();
         button->click();
     };
     switch (action) {
@@ -314,14 +317,12 @@ bool TForm1::keyAction(core::KeyAction action)
             onSimulation(Button8);
             break;
         }
-        if (infoShown)
-            Button7->click();
+        toSimulation();
         CheckBox1->click();
         break;
     case A::Model:
         // The next world, round the three.
-        if (infoShown)
-            Button7->click();
+        toSimulation();
         ComboBox1->setCurrentIndex((ComboBox1->currentIndex() + 1) % ComboBox1->count());
         break;
     case A::Predict:
