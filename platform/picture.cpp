@@ -20,6 +20,21 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
 void Picture::setBitmap(const QImage &bitmap)
 {
     bitmap_ = bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
+    if (!onPaper_.isNull())
+        onPaper_ = OnPaper(bitmap_, background_, paper_);
+    update();
+}
+
+void Picture::setPaper(QRgb background, QRgb paper)
+{
+    background_ = background, paper_ = paper;
+    onPaper_ = OnPaper(bitmap_, background, paper);
+    update();
+}
+
+void Picture::clearPaper()
+{
+    onPaper_ = QImage();
     update();
 }
 
@@ -31,20 +46,54 @@ void Picture::setStretch(bool on)
 
 void Picture::paintEvent(QPaintEvent *)
 {
-    if (bitmap_.isNull())
+    const QImage &source = onPaper_.isNull() ? bitmap_ : onPaper_;
+    if (source.isNull())
         return;
     const qreal ratio = devicePixelRatioF();
-    const QSize logical = stretch_ ? size() : bitmap_.size();
+    const QSize logical = stretch_ ? size() : source.size();
     const QSize physical(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
-    if (physical == bitmap_.size()) {
-        scaled_ = bitmap_;
-    } else if (scaledFrom_ != bitmap_.cacheKey() || scaled_.size() != physical) {
-        scaled_ = ScaleNearest(bitmap_, physical.width(), physical.height());
+    if (physical == source.size()) {
+        scaled_ = source;
+    } else if (scaledFrom_ != source.cacheKey() || scaled_.size() != physical) {
+        scaled_ = ScaleNearest(source, physical.width(), physical.height());
     }
-    scaledFrom_ = bitmap_.cacheKey();
+    scaledFrom_ = source.cacheKey();
     scaled_.setDevicePixelRatio(ratio);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), scaled_);
+}
+
+QImage OnPaper(const QImage &bitmap, QRgb background, QRgb paper)
+{
+    if (bitmap.isNull())
+        return QImage();
+    QImage result = bitmap.convertToFormat(QImage::Format_RGB32);
+    const int w = result.width(), h = result.height();
+    background |= 0xff000000, paper |= 0xff000000;
+    if (background == paper)
+        return result;
+    // A fill from every edge pixel of the background's colour, through its four neighbours.
+    std::vector<QPoint> todo;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return;
+        auto *pixel = reinterpret_cast<QRgb *>(result.scanLine(y)) + x;
+        if (*pixel != background)
+            return;
+        *pixel = paper;
+        todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x)
+        reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y)
+        reach(0, y), reach(w - 1, y);
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        reach(p.x() - 1, p.y()), reach(p.x() + 1, p.y());
+        reach(p.x(), p.y() - 1), reach(p.x(), p.y() + 1);
+    }
+    return result;
 }
 
 QImage ScaleNearest(const QImage &source, int width, int height)

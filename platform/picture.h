@@ -26,15 +26,27 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
 
+    // Paper under the picture, for a print: while set, the bitmap's background (see
+    // OnPaper) is drawn in `paper`; cleared, the bitmap is drawn as it is.
+    void setPaper(QRgb background, QRgb paper);
+    void clearPaper();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage bitmap_;
+    QImage onPaper_; // the bitmap on paper while paper is set, else null
+    QRgb background_ = 0, paper_ = 0;
     bool stretch_ = false;
     QImage scaled_; // the bitmap as last painted, kept while bitmap and size stay the same
     qint64 scaledFrom_ = 0;
 };
+
+// The bitmap with its background in `paper`: the pixels of the colour `background` that the
+// bitmap's edge reaches through pixels of that colour (the panel's grey that the object pictures
+// are drawn on). Pixels of that colour enclosed by the object are the object's own and stay.
+QImage OnPaper(const QImage &bitmap, QRgb background, QRgb paper);
 
 // Scales `source` to width x height by nearest-pixel sampling: target pixel x takes source column
 // floor((x + 0.5) * source width / width), and the same for rows.

@@ -9,11 +9,8 @@
 # 686 px high), and in full screen without the projector mode.
 #   diagram_e2e_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-trap stop_program_under_xvfb EXIT
+program_test "$@"
 
 # The first and last window column of a row's contiguous run of the given colours (rrggbb, comma
 # separated) that starts at the first column of one of the start colours.

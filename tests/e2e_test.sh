@@ -5,11 +5,8 @@
 # screenshot shows the real view at 825 to 950 and the apparent view at 825 to 867.
 #   e2e_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-trap stop_program_under_xvfb EXIT
+program_test "$@"
 open_program "$program"
 
 # The panel's pixels: the simulation panel lies at (8, 8) in the window; the bar's black band

@@ -5,11 +5,8 @@
 # run follows the release. Then Left held on "Start": the focus goes to the v/c slider, but the
 # held key's repeats do not move it.   held_key_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-trap stop_program_under_xvfb EXIT
+program_test "$@"
 open_program "$program"
 
 xset r on r rate 300 25 # the server repeats a held key after 0.3 s, 25 times a second

@@ -4,11 +4,8 @@
 # screen to the simulation, a run, a pause, Weiter, a speed change by the v/c slider, the run's
 # end, and Ctrl+Q.   keyboard_e2e_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-trap stop_program_under_xvfb EXIT
+program_test "$@"
 open_program "$program"
 xdotool windowfocus --sync "$window"
 sleep 0.3

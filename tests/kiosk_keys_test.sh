@@ -6,11 +6,8 @@
 # back, each time it is pressed.
 #   kiosk_keys_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-trap stop_program_under_xvfb EXIT
+program_test "$@"
 xvfb_screen=1024x768 open_program "$program"
 press() { xdotool key "$@"; sleep 0.3; }
 amber=ffb000 # the focus mark

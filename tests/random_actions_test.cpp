@@ -7,9 +7,10 @@
 // and reproducible:
 //   QUORVANZ_SEED=N      the seed (printed at the start; default: a fresh one)
 //   QUORVANZ_ACTIONS=N   how many actions in all (default 30000)
-//   QUORVANZ_SECONDS=N   stop sending new rounds after this long (default 40)
-// A round starts a fresh window and ends with "Ende", with the window's frame, or after
-// QUORVANZ_ACTIONS / 3 actions.
+//   QUORVANZ_SECONDS=N   stop sending actions after this long (default 40)
+// A round starts a fresh window and ends with "Ende", with the window's frame, after
+// QUORVANZ_ACTIONS / 3 actions, or when the time is up (on a busy machine a round of that many
+// actions takes minutes).
 #include "gui_support.h"
 
 #include "model/appearance.h"
@@ -19,6 +20,7 @@
 #include "core/ViewGeometry.h"
 #include "core/Zoom.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -77,8 +79,8 @@ class Monkey {
 public:
     Stats stats;
 
-    Monkey(TForm1 &form, std::mt19937 &random, int budget)
-        : form_(form), random_(random), budget_(budget)
+    Monkey(TForm1 &form, std::mt19937 &random, int budget, QDeadlineTimer deadline)
+        : form_(form), random_(random), budget_(budget), deadline_(deadline)
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         // The menu of "Moment", opened by a key on its button, has an event loop of its own,
@@ -95,7 +97,7 @@ public:
     {
         timer_.start(0);
         menuTimer_.start(5);
-        while (form_.isVisible() && sent_ < budget_ && !::testing::Test::HasFatalFailure()) {
+        while (form_.isVisible() && !over()) {
             step();
             QApplication::processEvents();
         }
@@ -109,13 +111,19 @@ public:
     }
 
 private:
+    // The round is over: its actions are spent, its time is up, or a check failed.
+    bool over() const
+    {
+        return sent_ >= budget_ || deadline_.hasExpired() || ::testing::Test::HasFatalFailure();
+    }
+
     // Inside a run that an action started, the run's event pump calls this at every pass: the
     // actions sent from here act on the running or paused run.
     void tick()
     {
         if (depth_ != 1 || !startedRun_ || run::ActiveRuns != 1)
             return;
-        if ((sent_ >= budget_ || ::testing::Test::HasFatalFailure()) && form_.isVisible()) {
+        if (over() && form_.isVisible()) {
             form_.windowHandle()->close(); // the round is over; nobody would press Weiter
             return;
         }
@@ -125,7 +133,7 @@ private:
 
     void step()
     {
-        if (!form_.isVisible() || sent_ >= budget_ || ::testing::Test::HasFatalFailure())
+        if (!form_.isVisible() || over())
             return;
         ++depth_;
         ++(run::ActiveRuns == 0 ? stats.idle : run::Paused ? stats.paused : stats.running);
@@ -725,17 +733,23 @@ private:
         // An open popup (the model switch's list) holds the window's updates until it closes.
         if (!form_.isVisible() || QApplication::activePopupWidget())
             return;
-        QTest::qWait(3 * 17);
         const QRect area = form_.Panel4->isVisible()
                                ? QRect(form_.Image3->mapTo(&form_, QPoint()), form_.Image3->size())
                                : form_.Panel1->geometry();
-        const QImage shown = form_.screen()
-                                 ->grabWindow(form_.winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32)
-                                 .copy(area);
-        const QImage current =
-            form_.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+        QImage shown, current;
+        auto caughtUp = [&] {
+            shown = form_.screen()
+                        ->grabWindow(form_.winId())
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32)
+                        .copy(area);
+            current = form_.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+            return shown == current;
+        };
+        // A change reaches the screen with the next frame, which the frame pacer may hold back
+        // by up to a frame and a busy machine delays further: wait for it (nothing moves while
+        // idle or paused), up to a time no frame takes. A screen that stays stale fails below.
+        const bool caught = QTest::qWaitFor(caughtUp, 2000);
         ++stats.screenChecks;
         // The diagram's seen segment, as painted now, spans the seen row's ends; while the
         // answer is hidden, there is none.
@@ -768,7 +782,7 @@ private:
                 ASSERT_EQ(last, end);
             }
         }
-        if (shown != current) {
+        if (!caught) {
             shown.save(QStringLiteral("random-stale-screen.png"));
             current.save(QStringLiteral("random-expected-screen.png"));
             FAIL() << "the screen is stale (random-stale-screen.png against "
@@ -803,6 +817,7 @@ private:
     std::mt19937 &random_;
     QTimer timer_, menuTimer_;
     int budget_;
+    QDeadlineTimer deadline_;
     int sent_ = 0;
     int depth_ = 0;
     bool startedRun_ = false;
@@ -844,7 +859,8 @@ TEST(RandomActions, InvariantsHoldUnderAnySequence)
         ASSERT_TRUE(round.open(QIODevice::WriteOnly));
         round.write("XDG_PICTURES_DIR=\"" + QFile::encodeName(PicturesFolder) + "\"\n");
         round.close();
-        Monkey monkey(form, random, std::min(actions - sent, std::max(actions / 3, 1)));
+        Monkey monkey(form, random, std::min(actions - sent, std::max(actions / 3, 1)),
+                      QDeadlineTimer(std::max<qint64>(seconds * 1000 - clock.elapsed(), 0)));
         sent += monkey.play();
         ++rounds;
         total.idle += monkey.stats.idle;

@@ -8,11 +8,8 @@
 # 800x600.
 #   screens_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-trap stop_program_under_xvfb EXIT
+program_test "$@"
 
 
 check_screen() { # WIDTHxHEIGHT [program options]

@@ -44,19 +44,8 @@ run_case() {
     start_program_under_xvfb "$@" env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR \
         "${home_env[@]}" PATH="$scratch/bin:$PATH" QUORVANZ_TEST_TAG="$tag" "$program"
     sleep 1
-    xdotool key ctrl+q
-    # Ctrl+Q ends it within a second here; a busy machine with a sanitizer build gets 30 s.
-    for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$program_pid" 2>/dev/null; then
-        echo "FAIL ($name): the program did not end within 30 s of Ctrl+Q"
-        exit 1
-    fi
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    stop_program_under_xvfb
+    quit_by_ctrl_q "$name"
     sleep 0.5
-    if [[ $status != 0 ]]; then echo "FAIL ($name): the program ended with status $status"; exit 1; fi
     if [[ -e $scratch/dbus-launch-called ]]; then
         echo "FAIL ($name): dbus-launch was called: $(cat "$scratch/dbus-launch-called")"
         exit 1

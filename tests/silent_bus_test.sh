@@ -70,17 +70,7 @@ run_case() {
         exit 1
     fi
     sleep 0.5
-    xdotool key ctrl+q
-    for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$program_pid" 2>/dev/null; then
-        echo "FAIL ($name): the program did not end within 30 s of Ctrl+Q"
-        exit 1
-    fi
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    stop_program_under_xvfb
-    if [[ $status != 0 ]]; then echo "FAIL ($name): the program ended with status $status"; exit 1; fi
+    quit_by_ctrl_q "$name"
     local said=no
     grep -q 'Sitzungsbus antwortet nicht' "$scratch/stderr" && said=yes
     if [[ $said != "$line" ]]; then

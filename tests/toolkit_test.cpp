@@ -153,10 +153,68 @@ TEST_F(ToolkitTest, MomentMenuKeysAndScreenReader)
     EXPECT_DOUBLE_EQ(model::RealFront, model::MomentFront(model::Moment::EqualParts));
 }
 
+// Each column's ink in `box` of `drawn` (its pixels unlike `background`), as its top and bottom
+// row; columns inked from the box's top to its bottom (a frame) are left out.
+struct InkColumn {
+    int x, top, bottom;
+};
+std::vector<InkColumn> InkColumns(const QImage &drawn, const QRect &box, QRgb background)
+{
+    std::vector<InkColumn> ink;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        int top = box.bottom() + 1, bottom = -1;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (drawn.pixel(x, y) != background)
+                top = std::min(top, y), bottom = std::max(bottom, y);
+        if (bottom >= 0 && !(top == box.top() && bottom == box.bottom()))
+            ink.push_back({x, top, bottom});
+    }
+    return ink;
+}
+
+// The text drawn in the columns ink[0, end) ends in a symbol typeset: a letter on the text's
+// line, then a smaller one lowered below the line and reaching no higher than half the letters'
+// height. Written plainly ("L_K") the text ends in a letter standing on the line, as tall as
+// the others.
+void ExpectEndsInATypesetSymbol(const std::vector<InkColumn> &ink, std::size_t end)
+{
+    ASSERT_GT(end, 0u);
+    ASSERT_LE(end, ink.size());
+    // The text's line: the bottom most columns end on; the letters' top: the highest of them.
+    std::map<int, int> bottoms;
+    for (std::size_t i = 0; i < end; ++i)
+        ++bottoms[ink[i].bottom];
+    const int line = std::max_element(bottoms.begin(), bottoms.end(), [](auto a, auto b) {
+                         return a.second < b.second;
+                     })->first;
+    int capTop = line;
+    for (std::size_t i = 0; i < end; ++i)
+        if (ink[i].bottom == line)
+            capTop = std::min(capTop, ink[i].top);
+    ASSERT_LT(capTop, line - 3) << "no letters on the line";
+    // The last tall column (the symbol's letter, "L"), and the index's columns after it: those
+    // that reach below the line.
+    const int half = capTop + (line - capTop) / 2;
+    std::size_t tall = end;
+    while (tall > 0 && ink[tall - 1].top > half)
+        --tall;
+    ASSERT_GT(tall, 0u) << "no tall letter";
+    const int letterTop = ink[tall - 1].top;
+    int indexTop = line, indexBottom = line, indexColumns = 0;
+    for (std::size_t i = tall; i < end; ++i)
+        if (ink[i].bottom > line) {
+            ++indexColumns;
+            indexTop = std::min(indexTop, ink[i].top);
+            indexBottom = std::max(indexBottom, ink[i].bottom);
+        }
+    ASSERT_GT(indexColumns, 1) << "nothing below the line after the text's last tall letter";
+    EXPECT_GT(indexTop, letterTop + 1) << "the index is not lowered";
+    EXPECT_LT(indexBottom - indexTop, line - letterTop) << "the index is not smaller";
+    EXPECT_GT(indexBottom - indexTop, 2) << "a flat line, not a letter";
+}
+
 // The menu draws the symbol of key 2's caption typeset, L with a subscript K (without
-// contraction L_0, the same way): the caption ends in a letter on the text's line followed by a
-// smaller one, lowered below the line, and nothing after it but the item's key at its right. An
-// underscore would put a flat line below the text and the index letter on the line after it.
+// contraction L_0, the same way), and nothing after it but the item's key at its right.
 TEST_F(ToolkitTest, MomentMenuDrawsItsSymbolTypeset)
 {
     showSimulation();
@@ -166,49 +224,16 @@ TEST_F(ToolkitTest, MomentMenuDrawsItsSymbolTypeset)
         form->ComboBox1->setCurrentIndex(world);
         const QImage drawn = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect item = menu->actionGeometry(menu->actions().at(1));
-        const QRgb background = drawn.pixel(item.left() + 1, item.center().y());
-        // Each column's ink in the item (the frame aside): its top and bottom row.
-        struct Ink {
-            int x, top, bottom;
-        };
-        std::vector<Ink> ink;
-        for (int x = item.left(); x <= item.right(); ++x) {
-            int top = item.bottom() + 1, bottom = -1;
-            for (int y = item.top(); y <= item.bottom(); ++y)
-                if (drawn.pixel(x, y) != background)
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-            if (bottom >= 0 && !(top == item.top() && bottom == item.bottom()))
-                ink.push_back({x, top, bottom});
-        }
+        const std::vector<InkColumn> ink =
+            InkColumns(drawn, item, drawn.pixel(item.left() + 1, item.center().y()));
         ASSERT_FALSE(ink.empty());
         // The key: the last run of columns, far right of the caption.
-        auto gapBefore = [&](std::size_t i) { return ink[i].x - ink[i - 1].x > 1; };
         std::size_t key = ink.size() - 1;
-        while (key > 0 && !gapBefore(key))
+        while (key > 0 && ink[key].x - ink[key - 1].x <= 1)
             --key;
         ASSERT_GT(key, 0u);
         EXPECT_GT(ink[key].x - ink[key - 1].x, item.height()) << "no key beside the caption";
-        // The text's line: the bottom most columns of the caption end on.
-        std::map<int, int> bottoms;
-        for (std::size_t i = 0; i < key; ++i)
-            ++bottoms[ink[i].bottom];
-        const int line = std::max_element(bottoms.begin(), bottoms.end(), [](auto a, auto b) {
-                             return a.second < b.second;
-                         })->first;
-        // From the caption's end back: the index's columns below the line, then the letter's.
-        std::size_t i = key;
-        int indexTop = item.bottom(), indexBottom = 0;
-        while (i > 0 && ink[i - 1].bottom > line) {
-            --i;
-            indexTop = std::min(indexTop, ink[i].top), indexBottom = std::max(indexBottom, ink[i].bottom);
-        }
-        ASSERT_LT(i, key) << "nothing below the line at the caption's end";
-        int letterTop = item.bottom();
-        for (std::size_t j = i; j > 0 && !(j < i && gapBefore(j + 1)); --j)
-            letterTop = std::min(letterTop, ink[j - 1].top);
-        EXPECT_GT(indexTop, letterTop + 1) << "the index is not lowered";
-        EXPECT_LT(indexBottom - indexTop, line - letterTop) << "the index is not smaller";
-        EXPECT_GT(indexBottom - indexTop, (line - letterTop) / 2) << "a line, not a letter";
+        ExpectEndsInATypesetSymbol(ink, key);
     }
     form->ComboBox1->setCurrentIndex(0);
 }
@@ -583,6 +608,81 @@ TEST_F(SnapshotTest, WorksheetPictureOnWhite)
     }
 }
 
+// On the worksheet picture each object stands on paper: where the screen shows the simulation
+// panel's grey around an object picture, the picture is white; every other pixel of the object
+// is as on the screen. The object's own pixels of that grey (where the car's tyres blend into
+// their hubs) stay, inside the object: none of them borders on white. For each object, before
+// the observer and passing it (the seen row in two parts), at k = 1 and at k = 1.5.
+TEST_F(SnapshotTest, WorksheetObjectsOnPaper)
+{
+    const QString pictures = root.filePath("Bilder");
+    QDir().mkpath(pictures);
+    picturesAt(pictures);
+    showSimulation();
+    const struct {
+        const char *what;
+        QRadioButton *TForm1::*object;
+        Qt::Key place; // 0: the start
+        double k;
+    } rows[] = {
+        {"bar", &TForm1::RadioButton1, Qt::Key(0), 1.0},
+        {"rocket", &TForm1::RadioButton2, Qt::Key(0), 1.0},
+        {"car, passing", &TForm1::RadioButton3, Qt::Key_2, 1.0},
+        {"rocket, passing, k 1.5", &TForm1::RadioButton2, Qt::Key_2, 1.5},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        form->resize(core::ToScreen(row.k, core::DesignWidth), core::ToScreen(row.k, 657));
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form->zoom(), row.k);
+        (form.get()->*row.object)->click();
+        key(Qt::Key_R);
+        if (row.place)
+            key(row.place);
+        for (const QString &f : filesIn(pictures))
+            QFile::remove(QDir(pictures).filePath(f));
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList files = filesIn(pictures);
+        ASSERT_EQ(files.size(), 1);
+        const QImage paper =
+            QImage(QDir(pictures).filePath(files[0])).convertToFormat(QImage::Format_RGB32);
+        const QImage screen = grabWindow();
+        const QPoint origin = form->Panel1->pos(); // the worksheet's top left corner
+        int objectPixels = 0, greyShown = 0, greyPrinted = 0, greyBesideWhite = 0, unlike = 0;
+        for (platform::Picture *picture : {form->Image1, form->Image2, form->Image5, form->Image6}) {
+            if (!picture->isVisible())
+                continue;
+            const QRect place(picture->mapTo(form.get(), QPoint()), picture->size());
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    // What lies over a picture (the observer line) takes print colours.
+                    if (form->childAt(x, y) != picture)
+                        continue;
+                    const QPoint at = QPoint(x, y) - origin;
+                    const QRgb shown = screen.pixel(x, y) & 0xffffff;
+                    const QRgb printed = paper.pixel(at) & 0xffffff;
+                    if (shown == 0x666666) {
+                        ++greyShown;
+                        unlike += printed != 0xffffff && printed != 0x666666;
+                    } else {
+                        ++objectPixels, unlike += printed != shown;
+                    }
+                    if (printed != 0x666666)
+                        continue;
+                    ++greyPrinted;
+                    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        if (paper.rect().contains(at + step))
+                            greyBesideWhite += (paper.pixel(at + step) & 0xffffff) == 0xffffff;
+                }
+        }
+        EXPECT_EQ(greyBesideWhite, 0) << "the panel's grey around an object";
+        EXPECT_LT(greyPrinted, greyShown / 100) << "the panel's grey around an object";
+        EXPECT_EQ(unlike, 0) << "pixels not white where the screen shows the panel, or not the "
+                                "object's own";
+        EXPECT_GT(objectPixels, core::ToScreen(row.k, 125) * core::ToScreen(row.k, 7));
+    }
+}
+
 TEST_F(SnapshotTest, CopiedToTheClipboard)
 {
     key(Qt::Key_C, Qt::ControlModifier);
@@ -700,7 +800,50 @@ TEST_F(ToolkitTest, KeyHelpListsTheKeys)
         EXPECT_FALSE(acts[row].isEmpty());
         EXPECT_TRUE(form->Panel6->accessibleDescription().contains(QString(k) + ": " + acts[row]));
     }
-    EXPECT_EQ(acts[keys.indexOf("2")], "gleich lange gesehene Teile: gesehene Länge = L_K");
+    // A screen reader hears the symbol's letters, not an underscore.
+    EXPECT_EQ(acts[keys.indexOf("2")], "gleich lange gesehene Teile: gesehene Länge = L K");
+    EXPECT_TRUE(form->Panel6->accessibleDescription().contains(
+        "2: gleich lange gesehene Teile: gesehene Länge = L K (ohne Längenkontraktion = L 0)"));
+}
+
+// The key help draws key 2's symbol typeset, L with a subscript K, as the menu of "Moment" does;
+// each key stays level with what it does (the first letters of the two columns' lines on one
+// line).
+TEST_F(ToolkitTest, KeyHelpDrawsItsSymbolTypeset)
+{
+    showSimulation();
+    key(Qt::Key_F1);
+    ASSERT_TRUE(form->Panel6->isVisible());
+    const QStringList keys = form->Label9->text().split('\n');
+    const qsizetype row = keys.indexOf("2");
+    ASSERT_GE(row, 0);
+    const QImage drawn = form->Label10->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = drawn.pixel(0, 0);
+    // The act's line: one line spacing down from the top of its letters (an index lowered
+    // below the line may be cut at its bottom).
+    const QFontMetrics metrics(form->Label10->font());
+    const int baseline = form->Label10->contentsRect().top() + metrics.ascent()
+                         + int(row) * metrics.lineSpacing();
+    const QRect line(0, baseline - metrics.ascent(), drawn.width(), metrics.lineSpacing());
+    const std::vector<InkColumn> ink = InkColumns(drawn, line, background);
+    ExpectEndsInATypesetSymbol(ink, ink.size());
+
+    // Level: the bottom of the key "2" and of its act's first letter ("g" aside: its first
+    // column ends on the line too).
+    const QImage keysDrawn = form->Label9->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<InkColumn> keyInk =
+        InkColumns(keysDrawn, QRect(0, line.top(), keysDrawn.width(), line.height()), background);
+    ASSERT_FALSE(keyInk.empty());
+    int keyBottom = 0;
+    for (const InkColumn &c : keyInk)
+        keyBottom = std::max(keyBottom, c.bottom);
+    std::map<int, int> bottoms;
+    for (const InkColumn &c : ink)
+        ++bottoms[c.bottom];
+    const int actLine = std::max_element(bottoms.begin(), bottoms.end(), [](auto a, auto b) {
+                            return a.second < b.second;
+                        })->first;
+    EXPECT_EQ(keyBottom + form->Label9->y(), actLine + form->Label10->y());
 }
 
 } // namespace

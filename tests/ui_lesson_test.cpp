@@ -5,6 +5,7 @@
 #include "gui_support.h"
 
 #include "model/appearance.h"
+#include "model/readouts.h"
 
 #include <QComboBox>
 
@@ -255,6 +256,33 @@ TEST_F(LessonTest, AnArrowWhereTheSeenPictureLeavesThePanel)
     ASSERT_TRUE(form->seenBeyondLeft->isVisible());
     key(Qt::Key_V);
     EXPECT_FALSE(form->seenBeyondLeft->isVisible());
+}
+
+// The arrow's words give the whole seen length that the read-out shows, also where a run's step
+// moved the object and it was put back (a slider, Reset, a moment) before the frame that writes
+// the step's texts: the words once kept the step's length, which no read-out ever showed.
+TEST_F(LessonTest, TheArrowGivesTheReadoutsLengthAfterAStepPutBack)
+{
+    showSimulation();
+    // Without contraction at v/c 0,9 the seen picture is ten times as long as the object while
+    // it approaches: passing the observer, its rear part still leaves the panel on the left, and
+    // each step changes the seen length.
+    form->ComboBox1->setCurrentIndex(1);
+    form->ScrollBar2->setValue(90);
+    form->ScrollBar1->setValue(6400);
+    ASSERT_TRUE(form->seenBeyondLeft->isVisible());
+    const double front = model::RealFront;
+    const QString shown = form->Edit1->text();
+    model::UpdateApparentPosition(front + 2);
+    form->ShowState(/*deferToFrame=*/true); // a run's step: its texts wait for the next frame
+    ASSERT_NE(model::ReadoutTexts().apparentLength, shown.toStdString());
+    model::UpdateApparentPosition(front);
+    form->ShowState(); // put back before that frame
+    QApplication::processEvents(); // the frame
+    EXPECT_EQ(form->Edit1->text(), shown);
+    EXPECT_TRUE(form->seenBeyondLeft->text().endsWith(shown))
+        << form->seenBeyondLeft->text().toStdString() << " beside the read-out "
+        << shown.toStdString();
 }
 
 } // namespace

@@ -125,6 +125,35 @@ TEST(ScaleNearest, SamplesColumnCentres)
     EXPECT_TRUE(platform::ScaleNearest(source, 0, 1).isNull());
 }
 
+// On paper a picture's background is paper: the grey that reaches the picture's edge, around
+// the object and in a notch open to the edge, but not the grey the object encloses (a window of
+// the same grey in its body), nor a grey of another shade.
+//   row 0  . . . . . . .      . background grey, # body, o grey inside the body,
+//   row 1  . # # # # # .      , another grey (an edge's shade)
+//   row 2  . # o o # , .
+//   row 3  . # # # # . .      (the notch at row 3, column 5 opens to the right edge)
+//   row 4  . . . . . . .
+TEST(OnPaper, BackgroundReachedFromTheEdgeOnly)
+{
+    const char *const drawing[] = {".......", ".#####.", ".#oo#,.", ".####..", "......."};
+    const QRgb grey = 0x666666, body = 0x1f5fd0, shade = 0x656565;
+    QImage picture(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const char c = drawing[y][x];
+            picture.setPixel(x, y, 0xff000000 | (c == '#' ? body : c == ',' ? shade : grey));
+        }
+    const QImage paper = platform::OnPaper(picture, grey, 0xffffff);
+    ASSERT_EQ(paper.size(), picture.size());
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const char c = drawing[y][x];
+            const QRgb expected = c == '.' ? 0xffffff : c == 'o' ? grey : c == ',' ? shade : body;
+            EXPECT_EQ(paper.pixel(x, y) & 0xffffff, expected) << "x " << x << " y " << y;
+        }
+    EXPECT_TRUE(platform::OnPaper(QImage(), grey, 0xffffff).isNull());
+}
+
 TEST_F(WindowTest, ObjectChoiceShowsAtOnceInEveryView)
 {
     showSimulation();

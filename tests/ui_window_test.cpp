@@ -551,7 +551,7 @@ TEST_P(InEachLanguage, TextsAndNumbersInTheLanguage)
                       : "gesehene Länge links vom Beobachter");
     const QString page = form->Image3->accessibleDescription();
     EXPECT_TRUE(page.contains(english ? "β = v/c = 0.8" : "β = v/c = 0,8")) << page.toStdString();
-    EXPECT_TRUE(page.contains(english ? "L_left" : "L_links")) << page.toStdString();
+    EXPECT_TRUE(page.contains(english ? "L left" : "L links")) << page.toStdString();
 }
 
 // The info page is drawn in the language, fits its area with a margin, on white.
@@ -612,15 +612,17 @@ TEST_F(WindowTest, FocusIsOnStartAndNeverOnAReadout)
 
 namespace {
 
-// A screen reader reads the info page's words, the same that the picture shows.
+// A screen reader reads the info page's words, the same that the picture shows, its symbols by
+// their letters (L with a subscript K: "L K", never an underscore).
 TEST_F(WindowTest, InfoPageReachesScreenReaders)
 {
     QAccessibleInterface *page = QAccessible::queryAccessibleInterface(form->Image3);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(QAccessible::Name), "Ist die relativistische Längenkontraktion sichtbar?");
     const QString words = page->text(QAccessible::Description);
-    EXPECT_TRUE(words.contains("Ein Objekt der Ruhelänge L_0")) << words.toStdString();
-    EXPECT_TRUE(words.contains("L_K = L_0 · √(1 − β²) = 0,6 · L_0")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Ein Objekt der Ruhelänge L 0")) << words.toStdString();
+    EXPECT_TRUE(words.contains("L K = L 0 · √(1 − β²) = 0,6 · L 0")) << words.toStdString();
+    EXPECT_FALSE(words.contains('_')) << words.toStdString();
 }
 
 // Changes between two display frames are painted together, and the last one is never lost.

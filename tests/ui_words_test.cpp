@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -80,8 +82,10 @@ TEST_P(WordsInEachLanguage, InfoPageUsesTheThreeTerms)
             << found.captured().toStdString() << " in: "
             << words.mid(found.capturedStart() - 60, 120).toStdString();
     }
-    // The screen reader gets the same words as the picture.
-    EXPECT_EQ(form->Image3->accessibleDescription().trimmed(), words.trimmed());
+    // The screen reader gets the same words as the picture, a symbol's index after a space
+    // (L with a subscript K as "L K").
+    EXPECT_EQ(form->Image3->accessibleDescription().trimmed(),
+              QString(words).replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed());
 }
 
 // Every control's name, description and tooltip.
@@ -112,9 +116,43 @@ TEST_P(WordsInEachLanguage, ControlsUseTheThreeTerms)
         QString::fromUtf8(GetParam().measured), Qt::CaseInsensitive));
 }
 
+// No text on the desktop writes a symbol with an underscore ("L_K"): not a caption, a read-out,
+// a label, a tooltip (Qt's rich text sets the index as a subscript), a screen reader's name or
+// description, nor an item of the menu of "Moment"; in both worlds' words, with the diagram
+// shown and the key help open. (Drawn texts are measured in toolkit_test.cpp.)
+TEST_P(WordsInEachLanguage, NoSymbolWithAnUnderscore)
+{
+    const QRegularExpression underscored(QStringLiteral("[A-Za-zβγ]_\\w"));
+    showSimulation();
+    QTest::mouseClick(form->Button8, Qt::LeftButton); // the diagram
+    QTest::keyClick(form->windowHandle(), Qt::Key_F1); // the key help
+    ASSERT_TRUE(form->keyHelpShown());
+    for (const int world : {0, 1}) {
+        form->ComboBox1->setCurrentIndex(world);
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            QStringList texts{w->accessibleName(), w->accessibleDescription(), w->toolTip()};
+            if (auto *label = qobject_cast<QLabel *>(w))
+                texts << label->text();
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                texts << button->text();
+            if (auto *edit = qobject_cast<QLineEdit *>(w))
+                texts << edit->text();
+            for (const QString &text : texts)
+                EXPECT_FALSE(underscored.match(text).hasMatch())
+                    << w->objectName().toStdString() << ": " << text.toStdString();
+        }
+        for (QAction *a : form->Button9->menu()->actions())
+            EXPECT_FALSE(underscored.match(a->text()).hasMatch()) << a->text().toStdString();
+    }
+    form->ComboBox1->setCurrentIndex(0);
+    // The tooltip of the Lorentz contraction's read-out sets L_K typeset.
+    EXPECT_TRUE(form->Edit8->toolTip().contains(QStringLiteral("L<sub>K</sub>")))
+        << form->Edit8->toolTip().toStdString();
+}
+
 // The diagram's description says what the object measures in the world shown: L_K, contracted,
 // where the world contracts, and its rest length L_0 in the world without contraction (where it
-// once claimed L_K as well).
+// once claimed L_K as well); a screen reader hears the symbols as "L K" and "L 0".
 TEST_P(WordsInEachLanguage, TheDiagramNamesTheLengthMeasuredInTheWorldShown)
 {
     showSimulation();
@@ -124,9 +162,9 @@ TEST_P(WordsInEachLanguage, TheDiagramNamesTheLengthMeasuredInTheWorldShown)
         form->ComboBox1->setCurrentIndex(world);
         const QString words = form->PaintBox1->accessibleDescription();
         const bool contracts = world != 1;
-        EXPECT_EQ(words.contains(QStringLiteral("(L_K)")), contracts) << words.toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("(L K)")), contracts) << words.toStdString();
         EXPECT_EQ(words.contains(contracted), contracts) << words.toStdString();
-        EXPECT_EQ(words.contains(QStringLiteral("(L_0)")), !contracts) << words.toStdString();
+        EXPECT_EQ(words.contains(QStringLiteral("(L 0)")), !contracts) << words.toStdString();
     }
 }
 

@@ -4,10 +4,8 @@
 # pause: the program ends as a close would, within a second or two.
 #   window_destroyed_test.sh PROGRAM
 set -euo pipefail
-program=$1
-
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
-trap stop_program_under_xvfb EXIT
+program_test "$@"
 
 for when in run pause idle; do
     open_program "$program"

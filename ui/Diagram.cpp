@@ -9,6 +9,7 @@
 #include "model/readouts.h"
 #include "core/DiagramNumbers.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/Typeset.h"
 #include "core/ProjectorLayout.h"
 
 #include <QCoreApplication>
@@ -53,9 +54,10 @@ void markApplies(QLineEdit *field, bool applies)
 // shown.
 void explain(QLineEdit *field, const QString &note)
 {
-    QString tip = field->accessibleName() + QStringLiteral(": ") + field->accessibleDescription();
+    QString tip = field->accessibleName() + QStringLiteral(": ") + ui::typeset::Description(field);
     if (!note.isEmpty())
         tip += QLatin1Char(' ') + note;
+    tip = ui::typeset::Rich(tip);
     if (field->toolTip() != tip)
         field->setToolTip(tip);
 }
@@ -145,8 +147,9 @@ void TForm1::describeDiagram()
     if (projectorMode() && diagramShown()) // the large read-outs' boxes follow their texts
         layoutDiagramControls(core::projector::FontPixels(core::projector::DiagramDesignHeight));
     auto describe = [this](const QString &words) {
-        if (PaintBox1->accessibleDescription() != words)
-            PaintBox1->setAccessibleDescription(words);
+        const QString spoken = ui::typeset::Spoken(words); // "(L K)"
+        if (PaintBox1->accessibleDescription() != spoken)
+            PaintBox1->setAccessibleDescription(spoken);
     };
     if (!diagramShown()) {
         // Hidden, it says what it is, as when the window opened, not a state long gone.

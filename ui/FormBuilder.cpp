@@ -8,6 +8,7 @@
 #include "platform/shape.h"
 #include "ui/FormLayout.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/Typeset.h"
 #include "core/Zoom.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -55,14 +55,6 @@ void ZoomControl(QWidget *control, const ControlEntry &entry, double k)
 
 namespace {
 
-// "L_0" as L with a subscript 0, for a label's rich text.
-QString withSubscripts(const QString &text)
-{
-    static const QRegularExpression subscript(QStringLiteral("_(\\w+)"));
-    QString rich = text;
-    return rich.replace(subscript, QStringLiteral("<sub>\\1</sub>"));
-}
-
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
     const QString caption =
@@ -97,7 +89,9 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         return edit;
     }
     case Kind::Label: {
-        auto *label = new QLabel(withSubscripts(caption), parent);
+        auto *label = new QLabel(typeset::Rich(caption), parent);
+        if (typeset::Spoken(caption) != caption)
+            label->setAccessibleName(typeset::Spoken(caption)); // "L 0", where Qt reads "L0"
         SetColor(label, QPalette::WindowText, entry.color);
         return label;
     }

@@ -6,6 +6,7 @@
 #include "ui/Unit1.h"
 
 #include "core/CommandLine.h"
+#include "ui/Typeset.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,18 +65,20 @@ void TForm1::setUpKeyHelp()
                 "KeyHelp", "Große Schrift mit Lichtwegen: Diagramm statt Bedienfeld; L zeigt es."))
          << translated(QT_TRANSLATE_NOOP("KeyHelp",
                                          "F1, Escape oder ein Klick schließt diese Hilfe."));
-    Label9->setText(keys.join(QLatin1Char('\n')));
-    Label10->setText(acts.join(QLatin1Char('\n')));
-    for (QLabel *label : {Label9, Label10})
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Both columns drawn the same way, so that each key stays level with what it does; the
+    // symbols typeset (L with a subscript K), as the menu of "Moment" draws them.
+    ui::typeset::SetLabelText(Label9, keys.join(QLatin1Char('\n')));
+    ui::typeset::SetLabelText(Label10, acts.join(QLatin1Char('\n')));
 
-    // A screen reader reads the whole table as the panel's description, one key a line.
+    // A screen reader reads the whole table as the panel's description, one key a line, the
+    // symbols by their letters ("L K").
     QStringList rows;
     for (qsizetype i = 0; i < table.keys.size(); ++i) {
+        const QString act = ui::typeset::Spoken(table.acts[i]);
         if (table.keys[i].isEmpty() && !rows.isEmpty())
-            rows.last() += QLatin1Char(' ') + table.acts[i];
+            rows.last() += QLatin1Char(' ') + act;
         else
-            rows << table.keys[i] + QStringLiteral(": ") + table.acts[i];
+            rows << table.keys[i] + QStringLiteral(": ") + act;
     }
     Panel6->setAccessibleName(translated(QT_TRANSLATE_NOOP("KeyHelp", "Tastenhilfe")));
     Panel6->setAccessibleDescription(rows.join(QLatin1Char('\n')));

@@ -17,6 +17,7 @@
 #include "platform/focusmark.h"
 #include "platform/keyrepeat.h"
 #include "core/numbers.h"
+#include "ui/Typeset.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -179,9 +180,7 @@ void TForm1::setUpKeyboard()
         QString description = translated(w.description);
         if (w.key != core::KeyAction::None)
             description += QLatin1Char(' ') + keyWords({w.key});
-        control->setAccessibleName(translated(w.name));
-        control->setAccessibleDescription(description);
-        control->setToolTip(translated(w.name) + QStringLiteral(": ") + description);
+        ui::typeset::Describe(control, translated(w.name), description);
     }
     ScrollBar1->setAccessibleName(tr("Ort des Objekts"));
     ScrollBar2->setAccessibleName(tr("Geschwindigkeit v/c"));
@@ -286,9 +285,12 @@ bool TForm1::keyAction(core::KeyAction action)
 {
     using A = core::KeyAction;
     const bool infoShown = !Panel4->isHidden();
-    auto onSimulation = [this, infoShown](QPushButton *button) {
+    auto toSimulation = [this, infoShown] {
         if (infoShown)
             Button7->click(); // bring the simulation to the front first
+    };
+    auto onSimulation = [toSimulation](QPushButton *button) {
+        toSimulation();
         button->click();
     };
     switch (action) {
@@ -315,14 +317,12 @@ bool TForm1::keyAction(core::KeyAction action)
             onSimulation(Button8);
             break;
         }
-        if (infoShown)
-            Button7->click();
+        toSimulation();
         CheckBox1->click();
         break;
     case A::Model:
         // The next world, round the three.
-        if (infoShown)
-            Button7->click();
+        toSimulation();
         ComboBox1->setCurrentIndex((ComboBox1->currentIndex() + 1) % ComboBox1->count());
         break;
     case A::Predict:

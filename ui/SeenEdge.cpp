@@ -30,7 +30,7 @@ bool TForm1::markSeenBeyondPanel()
     const int left = g.split ? core::ObserverLine - g.leftWidth : g.apparentLeft;
     const int right = g.split ? core::ObserverLine + g.rightWidth : g.apparentLeft + g.apparentWidth;
     const int panel = designRects_.value(Panel1).width();
-    const QString length = QString::fromStdString(readouts_.apparentLength);
+    const QString length = QString::fromStdString(shownReadouts_.apparentLength);
     const bool answer = !answerHidden();
     // Under the seen row. In the projector mode, in large text in the seen row's band
     // (core/ProjectorLayout.h places it), with short words: the seen length's read-out and its name

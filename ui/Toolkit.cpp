@@ -10,6 +10,7 @@
 #include "model/appearance.h"
 #include "run/RunState.h"
 #include "ui/FormBuilder.h"
+#include "ui/Typeset.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 
@@ -84,7 +84,7 @@ public:
     static void setCaption(QAction *action, const QString &caption)
     {
         action->setProperty(CaptionProperty, caption);
-        action->setText(QString(caption).replace(symbol(), QStringLiteral("\\1 \\2")));
+        action->setText(ui::typeset::Spoken(caption));
     }
     static QString caption(const QAction *action)
     {
@@ -119,7 +119,12 @@ protected:
                                                  ? QPalette::HighlightedText
                                                  : QPalette::Text;
             painter.setPen(item.palette.color(role));
-            drawTypeset(painter, item.font, captionLeft, place, caption(action));
+            // In one line, centred in the item's height.
+            const QFontMetrics metrics(item.font);
+            ui::typeset::DrawLine(painter, item.font, captionLeft,
+                                  place.top() + (place.height() - metrics.height()) / 2
+                                      + metrics.ascent(),
+                                  caption(action));
         }
         QStyleOptionFrame frame;
         frame.initFrom(this);
@@ -132,13 +137,6 @@ protected:
 
 private:
     static constexpr char CaptionProperty[] = "typesetCaption";
-
-    // A symbol: a letter, an underscore and its index ("L_K").
-    static const QRegularExpression &symbol()
-    {
-        static const QRegularExpression pattern(QStringLiteral("([A-Za-zβγ])_(\\w+)"));
-        return pattern;
-    }
 
     // Where the style begins an item's caption, from its left edge: the first column in which
     // the item drawn with a caption "H" differs from the item drawn without one, less the
@@ -162,33 +160,6 @@ private:
                 if (with.pixel(x, y) != without.pixel(x, y))
                     return x - QFontMetrics(item.font).leftBearing(QLatin1Char('H'));
         return 0;
-    }
-
-    // A caption in one line, centred in the item's height: a symbol's index ("K" of "L_K") in a
-    // smaller font under the line, the rest as it is.
-    static void drawTypeset(QPainter &painter, const QFont &font, int left, const QRect &place,
-                            const QString &caption)
-    {
-        const QFontMetrics metrics(font);
-        QFont small = font;
-        small.setPixelSize(std::max(1, qRound(QFontInfo(font).pixelSize() * 0.7)));
-        const QFontMetrics smallMetrics(small);
-        const int baseline = place.top() + (place.height() - metrics.height()) / 2 + metrics.ascent();
-        int x = left;
-        auto run = [&](const QString &text, bool index) {
-            painter.setFont(index ? small : font);
-            const int lowered = index ? qRound(metrics.ascent() * 0.3) : 0;
-            painter.drawText(QPoint(x, baseline + lowered), text);
-            x += (index ? smallMetrics : metrics).horizontalAdvance(text);
-        };
-        qsizetype from = 0;
-        for (auto match = symbol().globalMatch(caption); match.hasNext();) {
-            const QRegularExpressionMatch m = match.next();
-            run(caption.mid(from, m.capturedStart() - from) + m.captured(1), false);
-            run(m.captured(2), true);
-            from = m.capturedEnd();
-        }
-        run(caption.mid(from), false);
     }
 };
 

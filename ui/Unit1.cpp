@@ -17,6 +17,7 @@
 #include "core/InfoPage.h"
 #include "ui/InfoPageDrawing.h"
 #include "ui/LightPathDiagram.h"
+#include "ui/Typeset.h"
 #include "core/ProjectorLayout.h"
 #include "core/Zoom.h"
 
@@ -54,8 +55,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The info page is drawn in the program's language at its size on screen, once the window
     // is shown (drawInfoPage); screen readers get its words.
     Image3->setAccessibleName(ui::info::Translated(core::info::Title()));
-    Image3->setAccessibleDescription(QString::fromStdString(core::info::PlainText(
-        [](const char *text) { return ui::info::Translated(text).toStdString(); })));
+    Image3->setAccessibleDescription(ui::typeset::Spoken(QString::fromStdString(
+        core::info::PlainText([](const char *text) { return ui::info::Translated(text).toStdString(); }))));
     setUpKeyboard();
     setUpSliders();
     setUpToolkit();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet picture (Ctrl+Shift+S): the rows, and the diagram while it is shown, on white
-// paper with dark lines and text, without the control panel, so that it prints well. The
-// controls are given print colours for the moment they are drawn into the picture, then their
-// own again; the screen never shows the print colours.
+// paper with dark lines and text, without the control panel, so that it prints well. For the
+// moment they are drawn into the picture, the object pictures are put on paper and the controls
+// given print colours, then they are as before; the screen never shows the print colours.
 #include "ui/Unit1.h"
 
 #include "ui/FormBuilder.h"
@@ -22,6 +22,12 @@ constexpr QRgb TickInk = 0x606060;     // the scale's ticks, as the diagram's on
 
 QImage TForm1::worksheetPicture()
 {
+    // The object pictures are drawn on the simulation panel's grey: on paper, their background
+    // is paper too, and the objects keep their own colours.
+    const QRgb panelGrey = Panel1->palette().color(QPalette::Window).rgb();
+    platform::Picture *const pictures[] = {Image1, Image2, Image5, Image6};
+    for (platform::Picture *picture : pictures)
+        picture->setPaper(panelGrey, Paper);
     std::vector<std::pair<QWidget *, QPalette>> palettes;
     auto recolour = [&palettes](QWidget *w, QPalette::ColorRole role, QRgb colour) {
         palettes.emplace_back(w, w->palette());
@@ -63,6 +69,8 @@ QImage TForm1::worksheetPicture()
     }
 
     PaintBox1->setPrintColours(false);
+    for (platform::Picture *picture : pictures)
+        picture->clearPaper();
     for (const auto &[shape, colour] : shapes)
         shape->setColors(colour, colour);
     for (const auto &[w, palette] : palettes)
