@@ -13,43 +13,26 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createServer } from 'node:http';
 import { readFileSync, existsSync } from 'node:fs';
-import { join, extname, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
-import { chromium } from 'playwright-core';
+import { launchChromium, serveFolder, openPage, nextFrames, waitUntil, openTab, pictureInPage } from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const webDir = resolve(process.env.QUORVANZ_WEB_DIR ?? 'build/web');
 const statesTool = process.env.QUORVANZ_STATES;
-const chromiumPath = process.env.QUORVANZ_CHROMIUM ?? '/usr/bin/chromium';
 assert.ok(existsSync(join(webDir, 'quorvanz.html')), `no page in ${webDir}: run tools/web.sh --build`);
 assert.ok(statesTool, 'QUORVANZ_STATES names the native web_states tool');
 
 let browser, server, origin;
 
 before(async () => {
-  // Playwright starts the browser with a fresh profile folder of its own each time.
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium();
   // The hosted folder, as a school's web server would serve it.
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-  server = createServer((request, response) => {
-    const path = join(webDir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!path.startsWith(webDir) || !existsSync(path) || !extname(path)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
-    response.end(readFileSync(path));
-  });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  origin = `http://127.0.0.1:${server.address().port}`;
+  server = await serveFolder(webDir);
+  origin = server.origin;
 });
 
 after(async () => {
@@ -57,28 +40,7 @@ after(async () => {
   server?.close();
 });
 
-// A page with every request and every console error recorded; the test fails on any error.
-// Every call of requestAnimationFrame is counted in window.frameRequests, every frame callback
-// that runs in window.frameCallbacks.
-async function open(url, options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
-  const page = await context.newPage();
-  await page.addInitScript(() => {
-    const request = window.requestAnimationFrame.bind(window);
-    window.frameRequests = 0;
-    window.frameCallbacks = 0;
-    window.requestAnimationFrame = (callback) => (++window.frameRequests,
-      request((now) => (++window.frameCallbacks, callback(now))));
-  });
-  const problems = [];
-  const requests = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
-  page.on('pageerror', (e) => problems.push(e.message));
-  page.on('request', (r) => requests.push(r.url()));
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
-  return { context, page, problems, requests };
-}
+const open = (url, options) => openPage(browser, url, options);
 
 // Where the observer sees the point drawn at realX in the upper row: the event on the point's
 // world line whose light reaches the observer (at ObserverX, now) on the light cone, found by
@@ -105,33 +67,43 @@ function roundHalfEven(x) {
   return Math.abs(x % 1) === 0.5 && r % 2 !== 0 ? r - 1 : r;
 }
 
-async function setState(page, s) {
-  await page.evaluate(({ speed, world }) => {
-    const set = (id, value, type) => {
+// Sets controls by id as a user's input would: the value, then the event the page listens for
+// (change for a select, input for the rest).
+function setControls(page, values) {
+  return page.evaluate((entries) => {
+    for (const [id, value] of entries) {
       const e = document.getElementById(id);
       e.value = String(value);
-      e.dispatchEvent(new Event(type, { bubbles: true }));
-    };
-    set('speed', speed, 'input');
-    set('world', world, 'change');
-  }, s);
+      e.dispatchEvent(new Event(e.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+    }
+  }, Object.entries(values));
+}
+
+// A state of the state table: speed and world, then a key moment by its key or a place by the
+// position slider.
+async function setState(page, s) {
+  await setControls(page, { speed: s.speed, world: s.world });
   if (s.moment) {
     await page.locator('body').focus();
     await page.keyboard.press(String(s.moment));
   } else {
-    await page.evaluate((slider) => {
-      const e = document.getElementById('position');
-      e.value = String(slider);
-      e.dispatchEvent(new Event('input', { bubbles: true }));
-    }, s.slider);
+    await setControls(page, { position: s.slider });
   }
-  // Two frames: the page draws in the frame after a change.
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await nextFrames(page);
 }
 
 const text = (page, id) => page.locator(`#${id}`).innerText();
-// Whether a read-out is greyed as not applying now: its colour is not the read-outs' white.
-const greyed = (page, id) => page.locator(`#${id}`).evaluate((e) => getComputedStyle(e).color !== 'rgb(255, 255, 255)');
+// The texts of read-outs by id, at one moment, and whether each is greyed as not applying now:
+// its colour is not the read-outs' white.
+const readouts = (page, ids) => page.evaluate((list) => Object.fromEntries(list.map((id) => {
+  const e = document.getElementById(id);
+  return [id, { text: e.innerText, greyed: getComputedStyle(e).color !== 'rgb(255, 255, 255)' }];
+})), ids);
+
+// The read-outs whose texts the native core gives whole: the state tool's name, the element.
+const coreTexts = [['apparentLength', 'readout-seen'], ['realLeft', 'readout-real-left'],
+  ['realRight', 'readout-real-right'], ['apparentLeft', 'readout-seen-left'],
+  ['apparentRight', 'readout-seen-right'], ['lorentz', 'lorentz'], ['beta', 'beta']];
 
 test('read-outs, seen ends and emission events match the native core and the light cone', async () => {
   const states = JSON.parse(execFileSync(statesTool, { encoding: 'utf8' }));
@@ -139,37 +111,30 @@ test('read-outs, seen ends and emission events match the native core and the lig
   for (const language of ['de', 'en']) {
     const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
     await page.check('#light-paths');
+    const de = language === 'de';
     for (const s of states.filter((s) => s.language === language)) {
       await setState(page, s);
       const what = `${language} v/c ${s.speed / 100} ${s.place} world ${s.world}`;
-      const shown = {
-        apparentLength: await text(page, 'readout-seen'),
-        realLeft: await text(page, 'readout-real-left'),
-        realRight: await text(page, 'readout-real-right'),
-        apparentLeft: await text(page, 'readout-seen-left'),
-        apparentRight: await text(page, 'readout-seen-right'),
-        lorentz: await text(page, 'lorentz'),
-        beta: await text(page, 'beta'),
-      };
-      for (const key of Object.keys(shown)) assert.equal(shown[key], s[key], `${what}: ${key}`);
-      // The diagram's read-outs: the core's numbers in the desktop's texts; γ = 1 without
-      // contraction; no Doppler factor without light travel time; a part that is not there greyed.
-      const gammaText = await text(page, 'readout-gamma');
+      // The diagram's read-outs: the core's numbers in the desktop's texts; no Doppler factor
+      // without light travel time; a part that is not there greyed. Its id, its text, whether
+      // it applies now.
+      const diagramTexts = [
+        ['readout-doppler-in', `${de ? 'D bei Annäherung' : 'D approaching'}${s.hasDoppler ? ` = ${s.dopplerApproaching}` : ': –'}`,
+          s.hasDoppler && s.approachingShown],
+        ['readout-doppler-out', `${de ? 'D beim Entfernen' : 'D receding'}${s.hasDoppler ? ` = ${s.dopplerReceding}` : ': –'}`,
+          s.hasDoppler && s.recedingShown],
+        ['readout-speed-in', `${de ? 'Bild bei Annäherung' : 'image approaching'}: ${s.speedApproaching} c`, s.approachingShown],
+        ['readout-speed-out', `${de ? 'Bild beim Entfernen' : 'image receding'}: ${s.speedReceding} c`, s.recedingShown]];
+      const shown = await readouts(page, [...coreTexts.map(([, id]) => id), ...diagramTexts.map(([id]) => id), 'readout-gamma']);
+      for (const [key, id] of coreTexts) assert.equal(shown[id].text, s[key], `${what}: ${key}`);
+      for (const [id, expected, applies] of diagramTexts) {
+        assert.equal(shown[id].text, expected, `${what}: ${id}`);
+        assert.equal(shown[id].greyed, !applies, `${what}: ${id} greyed`);
+      }
+      // γ = 1 without contraction.
+      const gammaText = shown['readout-gamma'].text;
       if (s.world === 1) assert.equal(gammaText, 'γ = 1', `${what}: γ`);
       else assert.ok(gammaText.endsWith(`= ${s.gamma}`), `${what}: γ "${gammaText}", core "${s.gamma}"`);
-      for (const [id, key, name, shown] of [
-        ['readout-doppler-in', 'dopplerApproaching', language === 'de' ? 'D bei Annäherung' : 'D approaching', 'approachingShown'],
-        ['readout-doppler-out', 'dopplerReceding', language === 'de' ? 'D beim Entfernen' : 'D receding', 'recedingShown']]) {
-        const t = await text(page, id);
-        assert.equal(t, s.hasDoppler ? `${name} = ${s[key]}` : `${name}: –`, `${what}: ${key}`);
-        assert.equal(await greyed(page, id), !(s.hasDoppler && s[shown]), `${what}: ${key} greyed`);
-      }
-      for (const [id, key, name, shown] of [
-        ['readout-speed-in', 'speedApproaching', language === 'de' ? 'Bild bei Annäherung' : 'image approaching', 'approachingShown'],
-        ['readout-speed-out', 'speedReceding', language === 'de' ? 'Bild beim Entfernen' : 'image receding', 'recedingShown']]) {
-        assert.equal(await text(page, id), `${name}: ${s[key]} c`, `${what}: ${key}`);
-        assert.equal(await greyed(page, id), !s[shown], `${what}: ${key} greyed`);
-      }
       assert.equal(await page.isVisible('#diagram-note'), s.world !== 0, `${what}: the world's note`);
 
       const beta = s.speed / 100;
@@ -190,7 +155,7 @@ test('read-outs, seen ends and emission events match the native core and the lig
       // cone puts the object's point at that distance from the observer.
       for (const asSeen of [true, false]) {
         await page.setChecked('#seen-place', asSeen);
-        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        await nextFrames(page);
         const r = await page.locator('#rows').evaluate((c) => ({ ...c.dataset }));
         const kr = Number(r.scale);
         const seenLength = front.x - rear.x;
@@ -233,6 +198,8 @@ test('the desktop\'s keys: start, pause and continue, reset, a key moment, the m
   const { context, page, problems } = await open(`${origin}/index.html?lang=en`);
   const body = page.locator('body');
   await body.press('s');
+  // The run begins at the next frame; till then Pause has nothing to pause.
+  await page.waitForSelector('#pause:enabled');
   await page.waitForTimeout(300);
   await body.press('p');
   assert.equal(await text(page, 'pause'), 'Continue');
@@ -261,8 +228,8 @@ test('the single file works from file:// with the network off and asks no host',
   assert.equal(await text(page, 'readout-seen'), '300,0 %');
   assert.equal(await text(page, 'beta'), '0,8');
   await page.click('#start');
-  await page.waitForTimeout(500);
-  assert.ok(Number(await page.inputValue('#position')) > 5000, 'a run moves the object');
+  // A run moves the object.
+  await page.waitForFunction(() => Number(document.getElementById('position').value) > 5000, null, { timeout: 10000 });
   assert.deepEqual(problems, []);
   assert.deepEqual(requests.filter((u) => !/^(file|data|blob):/.test(u)), []);
   await context.close();
@@ -275,7 +242,7 @@ test('the hosted folder asks no host but its own', async () => {
   await context.close();
 });
 
-test('a page at rest and a paused run ask for no frame; a hidden tab pauses the run', async () => {
+test('a page at rest and a paused run ask for no frame', async () => {
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
   const framesIn = async (ms) => {
     const before = await page.evaluate(() => window.frameRequests);
@@ -287,28 +254,43 @@ test('a page at rest and a paused run ask for no frame; a hidden tab pauses the 
   await page.click('#start');
   assert.ok(await framesIn(300) > 0, 'a run draws');
   await page.click('#pause');
-  await page.waitForTimeout(100);
+  // Pausing draws the paused state once, in the next frame.
+  await nextFrames(page);
   assert.equal(await framesIn(1000), 0, 'paused');
   await page.click('#pause'); // Weiter
   assert.ok(await framesIn(300) > 0, 'the run goes on');
-  // What the browser does when the tab goes to the background: document.hidden and a
-  // visibilitychange event. Chromium here keeps every page visible (another page or tab brought
-  // to the front, the window minimised, headless or under Xvfb, focus emulation off, the page
-  // frozen and woken by CDP's Page.setWebLifecycleState), so the test says it for the browser.
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-  assert.equal(await text(page, 'pause'), 'Weiter');
-  await page.waitForTimeout(100);
-  const place = await page.inputValue('#position');
-  const callbacks = await page.evaluate(() => window.frameCallbacks);
-  assert.equal(await framesIn(1000), 0, 'hidden: no frame asked for');
-  assert.equal(await page.evaluate(() => window.frameCallbacks), callbacks, 'hidden: no frame drawn');
-  assert.equal(await page.inputValue('#position'), place, 'hidden: the run stands still');
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test('a tab sent to the background behind another tab pauses the run: no frame while hidden, still paused when shown again, until Weiter', async () => {
+  const tab = await openTab(browser, `${origin}/index.html?lang=de`);
+  const now = () => tab.evaluate(() => ({
+    frameRequests: window.frameRequests,
+    frameCallbacks: window.frameCallbacks,
+    place: document.getElementById('position').value,
+    pause: document.getElementById('pause').innerText,
+  }));
+  const oneSecond = () => new Promise((r) => setTimeout(r, 1000));
+  await tab.evaluate(() => document.getElementById('start').click());
+  await waitUntil(() => tab.evaluate(() => !document.getElementById('pause').disabled), 'the run to begin');
+  const begun = await now();
+  await waitUntil(async () => (await now()).place !== begun.place, 'the run to move');
+  await tab.hide();
+  const hidden = await now();
+  assert.equal(hidden.pause, 'Weiter', 'hidden: the run paused');
+  await oneSecond();
+  assert.deepEqual(await now(), hidden, 'hidden: a second with no frame asked for or drawn, the object still');
+  // In front again the page stays paused (a hidden page gets no frames anyway: what shows
+  // the pause is that the run does not go on by itself once the tab is back).
+  await tab.show();
+  const shown = await now();
+  await oneSecond();
+  assert.deepEqual(await now(), { ...shown, pause: 'Weiter' }, 'shown again: a second with no frame, the run paused');
+  await tab.evaluate(() => document.getElementById('pause').click());
+  await waitUntil(async () => (await now()).place !== shown.place, 'the run to go on after Weiter');
+  assert.deepEqual(tab.problems, []);
+  await tab.close();
 });
 
 test('touch and drag: the object follows a finger along its row; buttons answer a tap', async () => {
