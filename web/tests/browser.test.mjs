@@ -5,7 +5,8 @@
 //   page's read-out texts are those of the native core, and the seen row's ends and the
 //   diagram's emission events stand where a light-cone computation of this file puts them, to
 //   one CSS pixel.
-// - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames.
+// - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames; a page at
+//   rest or paused asks for no frame; a tab really sent behind another tab pauses the run.
 // - Full screen and large text (capitals of 28 px at 1920 × 1080), the key help, each read-out
 //   with its name beside it; predict first, reset all, the worksheet picture on white.
 // - The desktop's keys act; the single file works from file:// with the network off; the hosted
@@ -293,6 +294,15 @@ test('a tab sent to the background behind another tab pauses the run: no frame w
   await tab.close();
 });
 
+// Every target under 44 CSS px on the page: buttons, sliders, the select, and the labels that
+// hold a radio button or check box (a tap on the label sets it); its name and size.
+const smallTargets = (page) => page.evaluate(() => [...document.querySelectorAll(
+  '#app button, #app select, #app input[type=range], #app label:has(input)')]
+  .filter((e) => e.getClientRects().length > 0 && !e.closest('.visually-hidden, dialog'))
+  .map((e) => [e, e.getBoundingClientRect()])
+  .filter(([, r]) => r.width < 44 || r.height < 44)
+  .map(([e, r]) => `${e.id || `${e.tagName.toLowerCase()} "${e.textContent.trim().slice(0, 24)}"`}: ${r.width} × ${r.height}`));
+
 test('touch and drag: the object follows a finger along its row; buttons answer a tap', async () => {
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { hasTouch: true });
   const box = await page.locator('#rows').boundingBox();
@@ -309,14 +319,7 @@ test('touch and drag: the object follows a finger along its row; buttons answer 
   await page.waitForTimeout(300);
   await page.locator('#pause').tap();
   assert.equal(await text(page, 'pause'), 'Weiter');
-  // Every target at least 44 CSS px: buttons, sliders, the select, and the labels that hold a
-  // radio button or check box (a tap on the label sets it).
-  const small = await page.evaluate(() => [...document.querySelectorAll('button, select, input[type=range], label:has(input)')]
-    .filter((e) => e.offsetParent !== null)
-    .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
-    .filter(([, r]) => r.height < 44 || r.width < 44)
-    .map(([name, r]) => `${name}: ${r.width} x ${r.height}`));
-  assert.deepEqual(small, []);
+  assert.deepEqual(await smallTargets(page), [], 'targets under 44 px');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -327,23 +330,16 @@ test('the PNG download shows the display', async () => {
   const png = readFileSync(await download.path());
   assert.equal(png.subarray(1, 4).toString(), 'PNG');
   // Opened again, the picture has the observer's yellow line and the panel's grey.
-  const colours = await page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const c = document.createElement('canvas');
-    c.width = image.width;
-    c.height = image.height;
-    const ctx = c.getContext('2d');
-    ctx.drawImage(image, 0, 0);
-    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+  await pictureInPage(page, png);
+  const colours = await page.evaluate(() => {
+    const { width, pixels } = window.picture;
     let yellow = 0, grey = 0;
     for (let i = 0; i < pixels.length; i += 4) {
       if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 0) ++yellow;
       if (pixels[i] === 102 && pixels[i + 1] === 102 && pixels[i + 2] === 102) ++grey;
     }
-    return { yellow, grey, width: image.width };
-  }, png.toString('base64'));
+    return { yellow, grey, width };
+  });
   assert.ok(colours.yellow > 200 && colours.grey > 100000, JSON.stringify(colours));
   assert.deepEqual(problems, []);
   await context.close();
@@ -387,7 +383,7 @@ test('the info page: the desktop\'s words, its four formulas typeset in MathML',
 });
 
 // What a screen shows of the page: every visible box (controls, labels, read-outs' names and
-// values, canvases) inside the window, none on top of another, every target at least 44 CSS px.
+// values, canvases) inside the window, none on top of another.
 async function screenLayout(page) {
   return page.evaluate(() => {
     const visible = (e) => e.getClientRects().length > 0 && !e.closest('.visually-hidden, dialog');
@@ -410,14 +406,10 @@ async function screenLayout(page) {
         const h = Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top);
         if (w > 0.5 && h > 0.5) overlapping.push(`${name(a)} / ${name(b)}`);
       }
-    const small = [...document.querySelectorAll('#app button, #app select, #app input[type=range], #app label:has(input)')]
-      .filter(visible).map((e) => [e, e.getBoundingClientRect()])
-      .filter(([, r]) => r.width < 44 || r.height < 44)
-      .map(([e, r]) => `${name(e)}: ${r.width} × ${r.height}`);
     const rows = document.getElementById('rows');
     return {
       scroll: [root.scrollWidth - window.innerWidth, root.scrollHeight - window.innerHeight],
-      cut, overlapping, small,
+      cut, overlapping,
       crisp: rows.width === Math.round(rows.clientWidth * devicePixelRatio),
       rowsWidth: rows.getBoundingClientRect().width,
       bottom: document.getElementById('app').getBoundingClientRect().bottom,
@@ -444,7 +436,7 @@ test('from a 1024 × 768 tablet to a 3840 × 2160 board: the page fits the scree
       if (withDiagram) await page.check('#light-paths');
       if (large) await page.locator('body').press('b');
       // The page fits itself in the frames after a change; the rows redraw in the one after.
-      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(r)))));
+      await nextFrames(page, 3);
       const layout = await screenLayout(page);
       const what = `${language} ${width} × ${height}${large ? ' large text' : ''}${withDiagram ? ' with the diagram' : ''}`;
       console.log(`${what}: rows ${Math.round(layout.rowsWidth)} px wide, page ${layout.scroll[1] + height} px high`);
@@ -459,7 +451,7 @@ test('from a 1024 × 768 tablet to a 3840 × 2160 board: the page fits the scree
         assert.ok(layout.scroll[1] > 0, `${what}: fits now; it need not scroll`);
       }
       assert.deepEqual(layout.overlapping, [], `${what}: on top of another`);
-      assert.deepEqual(layout.small, [], `${what}: targets under 44 px`);
+      assert.deepEqual(await smallTargets(page), [], `${what}: targets under 44 px`);
       assert.ok(layout.crisp, `${what}: the rows' canvas is not at the device's pixels`);
       // Legible: capitals of 8 px everywhere, of 28 px in large text.
       const least = large ? 28 : 8;
@@ -505,7 +497,6 @@ test('full screen (F11 and its button) brings large text; B and its button switc
     fullPressed: document.getElementById('fullscreen').getAttribute('aria-pressed'),
     largePressed: document.getElementById('large').getAttribute('aria-pressed'),
   }));
-  const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   assert.equal(await text(page, 'fullscreen'), 'Vollbild ein und aus');
   assert.equal(await text(page, 'large'), 'Große Schrift für den Beamer ein und aus');
   const small = await capitalHeights(page);
@@ -514,7 +505,7 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   await page.locator('body').press('F11');
   await page.waitForFunction(() => document.fullscreenElement !== null
     && document.querySelector('#fullscreen').getAttribute('aria-pressed') === 'true');
-  await settle();
+  await nextFrames(page);
   assert.deepEqual(await state(), { full: true, large: true, fullPressed: 'true', largePressed: 'true' });
   // Large text folds the control panel; its button unfolds it, and its captions are large too.
   assert.equal(await page.isVisible('#start'), false, 'the control panel folded');
@@ -642,12 +633,11 @@ test('predict first (V and its button): the seen row, its read-outs and the diag
   const answers = ['readout-seen', 'readout-seen-left', 'readout-seen-right', 'readout-doppler-in',
     'readout-doppler-out', 'readout-speed-in', 'readout-speed-out'];
   const visible = () => Promise.all(answers.map((id) => page.isVisible(`#${id}`)));
-  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  await frames();
+  await nextFrames(page);
   assert.ok(await seenBandInk(page) > 1000, 'the seen row is drawn');
   assert.equal(await text(page, 'predict'), 'Vorhersage');
   await body.press('v');
-  await frames();
+  await nextFrames(page);
   assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'true');
   assert.deepEqual(await visible(), answers.map(() => false));
   assert.equal(await text(page, 'live'), 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.');
@@ -656,7 +646,7 @@ test('predict first (V and its button): the seen row, its read-outs and the diag
   // Speed, world and place change; the answer stays hidden.
   await setState(page, { speed: 60, world: 1, slider: 6000 });
   await body.press('m');
-  await frames();
+  await nextFrames(page);
   assert.deepEqual(await visible(), answers.map(() => false), 'after changes');
   assert.equal(await seenBandInk(page), 0, 'no seen picture, label or guide');
   const d = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
@@ -664,7 +654,7 @@ test('predict first (V and its button): the seen row, its read-outs and the diag
   assert.ok(await text(page, 'readout-real-left'), 'the rest length read-outs stay');
   // Revealed: the state as it is now.
   await page.click('#predict');
-  await frames();
+  await nextFrames(page);
   assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'false');
   assert.deepEqual(await visible(), answers.map(() => true));
   assert.ok(await seenBandInk(page) > 1000, 'the seen row is back');
@@ -693,11 +683,7 @@ test('reset all (Ctrl+R and its button): every setting as the page started, with
   for (const [press, control] of [['Control+r', null], [null, '#reset-all']]) {
     await page.click('input[name=object] >> nth=2');
     await setState(page, { speed: 45, world: 2, slider: 7000 });
-    await page.evaluate(() => {
-      const p = document.getElementById('pace');
-      p.value = '200';
-      p.dispatchEvent(new Event('input', { bubbles: true }));
-    });
+    await setControls(page, { pace: 200 });
     await page.check('#light-paths');
     await page.check('#seen-place');
     await body.press('b');
@@ -720,16 +706,10 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { acceptDownloads: true });
   await page.check('#light-paths');
   const rows = await page.locator('#rows').evaluate((c) => c.height);
-  const read = async (download) => page.evaluate(async ([data, rowsHeight]) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const c = document.createElement('canvas');
-    c.width = image.width;
-    c.height = image.height;
-    const ctx = c.getContext('2d');
-    ctx.drawImage(image, 0, 0);
-    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+  // In the page, of the picture opened there: its share of white, its panel grey, the
+  // observer's line, its dark ink.
+  const measure = (rowsHeight) => {
+    const { pixels, ...c } = window.picture;
     // grey: the longest run of a panel's grey along a line (smoothed text has single pixels of it).
     let white = 0, grey = 0, run = 0, observer = 0, dark = 0;
     for (let i = 0; i < pixels.length; i += 4) {
@@ -748,7 +728,11 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
     for (let y = Math.round(rowsHeight + 16 * f); y < Math.round(rowsHeight + 32 * f); ++y)
       for (let x = Math.round(8 * f); x < Math.round(60 * f); ++x) nowInk = Math.min(nowInk, pixels[(y * c.width + x) * 4]);
     return { white: white / (pixels.length / 4), grey, observer, dark, nowInk, width: c.width, height: c.height };
-  }, [readFileSync(await download.path()).toString('base64'), rows]);
+  };
+  const read = async (download) => {
+    await pictureInPage(page, readFileSync(await download.path()));
+    return page.evaluate(measure, rows);
+  };
   const [byKey] = await Promise.all([page.waitForEvent('download'), page.locator('body').press('Control+Shift+S')]);
   assert.match(byKey.suggestedFilename(), /Arbeitsblatt\.png$/);
   const picture = await read(byKey);
