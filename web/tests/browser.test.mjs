@@ -183,12 +183,20 @@ test('read-outs, seen ends and emission events match the native core and the lig
 test('a run at pace 70 lasts 3.15 s within 1 %, measured from the page\'s frames', async () => {
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
   assert.equal(await page.inputValue('#pace'), '70');
+  await page.evaluate(() => { window.frameTimes = []; }); // the page at rest asks for no frame
   await page.click('#start');
   await page.waitForSelector('body[data-run-ms]', { timeout: 15000 });
   const ms = Number(await page.getAttribute('body', 'data-run-ms'));
   const steps = Number(await page.getAttribute('body', 'data-run-steps'));
-  console.log(`run at pace 70: ${ms} ms, ${steps} steps`);
-  assert.ok(Math.abs(ms - 3150) <= 31.5, `${ms} ms`);
+  // The run's last frames, ms after its first: a run that ends late after a long gap waited for
+  // the browser's frame, not for its own pacing.
+  const gaps = await page.evaluate((runMs) => {
+    const times = window.frameTimes.map((t) => t - window.frameTimes[0]);
+    const end = times.findIndex((t) => Math.abs(t - runMs) < 0.1);
+    return times.slice(Math.max(0, end - 4), end + 1).map((t) => t.toFixed(1));
+  }, ms);
+  console.log(`run at pace 70: ${ms} ms, ${steps} steps; its last frames at ${gaps.join(', ')} ms`);
+  assert.ok(Math.abs(ms - 3150) <= 31.5, `${ms} ms; its last frames at ${gaps.join(', ')} ms`);
   assert.equal(steps, 4501);
   assert.equal(await text(page, 'readout-real-right'), '100,0 %');
   assert.deepEqual(problems, []);

@@ -35,13 +35,18 @@ export async function serveFolder(folder) {
 }
 
 // Run in the page before its own script: every call of requestAnimationFrame is counted in
-// window.frameRequests, every frame callback that runs in window.frameCallbacks.
+// window.frameRequests, every frame callback that runs in window.frameCallbacks, and the
+// frames' times (each frame's once) are kept in window.frameTimes.
 function countFrames() {
   const request = window.requestAnimationFrame.bind(window);
   window.frameRequests = 0;
   window.frameCallbacks = 0;
-  window.requestAnimationFrame = (callback) => (++window.frameRequests,
-    request((now) => (++window.frameCallbacks, callback(now))));
+  window.frameTimes = [];
+  window.requestAnimationFrame = (callback) => (++window.frameRequests, request((now) => {
+    ++window.frameCallbacks;
+    if (window.frameTimes.at(-1) !== now) window.frameTimes.push(now);
+    callback(now);
+  }));
 }
 
 // A page in a context of its own (options as for browser.newContext; 1280 × 900 unless said),
