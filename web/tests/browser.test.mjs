@@ -188,15 +188,20 @@ test('a run at pace 70 lasts 3.15 s within 1 %, measured from the page\'s frames
   await page.waitForSelector('body[data-run-ms]', { timeout: 15000 });
   const ms = Number(await page.getAttribute('body', 'data-run-ms'));
   const steps = Number(await page.getAttribute('body', 'data-run-steps'));
-  // The run's last frames, ms after its first: a run that ends late after a long gap waited for
-  // the browser's frame, not for its own pacing.
-  const gaps = await page.evaluate((runMs) => {
+  // Where the browser's frames came late: the run's last frames and its longest gap between two
+  // frames, in ms after its first frame. A run that ends late after a long gap at its end waited
+  // for the browser's next frame; after a stall of more than 250 ms the pacing rule goes on from
+  // where the object stands, and the run ends later by the rest of the stall.
+  const frames = await page.evaluate((runMs) => {
     const times = window.frameTimes.map((t) => t - window.frameTimes[0]);
     const end = times.findIndex((t) => Math.abs(t - runMs) < 0.1);
-    return times.slice(Math.max(0, end - 4), end + 1).map((t) => t.toFixed(1));
+    const run = times.slice(0, end + 1);
+    const longest = run.slice(1).reduce((l, t, i) => (t - run[i] > l.gap ? { gap: t - run[i], at: run[i] } : l), { gap: 0, at: 0 });
+    return `its last frames at ${run.slice(-5).map((t) => t.toFixed(1)).join(', ')} ms, ` +
+      `its longest gap ${longest.gap.toFixed(1)} ms after ${longest.at.toFixed(1)} ms`;
   }, ms);
-  console.log(`run at pace 70: ${ms} ms, ${steps} steps; its last frames at ${gaps.join(', ')} ms`);
-  assert.ok(Math.abs(ms - 3150) <= 31.5, `${ms} ms; its last frames at ${gaps.join(', ')} ms`);
+  console.log(`run at pace 70: ${ms} ms, ${steps} steps; ${frames}`);
+  assert.ok(Math.abs(ms - 3150) <= 31.5, `${ms} ms; ${frames}`);
   assert.equal(steps, 4501);
   assert.equal(await text(page, 'readout-real-right'), '100,0 %');
   assert.deepEqual(problems, []);
