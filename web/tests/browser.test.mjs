@@ -5,7 +5,8 @@
 //   page's read-out texts are those of the native core, and the seen row's ends and the
 //   diagram's emission events stand where a light-cone computation of this file puts them, to
 //   one CSS pixel.
-// - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames.
+// - A run at pace 70 lasts 3.15 s ± 1 %, measured by the page from its own frames; a page at
+//   rest or paused asks for no frame; a tab really sent behind another tab pauses the run.
 // - Full screen and large text (capitals of 28 px at 1920 × 1080), the key help, each read-out
 //   with its name beside it; predict first, reset all, the worksheet picture on white.
 // - The desktop's keys act; the single file works from file:// with the network off; the hosted
@@ -13,43 +14,26 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createServer } from 'node:http';
 import { readFileSync, existsSync } from 'node:fs';
-import { join, extname, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
-import { chromium } from 'playwright-core';
+import { launchChromium, serveFolder, openPage, nextFrames, waitUntil, openTab, pictureInPage } from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const webDir = resolve(process.env.QUORVANZ_WEB_DIR ?? 'build/web');
 const statesTool = process.env.QUORVANZ_STATES;
-const chromiumPath = process.env.QUORVANZ_CHROMIUM ?? '/usr/bin/chromium';
 assert.ok(existsSync(join(webDir, 'quorvanz.html')), `no page in ${webDir}: run tools/web.sh --build`);
 assert.ok(statesTool, 'QUORVANZ_STATES names the native web_states tool');
 
 let browser, server, origin;
 
 before(async () => {
-  // Playwright starts the browser with a fresh profile folder of its own each time.
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium();
   // The hosted folder, as a school's web server would serve it.
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-  server = createServer((request, response) => {
-    const path = join(webDir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!path.startsWith(webDir) || !existsSync(path) || !extname(path)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
-    response.end(readFileSync(path));
-  });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  origin = `http://127.0.0.1:${server.address().port}`;
+  server = await serveFolder(webDir);
+  origin = server.origin;
 });
 
 after(async () => {
@@ -57,28 +41,7 @@ after(async () => {
   server?.close();
 });
 
-// A page with every request and every console error recorded; the test fails on any error.
-// Every call of requestAnimationFrame is counted in window.frameRequests, every frame callback
-// that runs in window.frameCallbacks.
-async function open(url, options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
-  const page = await context.newPage();
-  await page.addInitScript(() => {
-    const request = window.requestAnimationFrame.bind(window);
-    window.frameRequests = 0;
-    window.frameCallbacks = 0;
-    window.requestAnimationFrame = (callback) => (++window.frameRequests,
-      request((now) => (++window.frameCallbacks, callback(now))));
-  });
-  const problems = [];
-  const requests = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
-  page.on('pageerror', (e) => problems.push(e.message));
-  page.on('request', (r) => requests.push(r.url()));
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
-  return { context, page, problems, requests };
-}
+const open = (url, options) => openPage(browser, url, options);
 
 // Where the observer sees the point drawn at realX in the upper row: the event on the point's
 // world line whose light reaches the observer (at ObserverX, now) on the light cone, found by
@@ -105,33 +68,43 @@ function roundHalfEven(x) {
   return Math.abs(x % 1) === 0.5 && r % 2 !== 0 ? r - 1 : r;
 }
 
-async function setState(page, s) {
-  await page.evaluate(({ speed, world }) => {
-    const set = (id, value, type) => {
+// Sets controls by id as a user's input would: the value, then the event the page listens for
+// (change for a select, input for the rest).
+function setControls(page, values) {
+  return page.evaluate((entries) => {
+    for (const [id, value] of entries) {
       const e = document.getElementById(id);
       e.value = String(value);
-      e.dispatchEvent(new Event(type, { bubbles: true }));
-    };
-    set('speed', speed, 'input');
-    set('world', world, 'change');
-  }, s);
+      e.dispatchEvent(new Event(e.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+    }
+  }, Object.entries(values));
+}
+
+// A state of the state table: speed and world, then a key moment by its key or a place by the
+// position slider.
+async function setState(page, s) {
+  await setControls(page, { speed: s.speed, world: s.world });
   if (s.moment) {
     await page.locator('body').focus();
     await page.keyboard.press(String(s.moment));
   } else {
-    await page.evaluate((slider) => {
-      const e = document.getElementById('position');
-      e.value = String(slider);
-      e.dispatchEvent(new Event('input', { bubbles: true }));
-    }, s.slider);
+    await setControls(page, { position: s.slider });
   }
-  // Two frames: the page draws in the frame after a change.
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await nextFrames(page);
 }
 
 const text = (page, id) => page.locator(`#${id}`).innerText();
-// Whether a read-out is greyed as not applying now: its colour is not the read-outs' white.
-const greyed = (page, id) => page.locator(`#${id}`).evaluate((e) => getComputedStyle(e).color !== 'rgb(255, 255, 255)');
+// The texts of read-outs by id, at one moment, and whether each is greyed as not applying now:
+// its colour is not the read-outs' white.
+const readouts = (page, ids) => page.evaluate((list) => Object.fromEntries(list.map((id) => {
+  const e = document.getElementById(id);
+  return [id, { text: e.innerText, greyed: getComputedStyle(e).color !== 'rgb(255, 255, 255)' }];
+})), ids);
+
+// The read-outs whose texts the native core gives whole: the state tool's name, the element.
+const coreTexts = [['apparentLength', 'readout-seen'], ['realLeft', 'readout-real-left'],
+  ['realRight', 'readout-real-right'], ['apparentLeft', 'readout-seen-left'],
+  ['apparentRight', 'readout-seen-right'], ['lorentz', 'lorentz'], ['beta', 'beta']];
 
 test('read-outs, seen ends and emission events match the native core and the light cone', async () => {
   const states = JSON.parse(execFileSync(statesTool, { encoding: 'utf8' }));
@@ -139,37 +112,30 @@ test('read-outs, seen ends and emission events match the native core and the lig
   for (const language of ['de', 'en']) {
     const { context, page, problems } = await open(`${origin}/index.html?lang=${language}`);
     await page.check('#light-paths');
+    const de = language === 'de';
     for (const s of states.filter((s) => s.language === language)) {
       await setState(page, s);
       const what = `${language} v/c ${s.speed / 100} ${s.place} world ${s.world}`;
-      const shown = {
-        apparentLength: await text(page, 'readout-seen'),
-        realLeft: await text(page, 'readout-real-left'),
-        realRight: await text(page, 'readout-real-right'),
-        apparentLeft: await text(page, 'readout-seen-left'),
-        apparentRight: await text(page, 'readout-seen-right'),
-        lorentz: await text(page, 'lorentz'),
-        beta: await text(page, 'beta'),
-      };
-      for (const key of Object.keys(shown)) assert.equal(shown[key], s[key], `${what}: ${key}`);
-      // The diagram's read-outs: the core's numbers in the desktop's texts; γ = 1 without
-      // contraction; no Doppler factor without light travel time; a part that is not there greyed.
-      const gammaText = await text(page, 'readout-gamma');
+      // The diagram's read-outs: the core's numbers in the desktop's texts; no Doppler factor
+      // without light travel time; a part that is not there greyed. Its id, its text, whether
+      // it applies now.
+      const diagramTexts = [
+        ['readout-doppler-in', `${de ? 'D bei Annäherung' : 'D approaching'}${s.hasDoppler ? ` = ${s.dopplerApproaching}` : ': –'}`,
+          s.hasDoppler && s.approachingShown],
+        ['readout-doppler-out', `${de ? 'D beim Entfernen' : 'D receding'}${s.hasDoppler ? ` = ${s.dopplerReceding}` : ': –'}`,
+          s.hasDoppler && s.recedingShown],
+        ['readout-speed-in', `${de ? 'Bild bei Annäherung' : 'image approaching'}: ${s.speedApproaching} c`, s.approachingShown],
+        ['readout-speed-out', `${de ? 'Bild beim Entfernen' : 'image receding'}: ${s.speedReceding} c`, s.recedingShown]];
+      const shown = await readouts(page, [...coreTexts.map(([, id]) => id), ...diagramTexts.map(([id]) => id), 'readout-gamma']);
+      for (const [key, id] of coreTexts) assert.equal(shown[id].text, s[key], `${what}: ${key}`);
+      for (const [id, expected, applies] of diagramTexts) {
+        assert.equal(shown[id].text, expected, `${what}: ${id}`);
+        assert.equal(shown[id].greyed, !applies, `${what}: ${id} greyed`);
+      }
+      // γ = 1 without contraction.
+      const gammaText = shown['readout-gamma'].text;
       if (s.world === 1) assert.equal(gammaText, 'γ = 1', `${what}: γ`);
       else assert.ok(gammaText.endsWith(`= ${s.gamma}`), `${what}: γ "${gammaText}", core "${s.gamma}"`);
-      for (const [id, key, name, shown] of [
-        ['readout-doppler-in', 'dopplerApproaching', language === 'de' ? 'D bei Annäherung' : 'D approaching', 'approachingShown'],
-        ['readout-doppler-out', 'dopplerReceding', language === 'de' ? 'D beim Entfernen' : 'D receding', 'recedingShown']]) {
-        const t = await text(page, id);
-        assert.equal(t, s.hasDoppler ? `${name} = ${s[key]}` : `${name}: –`, `${what}: ${key}`);
-        assert.equal(await greyed(page, id), !(s.hasDoppler && s[shown]), `${what}: ${key} greyed`);
-      }
-      for (const [id, key, name, shown] of [
-        ['readout-speed-in', 'speedApproaching', language === 'de' ? 'Bild bei Annäherung' : 'image approaching', 'approachingShown'],
-        ['readout-speed-out', 'speedReceding', language === 'de' ? 'Bild beim Entfernen' : 'image receding', 'recedingShown']]) {
-        assert.equal(await text(page, id), `${name}: ${s[key]} c`, `${what}: ${key}`);
-        assert.equal(await greyed(page, id), !s[shown], `${what}: ${key} greyed`);
-      }
       assert.equal(await page.isVisible('#diagram-note'), s.world !== 0, `${what}: the world's note`);
 
       const beta = s.speed / 100;
@@ -190,7 +156,7 @@ test('read-outs, seen ends and emission events match the native core and the lig
       // cone puts the object's point at that distance from the observer.
       for (const asSeen of [true, false]) {
         await page.setChecked('#seen-place', asSeen);
-        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        await nextFrames(page);
         const r = await page.locator('#rows').evaluate((c) => ({ ...c.dataset }));
         const kr = Number(r.scale);
         const seenLength = front.x - rear.x;
@@ -217,12 +183,25 @@ test('read-outs, seen ends and emission events match the native core and the lig
 test('a run at pace 70 lasts 3.15 s within 1 %, measured from the page\'s frames', async () => {
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
   assert.equal(await page.inputValue('#pace'), '70');
+  await page.evaluate(() => { window.frameTimes = []; }); // the page at rest asks for no frame
   await page.click('#start');
   await page.waitForSelector('body[data-run-ms]', { timeout: 15000 });
   const ms = Number(await page.getAttribute('body', 'data-run-ms'));
   const steps = Number(await page.getAttribute('body', 'data-run-steps'));
-  console.log(`run at pace 70: ${ms} ms, ${steps} steps`);
-  assert.ok(Math.abs(ms - 3150) <= 31.5, `${ms} ms`);
+  // Where the browser's frames came late: the run's last frames and its longest gap between two
+  // frames, in ms after its first frame. A run that ends late after a long gap at its end waited
+  // for the browser's next frame; after a stall of more than 250 ms the pacing rule goes on from
+  // where the object stands, and the run ends later by the rest of the stall.
+  const frames = await page.evaluate((runMs) => {
+    const times = window.frameTimes.map((t) => t - window.frameTimes[0]);
+    const end = times.findIndex((t) => Math.abs(t - runMs) < 0.1);
+    const run = times.slice(0, end + 1);
+    const longest = run.slice(1).reduce((l, t, i) => (t - run[i] > l.gap ? { gap: t - run[i], at: run[i] } : l), { gap: 0, at: 0 });
+    return `its last frames at ${run.slice(-5).map((t) => t.toFixed(1)).join(', ')} ms, ` +
+      `its longest gap ${longest.gap.toFixed(1)} ms after ${longest.at.toFixed(1)} ms`;
+  }, ms);
+  console.log(`run at pace 70: ${ms} ms, ${steps} steps; ${frames}`);
+  assert.ok(Math.abs(ms - 3150) <= 31.5, `${ms} ms; ${frames}`);
   assert.equal(steps, 4501);
   assert.equal(await text(page, 'readout-real-right'), '100,0 %');
   assert.deepEqual(problems, []);
@@ -233,6 +212,8 @@ test('the desktop\'s keys: start, pause and continue, reset, a key moment, the m
   const { context, page, problems } = await open(`${origin}/index.html?lang=en`);
   const body = page.locator('body');
   await body.press('s');
+  // The run begins at the next frame; till then Pause has nothing to pause.
+  await page.waitForSelector('#pause:enabled');
   await page.waitForTimeout(300);
   await body.press('p');
   assert.equal(await text(page, 'pause'), 'Continue');
@@ -261,8 +242,8 @@ test('the single file works from file:// with the network off and asks no host',
   assert.equal(await text(page, 'readout-seen'), '300,0 %');
   assert.equal(await text(page, 'beta'), '0,8');
   await page.click('#start');
-  await page.waitForTimeout(500);
-  assert.ok(Number(await page.inputValue('#position')) > 5000, 'a run moves the object');
+  // A run moves the object.
+  await page.waitForFunction(() => Number(document.getElementById('position').value) > 5000, null, { timeout: 10000 });
   assert.deepEqual(problems, []);
   assert.deepEqual(requests.filter((u) => !/^(file|data|blob):/.test(u)), []);
   await context.close();
@@ -275,7 +256,7 @@ test('the hosted folder asks no host but its own', async () => {
   await context.close();
 });
 
-test('a page at rest and a paused run ask for no frame; a hidden tab pauses the run', async () => {
+test('a page at rest and a paused run ask for no frame', async () => {
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`);
   const framesIn = async (ms) => {
     const before = await page.evaluate(() => window.frameRequests);
@@ -287,29 +268,53 @@ test('a page at rest and a paused run ask for no frame; a hidden tab pauses the 
   await page.click('#start');
   assert.ok(await framesIn(300) > 0, 'a run draws');
   await page.click('#pause');
-  await page.waitForTimeout(100);
+  // Pausing draws the paused state once, in the next frame.
+  await nextFrames(page);
   assert.equal(await framesIn(1000), 0, 'paused');
   await page.click('#pause'); // Weiter
   assert.ok(await framesIn(300) > 0, 'the run goes on');
-  // What the browser does when the tab goes to the background: document.hidden and a
-  // visibilitychange event. Chromium here keeps every page visible (another page or tab brought
-  // to the front, the window minimised, headless or under Xvfb, focus emulation off, the page
-  // frozen and woken by CDP's Page.setWebLifecycleState), so the test says it for the browser.
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-  assert.equal(await text(page, 'pause'), 'Weiter');
-  await page.waitForTimeout(100);
-  const place = await page.inputValue('#position');
-  const callbacks = await page.evaluate(() => window.frameCallbacks);
-  assert.equal(await framesIn(1000), 0, 'hidden: no frame asked for');
-  assert.equal(await page.evaluate(() => window.frameCallbacks), callbacks, 'hidden: no frame drawn');
-  assert.equal(await page.inputValue('#position'), place, 'hidden: the run stands still');
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test('a tab sent to the background behind another tab pauses the run: no frame while hidden, still paused when shown again, until Weiter', async () => {
+  const tab = await openTab(browser, `${origin}/index.html?lang=de`);
+  const now = () => tab.evaluate(() => ({
+    frameRequests: window.frameRequests,
+    frameCallbacks: window.frameCallbacks,
+    place: document.getElementById('position').value,
+    pause: document.getElementById('pause').innerText,
+  }));
+  const oneSecond = () => new Promise((r) => setTimeout(r, 1000));
+  await tab.evaluate(() => document.getElementById('start').click());
+  await waitUntil(() => tab.evaluate(() => !document.getElementById('pause').disabled), 'the run to begin');
+  const begun = await now();
+  await waitUntil(async () => (await now()).place !== begun.place, 'the run to move');
+  await tab.hide();
+  const hidden = await now();
+  assert.equal(hidden.pause, 'Weiter', 'hidden: the run paused');
+  await oneSecond();
+  assert.deepEqual(await now(), hidden, 'hidden: a second with no frame asked for or drawn, the object still');
+  // In front again the page stays paused (a hidden page gets no frames anyway: what shows
+  // the pause is that the run does not go on by itself once the tab is back).
+  await tab.show();
+  const shown = await now();
+  await oneSecond();
+  assert.deepEqual(await now(), { ...shown, pause: 'Weiter' }, 'shown again: a second with no frame, the run paused');
+  await tab.evaluate(() => document.getElementById('pause').click());
+  await waitUntil(async () => (await now()).place !== shown.place, 'the run to go on after Weiter');
+  assert.deepEqual(tab.problems, []);
+  await tab.close();
+});
+
+// Every target under 44 CSS px on the page: buttons, sliders, the select, and the labels that
+// hold a radio button or check box (a tap on the label sets it); its name and size.
+const smallTargets = (page) => page.evaluate(() => [...document.querySelectorAll(
+  '#app button, #app select, #app input[type=range], #app label:has(input)')]
+  .filter((e) => e.getClientRects().length > 0 && !e.closest('.visually-hidden, dialog'))
+  .map((e) => [e, e.getBoundingClientRect()])
+  .filter(([, r]) => r.width < 44 || r.height < 44)
+  .map(([e, r]) => `${e.id || `${e.tagName.toLowerCase()} "${e.textContent.trim().slice(0, 24)}"`}: ${r.width} × ${r.height}`));
 
 test('touch and drag: the object follows a finger along its row; buttons answer a tap', async () => {
   const { context, page, problems } = await open(`${origin}/index.html?lang=de`, { hasTouch: true });
@@ -327,14 +332,7 @@ test('touch and drag: the object follows a finger along its row; buttons answer 
   await page.waitForTimeout(300);
   await page.locator('#pause').tap();
   assert.equal(await text(page, 'pause'), 'Weiter');
-  // Every target at least 44 CSS px: buttons, sliders, the select, and the labels that hold a
-  // radio button or check box (a tap on the label sets it).
-  const small = await page.evaluate(() => [...document.querySelectorAll('button, select, input[type=range], label:has(input)')]
-    .filter((e) => e.offsetParent !== null)
-    .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
-    .filter(([, r]) => r.height < 44 || r.width < 44)
-    .map(([name, r]) => `${name}: ${r.width} x ${r.height}`));
-  assert.deepEqual(small, []);
+  assert.deepEqual(await smallTargets(page), [], 'targets under 44 px');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -345,23 +343,16 @@ test('the PNG download shows the display', async () => {
   const png = readFileSync(await download.path());
   assert.equal(png.subarray(1, 4).toString(), 'PNG');
   // Opened again, the picture has the observer's yellow line and the panel's grey.
-  const colours = await page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const c = document.createElement('canvas');
-    c.width = image.width;
-    c.height = image.height;
-    const ctx = c.getContext('2d');
-    ctx.drawImage(image, 0, 0);
-    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+  await pictureInPage(page, png);
+  const colours = await page.evaluate(() => {
+    const { width, pixels } = window.picture;
     let yellow = 0, grey = 0;
     for (let i = 0; i < pixels.length; i += 4) {
       if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 0) ++yellow;
       if (pixels[i] === 102 && pixels[i + 1] === 102 && pixels[i + 2] === 102) ++grey;
     }
-    return { yellow, grey, width: image.width };
-  }, png.toString('base64'));
+    return { yellow, grey, width };
+  });
   assert.ok(colours.yellow > 200 && colours.grey > 100000, JSON.stringify(colours));
   assert.deepEqual(problems, []);
   await context.close();
@@ -405,7 +396,7 @@ test('the info page: the desktop\'s words, its four formulas typeset in MathML',
 });
 
 // What a screen shows of the page: every visible box (controls, labels, read-outs' names and
-// values, canvases) inside the window, none on top of another, every target at least 44 CSS px.
+// values, canvases) inside the window, none on top of another.
 async function screenLayout(page) {
   return page.evaluate(() => {
     const visible = (e) => e.getClientRects().length > 0 && !e.closest('.visually-hidden, dialog');
@@ -428,14 +419,10 @@ async function screenLayout(page) {
         const h = Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top);
         if (w > 0.5 && h > 0.5) overlapping.push(`${name(a)} / ${name(b)}`);
       }
-    const small = [...document.querySelectorAll('#app button, #app select, #app input[type=range], #app label:has(input)')]
-      .filter(visible).map((e) => [e, e.getBoundingClientRect()])
-      .filter(([, r]) => r.width < 44 || r.height < 44)
-      .map(([e, r]) => `${name(e)}: ${r.width} × ${r.height}`);
     const rows = document.getElementById('rows');
     return {
       scroll: [root.scrollWidth - window.innerWidth, root.scrollHeight - window.innerHeight],
-      cut, overlapping, small,
+      cut, overlapping,
       crisp: rows.width === Math.round(rows.clientWidth * devicePixelRatio),
       rowsWidth: rows.getBoundingClientRect().width,
       bottom: document.getElementById('app').getBoundingClientRect().bottom,
@@ -462,7 +449,7 @@ test('from a 1024 × 768 tablet to a 3840 × 2160 board: the page fits the scree
       if (withDiagram) await page.check('#light-paths');
       if (large) await page.locator('body').press('b');
       // The page fits itself in the frames after a change; the rows redraw in the one after.
-      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(r)))));
+      await nextFrames(page, 3);
       const layout = await screenLayout(page);
       const what = `${language} ${width} × ${height}${large ? ' large text' : ''}${withDiagram ? ' with the diagram' : ''}`;
       console.log(`${what}: rows ${Math.round(layout.rowsWidth)} px wide, page ${layout.scroll[1] + height} px high`);
@@ -477,7 +464,7 @@ test('from a 1024 × 768 tablet to a 3840 × 2160 board: the page fits the scree
         assert.ok(layout.scroll[1] > 0, `${what}: fits now; it need not scroll`);
       }
       assert.deepEqual(layout.overlapping, [], `${what}: on top of another`);
-      assert.deepEqual(layout.small, [], `${what}: targets under 44 px`);
+      assert.deepEqual(await smallTargets(page), [], `${what}: targets under 44 px`);
       assert.ok(layout.crisp, `${what}: the rows' canvas is not at the device's pixels`);
       // Legible: capitals of 8 px everywhere, of 28 px in large text.
       const least = large ? 28 : 8;
@@ -523,7 +510,6 @@ test('full screen (F11 and its button) brings large text; B and its button switc
     fullPressed: document.getElementById('fullscreen').getAttribute('aria-pressed'),
     largePressed: document.getElementById('large').getAttribute('aria-pressed'),
   }));
-  const settle = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   assert.equal(await text(page, 'fullscreen'), 'Vollbild ein und aus');
   assert.equal(await text(page, 'large'), 'Große Schrift für den Beamer ein und aus');
   const small = await capitalHeights(page);
@@ -532,7 +518,7 @@ test('full screen (F11 and its button) brings large text; B and its button switc
   await page.locator('body').press('F11');
   await page.waitForFunction(() => document.fullscreenElement !== null
     && document.querySelector('#fullscreen').getAttribute('aria-pressed') === 'true');
-  await settle();
+  await nextFrames(page);
   assert.deepEqual(await state(), { full: true, large: true, fullPressed: 'true', largePressed: 'true' });
   // Large text folds the control panel; its button unfolds it, and its captions are large too.
   assert.equal(await page.isVisible('#start'), false, 'the control panel folded');
@@ -660,12 +646,11 @@ test('predict first (V and its button): the seen row, its read-outs and the diag
   const answers = ['readout-seen', 'readout-seen-left', 'readout-seen-right', 'readout-doppler-in',
     'readout-doppler-out', 'readout-speed-in', 'readout-speed-out'];
   const visible = () => Promise.all(answers.map((id) => page.isVisible(`#${id}`)));
-  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  await frames();
+  await nextFrames(page);
   assert.ok(await seenBandInk(page) > 1000, 'the seen row is drawn');
   assert.equal(await text(page, 'predict'), 'Vorhersage');
   await body.press('v');
-  await frames();
+  await nextFrames(page);
   assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'true');
   assert.deepEqual(await visible(), answers.map(() => false));
   assert.equal(await text(page, 'live'), 'Vorhersage: Die gesehene Reihe und ihre Anzeigen sind verborgen. Taste V zeigt sie.');
@@ -674,7 +659,7 @@ test('predict first (V and its button): the seen row, its read-outs and the diag
   // Speed, world and place change; the answer stays hidden.
   await setState(page, { speed: 60, world: 1, slider: 6000 });
   await body.press('m');
-  await frames();
+  await nextFrames(page);
   assert.deepEqual(await visible(), answers.map(() => false), 'after changes');
   assert.equal(await seenBandInk(page), 0, 'no seen picture, label or guide');
   const d = await page.locator('#diagram').evaluate((c) => ({ ...c.dataset }));
@@ -682,7 +667,7 @@ test('predict first (V and its button): the seen row, its read-outs and the diag
   assert.ok(await text(page, 'readout-real-left'), 'the rest length read-outs stay');
   // Revealed: the state as it is now.
   await page.click('#predict');
-  await frames();
+  await nextFrames(page);
   assert.equal(await page.getAttribute('#predict', 'aria-pressed'), 'false');
   assert.deepEqual(await visible(), answers.map(() => true));
   assert.ok(await seenBandInk(page) > 1000, 'the seen row is back');
@@ -711,11 +696,7 @@ test('reset all (Ctrl+R and its button): every setting as the page started, with
   for (const [press, control] of [['Control+r', null], [null, '#reset-all']]) {
     await page.click('input[name=object] >> nth=2');
     await setState(page, { speed: 45, world: 2, slider: 7000 });
-    await page.evaluate(() => {
-      const p = document.getElementById('pace');
-      p.value = '200';
-      p.dispatchEvent(new Event('input', { bubbles: true }));
-    });
+    await setControls(page, { pace: 200 });
     await page.check('#light-paths');
     await page.check('#seen-place');
     await body.press('b');
@@ -742,16 +723,10 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
   // diagram as wide as the page shows it.
   const now = await page.locator('#diagram').evaluate((c) => ({
     box: JSON.parse(c.dataset.drawn).texts.find((t) => t.text === 'jetzt').box, css: c.clientWidth }));
-  const read = async (download) => page.evaluate(async ([data, rowsHeight, now]) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const c = document.createElement('canvas');
-    c.width = image.width;
-    c.height = image.height;
-    const ctx = c.getContext('2d');
-    ctx.drawImage(image, 0, 0);
-    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+  // In the page, of the picture opened there: its share of white, its panel grey, the
+  // observer's line, its dark ink.
+  const measure = ([rowsHeight, now]) => {
+    const { pixels, ...c } = window.picture;
     // grey: the longest run of a panel's grey along a line (smoothed text has single pixels of it).
     let white = 0, grey = 0, run = 0, observer = 0, dark = 0;
     for (let i = 0; i < pixels.length; i += 4) {
@@ -771,7 +746,11 @@ test('the worksheet picture (Ctrl+Shift+S and its button): the rows and the diag
     for (let y = Math.round(rowsHeight + top); y < Math.round(rowsHeight + top + h); ++y)
       for (let x = Math.round(left); x < Math.round(left + w); ++x) nowInk = Math.min(nowInk, pixels[(y * c.width + x) * 4]);
     return { white: white / (pixels.length / 4), grey, observer, dark, nowInk, width: c.width, height: c.height };
-  }, [readFileSync(await download.path()).toString('base64'), rows, now]);
+  };
+  const read = async (download) => {
+    await pictureInPage(page, readFileSync(await download.path()));
+    return page.evaluate(measure, [rows, now]);
+  };
   const [byKey] = await Promise.all([page.waitForEvent('download'), page.locator('body').press('Control+Shift+S')]);
   assert.match(byKey.suggestedFilename(), /Arbeitsblatt\.png$/);
   const picture = await read(byKey);
