@@ -575,13 +575,30 @@ void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, co
         if (noted)
             record(words, QRectF(X(b.left), top, b.width * k, bottom - top));
     };
+    // On a projector a time number's box holds the ink of its digits (as tall as a capital) and
+    // `pad` pixels either way, no more: the shallow plot keeps more of its numbers clear of the
+    // light line that crosses the right edge so.
+    const QFontMetricsF smallMetrics(small);
+    auto digitsSize = [&](const QString &words) {
+        return d::TextSize{plainTexts_->get(small, words).width / k,
+                           (smallMetrics.capHeight() + 2 * pad) / k / pressed};
+    };
+    auto putDigits = [&](const QString &words, const d::Box &b) {
+        const double top = Y(plotY(b.top)), bottom = Y(plotY(b.bottom()));
+        p.setPen(text);
+        plainTexts_->get(small, words)
+            .draw(p, QPointF(std::round(X(b.left)),
+                             std::round(top + pad + smallMetrics.capHeight())));
+        record(words, QRectF(X(b.left), top, b.width * k, bottom - top));
+    };
     // The texts, measured in their fonts, placed by the geometry.
     std::vector<QString> timeNumbers, placeNumbers;
     d::PlotTextSizes sizes;
     sizes.eventsShown = !answerHidden_;
     for (int n = 0; n <= d::LastTimeTick; ++n) {
         timeNumbers.push_back(fromStd(d::TimeTickText(n)));
-        sizes.timeNumbers.push_back(sizeOf(*plainTexts_, small, timeNumbers.back()));
+        sizes.timeNumbers.push_back(large ? digitsSize(timeNumbers.back())
+                                          : sizeOf(*plainTexts_, small, timeNumbers.back()));
     }
     // On a projector's shallow plot each number stands where it is clear (ProjectorLayout.h).
     sizes.fitTimeNumbers = large;
@@ -625,7 +642,11 @@ void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, co
         if (n > 0)
             p.fillRect(R(d::Width - 8, core::Round(plotY(d::YOfTimeTick(n))), 8, 1),
                        tickColour);
-        if (places.timeNumbers[n].width > 0)
+        if (places.timeNumbers[n].width <= 0)
+            continue;
+        if (large)
+            putDigits(timeNumbers[n], places.timeNumbers[n]);
+        else
             put(*plainTexts_, small, timeNumbers[n], places.timeNumbers[n], text);
     }
     put(*plainTexts_, small, axisName, places.axisName, text);
