@@ -136,13 +136,15 @@ struct PlotTextSizes {
     bool eventsShown = true;
     // For large text on a shallow plot: each number under its tick, else over it, where it
     // crosses no line and no number before it; a number that finds no such place is left out
-    // (its box empty). Off (the default), every tick numbered, under its tick (over it at the
-    // plot's bottom).
+    // (its box empty); the axis's name up from the bottom edge to the first place clear of the
+    // lines. Off (the default), every tick numbered, under its tick (over it at the plot's
+    // bottom), the name at the bottom edge.
     bool fitTimeNumbers = false;
 };
 struct PlotTextPlaces {
     std::vector<Box> timeNumbers;
     Box axisName{};
+    bool axisNameClear = true; // no line crosses the name's box (fitTimeNumbers: else a plate)
     EdgeMark rearMark, frontMark; // Edge::None: on the plot (or not shown)
     std::vector<PlaceLabel> placeNumbers;
 };

@@ -649,6 +649,16 @@ void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, co
         else
             put(*plainTexts_, small, timeNumbers[n], places.timeNumbers[n], text);
     }
+    // Where the world strip fills the corner it may stand in, the name stands on a plate of the
+    // panel's colour, as a read-out over the guides does.
+    if (large && !places.axisNameClear) {
+        const QWidget *panel = parentWidget() ? parentWidget() : this;
+        const double top = Y(plotY(places.axisName.top)), bottom = Y(plotY(places.axisName.bottom()));
+        p.fillRect(QRectF(X(places.axisName.left), top, places.axisName.width * k, bottom - top)
+                       .adjusted(-2, -1, 2, 1)
+                       .toAlignedRect(),
+                   panel->palette().brush(panel->backgroundRole()));
+    }
     put(*plainTexts_, small, axisName, places.axisName, text);
 
     // Each emission event beyond the plot: an arrow at the edge pointing at it, and how long ago
