@@ -136,15 +136,16 @@ struct PlotTextSizes {
     bool eventsShown = true;
     // For large text on a shallow plot: each number under its tick, else over it, where it
     // crosses no line and no number before it; a number that finds no such place is left out
-    // (its box empty); the axis's name up from the bottom edge to the first place clear of the
-    // lines. Off (the default), every tick numbered, under its tick (over it at the plot's
-    // bottom), the name at the bottom edge.
+    // (its box empty). Off (the default), every tick numbered, under its tick (over it at the
+    // plot's bottom).
     bool fitTimeNumbers = false;
 };
 struct PlotTextPlaces {
     std::vector<Box> timeNumbers;
     Box axisName{};
-    bool axisNameClear = true; // no line crosses the name's box (fitTimeNumbers: else a plate)
+    // With fitTimeNumbers the name goes up from the bottom edge to the first place clear of the
+    // lines; where there is none it stays at the edge, not clear (it stands on a plate).
+    bool axisNameClear = true;
     EdgeMark rearMark, frontMark; // Edge::None: on the plot (or not shown)
     std::vector<PlaceLabel> placeNumbers;
 };
