@@ -308,6 +308,18 @@ PlotTextPlaces PlaceTexts(const Scene &s, const PlotTextSizes &sizes)
         numbersWidth = std::max(numbersWidth, size.width);
     }
     places.axisName = TimeAxisNameBox(sizes.axisName, numbersWidth);
+    // On a projector's shallow plot the world strip may reach the bottom right corner (a slow
+    // object far right): the name goes up, beside the numbers, to the first place clear of the
+    // lines, and stays in the corner where there is none (not clear: it stands on a plate).
+    if (sizes.fitTimeNumbers) {
+        places.axisNameClear = false;
+        for (Box b = places.axisName; b.top > NowY + Margin; b.top -= 1)
+            if (free(b, lines, taken)) {
+                places.axisName = b;
+                places.axisNameClear = true;
+                break;
+            }
+    }
     taken.push_back(places.axisName);
     if (sizes.eventsShown)
         for (auto [event, size, broken, mark] :

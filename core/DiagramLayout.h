@@ -146,6 +146,9 @@ struct PlotTextSizes {
 struct PlotTextPlaces {
     std::vector<Box> timeNumbers;
     Box axisName{};
+    // With fitTimeNumbers the name goes up from the bottom edge to the first place clear of the
+    // lines; where there is none it stays at the edge, not clear (it stands on a plate).
+    bool axisNameClear = true;
     EdgeMark rearMark, frontMark; // Edge::None: on the plot (or not shown)
     std::vector<PlaceLabel> placeNumbers;
 };

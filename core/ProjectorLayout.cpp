@@ -54,21 +54,38 @@ int LineHeight(int fontPixels)
     return int(std::ceil(fontPixels * 1.15)) + 2;
 }
 
-Band UpperBand()
+RowPlaces FixedRows()
 {
-    return {0, ViewTop};
+    return {ViewTop, ScaleTop, ScaleHeight, ApparentTop};
 }
 
-Band LowerBand()
+RowPlaces ProjectorRows(int fontPixels)
 {
-    return {ApparentTop + PictureHeight, PanelHeight};
+    // Under the two rows of large text above it; the gap one line of it high.
+    const int h = LineHeight(fontPixels);
+    RowPlaces r;
+    r.realTop = Spacing + 1 + 2 * (h + Spacing);
+    r.scaleTop = r.realTop + PictureHeight;
+    r.scaleHeight = h;
+    r.seenTop = r.scaleTop + r.scaleHeight;
+    return r;
+}
+
+Band UpperBand(int fontPixels)
+{
+    return {0, ProjectorRows(fontPixels).realTop};
+}
+
+Band LowerBand(int fontPixels)
+{
+    return {ProjectorRows(fontPixels).seenTop + PictureHeight, PanelHeight};
 }
 
 Layout Arrange(int fontPixels, const TextWidths &widths)
 {
     const int h = LineHeight(fontPixels);
     const int rowA = Spacing + 1, rowB = rowA + h + Spacing;
-    const int rowC = LowerBand().top + Spacing, rowD = rowC + h + Spacing;
+    const int rowC = LowerBand(fontPixels).top + Spacing, rowD = rowC + h + Spacing;
 
     Layout l;
     l.realLength = centredOnObserver(rowA, widths.realLength, fontPixels);
@@ -80,21 +97,25 @@ Layout Arrange(int fontPixels, const TextWidths &widths)
     l.seenRight = around(ObserverLine + 1 + LineGap, rowC, widths.seenRight, fontPixels);
     l.seenLength = centredOnObserver(rowD, widths.seenLength, fontPixels);
 
-    // The texts on the left keep to the room left of the read-outs of their rows.
-    l.caption = {Edge, rowA, std::min(widths.caption, l.realLength.left - Gap - Edge), h};
+    // The first row: the model switch at the left, the rest length's name left of " 100 %", the
+    // caption at the right; the texts keep to the room beside the read-outs of their rows.
+    l.restLengthName = around(0, rowA, widths.restLengthName, fontPixels);
+    l.restLengthName.left = l.realLength.left - Gap - l.restLengthName.width;
+    l.modelSwitch = {Edge, rowA, std::min(widths.modelSwitch, l.restLengthName.left - Gap - Edge),
+                     h};
+    const int captionRoom = PanelWidth - Edge - (l.realLength.right() + Gap);
+    l.caption = {PanelWidth - Edge - std::min(widths.caption, captionRoom), rowA,
+                 std::min(widths.caption, captionRoom), h};
     l.rowLabelReal = {Edge, rowB, std::min(widths.rowLabelReal, l.realLeft.left - Gap - Edge), h};
     // The seen row's label may name the world ("gesehen ohne Längenkontraktion"): it has the
     // room left of the read-out beside it.
     l.rowLabelSeen = {Edge, rowC, l.seenLeft.left - Gap - Edge, h};
-    // The names of the read-outs centred on the observer line.
-    l.restLengthName = around(l.realLength.right() + Gap, rowA, widths.restLengthName, fontPixels);
+    // The seen length's name, left of it as the rest length's.
     l.seenLengthName = around(0, rowD, widths.seenLengthName, fontPixels);
     l.seenLengthName.left = l.seenLength.left - Gap - l.seenLengthName.width;
     l.beyondLeft = around(Edge, rowD, widths.beyondLeft, fontPixels);
     l.beyondRight = around(0, rowD, widths.beyondRight, fontPixels);
     l.beyondRight.left = PanelWidth - Edge - l.beyondRight.width;
-    l.modelSwitch = {PanelWidth - Edge - ModelSwitchWidth, rowB + (h - ModelSwitchHeight) / 2,
-                     ModelSwitchWidth, ModelSwitchHeight};
     // The observer line runs between the read-outs beside it, from under the one above it to
     // over the one below.
     l.observer = {ObserverLine, l.realLength.bottom() + 1, 1,
@@ -117,7 +138,7 @@ DiagramPanel ArrangeDiagram(int fontPixels)
     d.lineHeight = h;
     // Under the seen row's lowest large text (its label's second line, the seen length, the model
     // switch), to the design area's bottom margin.
-    const int lowest = LowerBand().top + Spacing + 2 * (h + Spacing);
+    const int lowest = LowerBand(fontPixels).top + Spacing + 2 * (h + Spacing);
     d.top = PanelTop + lowest;
     d.height = DiagramDesignHeight - Margin - d.top;
     d.seenRow = {0, 0, PanelWidth, h};

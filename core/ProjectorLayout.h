@@ -5,11 +5,13 @@
 // place. The pictures fill two rows across the whole panel (core/ViewGeometry.h); the free space is
 // the band above the upper row and the band below the seen row. Links no Qt.
 //
-//   above the upper row:  caption "v/c = 0,8  L_K = 60,0 %"     [100 %]
-//                         row label "Ruhelänge L_0"     [42,7 %] | [57,3 %]    model switch
-// (the caption's row also holds the rest length's name, right of " 100 %")
+//   above the upper row:  [model switch ▾]   Ruhelänge [100 %]   v/c = 0,8  L_K = 60,0 %
+//                         row label "Ruhelänge L_0"     [42,7 %] | [57,3 %]
+//   between the rows:     the rows' scale, "−4 L_0" … "2 L_0", in the large text
 //   below the seen row:   row label "gesehen ..."      [128,2 %] | [19,1 %]
 //                         ◀ links weiter  gesehene Länge [147,3 %]    rechts weiter ▶
+// The rows stand closer under the read-outs than in the fixed layout, and further apart from
+// each other, so that the scale's numbers are as large as the read-outs (RowPlaces).
 #pragma once
 
 namespace core::projector {
@@ -34,6 +36,17 @@ struct Box {
     bool operator==(const Box &) const = default;
 };
 
+// The rows' places in the simulation panel: the upper (real) row, the gap between the rows with
+// the scale, the seen row. Fixed: as in the layout table (ViewGeometry.h). In the projector mode
+// the upper row stands right under the two rows of large text above it, and the gap holds one
+// line of the large text: the scale's numbers reach the back row too.
+struct RowPlaces {
+    int realTop, scaleTop, scaleHeight, seenTop;
+    bool operator==(const RowPlaces &) const = default;
+};
+RowPlaces FixedRows();
+RowPlaces ProjectorRows(int fontPixels);
+
 // The texts' widths in design pixels at the large font (what a box must hold).
 struct TextWidths {
     int realLength = 0, realLeft = 0, realRight = 0; // Edit6, Edit2, Edit3
@@ -42,6 +55,7 @@ struct TextWidths {
     int rowLabelReal = 0;                            // "Ruhelänge L_0"
     int restLengthName = 0, seenLengthName = 0;      // the names of Edit6 and Edit1
     int beyondLeft = 0, beyondRight = 0;             // the marks where the seen picture goes on
+    int modelSwitch = 0;                             // the model switch, its longest item shown
 };
 
 // Where everything goes, in design pixels of the simulation panel.
@@ -56,19 +70,19 @@ struct Layout {
     Box observer; // the observer line, one design pixel wide (widened on screen)
 };
 
-// The size the model switch keeps (it is the teacher's control, not read from the back row).
-inline constexpr int ModelSwitchWidth = 230, ModelSwitchHeight = 22;
-
 // A box is as wide as its text and a margin on either side; the read-outs beside the observer
 // line end a gap before it (left) or begin a gap after it (right), the others are centred on it.
+// The model switch is as large as the read-outs (a teacher names it aloud): in the first row at
+// the left, the rest length's name left of " 100 %", the caption at the right.
 Layout Arrange(int fontPixels, const TextWidths &widths);
 
-// The free bands the layout must keep to: above the upper row, below the seen row.
+// The free bands the layout must keep to: above the upper row, below the seen row
+// (ProjectorRows for that font).
 struct Band {
     int top, bottom;
 };
-Band UpperBand();
-Band LowerBand();
+Band UpperBand(int fontPixels);
+Band LowerBand(int fontPixels);
 
 // The observer line's width on screen in projector mode, and the light-path diagram's bold
 // lines': at least this many pixels, so they are seen from the back of a classroom.
@@ -86,9 +100,11 @@ Span Widened(Span span, int minimum);
 // Shown in full screen, the diagram takes the control panel's place (the control panel comes back
 // when the diagram goes, key L) and reaches up to the seen row's lowest large text, so that the
 // design area grows only from 657 to DiagramDesignHeight: the rows stay within 5 % of their width
-// without the diagram (657 / 686 = 95.8 %). Its plot keeps the time axis from "now" to the past's
-// edge, pressed into the rows left between the labels above and the read-outs and legend below.
-inline constexpr int DiagramDesignHeight = 686;
+// without the diagram (657 / 690 = 95.2 %). Its plot keeps the time axis from "now" to the past's
+// edge, pressed into the rows left between the labels above and the read-outs and legend below:
+// deep enough that the time axis keeps at least three of its numbers clear of the light line
+// that crosses the right edge.
+inline constexpr int DiagramDesignHeight = 690;
 
 struct DiagramPanel {
     int top = 0, height = 0;  // the panel's place in the design area (left 8, width 1000)

@@ -5,8 +5,9 @@
 # at three moments. On each screenshot the diagram's seen segment (its cyan line along the top)
 # spans exactly the seen row (the bar's black band with the guides on its ends), pixel for
 # pixel; at k = 1 and in full screen on 1920x1080, where the projector mode puts the diagram in
-# the control panel's place (its seen segment 17 px under its top edge at y 399 of a design area
-# 686 px high), and in full screen without the projector mode.
+# the control panel's place (its seen segment 17 px under its top edge at y 377 of a design area
+# 690 px high) and the seen row at y 202 of the panel (224 in the fixed layout), and in full
+# screen without the projector mode.
 #   diagram_e2e_test.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
@@ -29,11 +30,11 @@ while last + 1 < len(pixels) and pixels[last + 1] in colours:
 print(first, last)' "$3" "$4"
 }
 
-check_screen() { # WIDTHxHEIGHT DESIGN_HEIGHT SEGMENT_Y [program options]
+check_screen() { # WIDTHxHEIGHT DESIGN_HEIGHT SEGMENT_Y SEEN_ROW_TOP [program options]
     local screen=$1 name
     design_height=$2
-    local segment_design_y=$3
-    shift 3
+    local segment_design_y=$3 seen_top=$4
+    shift 4
     name=diagram-$screen${*// /}
     xvfb_screen=$screen open_program "$program" --diagram "$@"
     xdotool key i
@@ -41,7 +42,7 @@ check_screen() { # WIDTHxHEIGHT DESIGN_HEIGHT SEGMENT_Y [program options]
     echo "$screen $*: window ${WIDTH}x${HEIGHT}, k $(zoom_of_window)"
     local segment_y seen_y left
     segment_y=$(zoomed 0 "$segment_design_y"); segment_y=${segment_y#* }
-    seen_y=$(zoomed 0 $((8 + 224 + 40))); seen_y=${seen_y#* }
+    seen_y=$(zoomed 0 $((8 + seen_top + 40))); seen_y=${seen_y#* }
     left=$(zoomed 8 0); left=${left% *}
     # At pace 70 a run lasts 3.15 s: paused while the bar approaches, passes and recedes.
     local moment=0 delay
@@ -69,7 +70,7 @@ check_screen() { # WIDTHxHEIGHT DESIGN_HEIGHT SEGMENT_Y [program options]
     stop_program_under_xvfb
 }
 
-check_screen 1016x968 968 $((432 + 9)) --zoom 1
-check_screen 1920x1080 686 $((399 + 17)) --fullscreen
-check_screen 1920x1080 968 $((432 + 9)) --fullscreen --no-large
+check_screen 1016x968 968 $((432 + 9)) 224 --zoom 1
+check_screen 1920x1080 690 $((377 + 17)) 202 --fullscreen
+check_screen 1920x1080 968 $((432 + 9)) 224 --fullscreen --no-large
 echo "PASS"

@@ -352,4 +352,68 @@ TEST(PlaceScale, NumbersAlongNowKeepClearOfTheLines)
     model::ResetState();
 }
 
+// The projector's shallow plot (large text pressed into fewer rows): in each case above and with
+// a slow object far right, whose world strip fills the bottom right corner, at least three of
+// the time axis's ticks are numbered, and neither a number nor the axis's name crosses a line
+// (the name where the layout calls it clear; the far object's strip leaves it no such place, and
+// it is said so, for a plate under it):
+// the world lines x = x_now − β·ct, the light lines x = Observer ∓ ct and the observer's column,
+// sampled, not by the layout's own test. The sizes are the large text's at 1920 × 1080 in the
+// diagram's own rows (a number's ink 33 px high, the name 227 × 52 px; the plot pressed to
+// 120 of its 209 rows, at k = 1.565).
+TEST(TimeAxis, OnAProjectorThreeNumbersAndTheNameKeepClearOfTheLines)
+{
+    constexpr double k = 1080.0 / 690, pressed = 120.0 / 209;
+    auto rows = [&](double screenPixels) { return screenPixels / k / pressed; };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({"receding_030_far", 30, 950, model::World::Relativistic});
+    for (const Case &c : all) {
+        SCOPED_TRACE(c.name);
+        model::ResetState();
+        model::SetSpeed(c.slider);
+        model::SetWorld(c.world);
+        model::UpdateApparentPosition(c.front);
+        const double beta = c.slider / 100.0;
+        const bool contracts = c.world != model::World::NoContraction;
+        const bool delayed = c.world != model::World::InstantLight;
+        auto measured = [&](double realX) {
+            return contracts ? Observer + (realX - Observer) * std::sqrt(1 - beta * beta) : realX;
+        };
+        const double rearNow = measured(model::RealRear), frontNow = measured(model::RealFront);
+        d::PlotTextSizes sizes;
+        sizes.fitTimeNumbers = true;
+        for (int n = 0; n <= d::LastTimeTick; ++n)
+            sizes.timeNumbers.push_back({15, rows(33)});
+        sizes.axisName = {227, rows(52)};
+        const d::PlotTextPlaces places = d::PlaceTexts(d::ComputeScene(), sizes);
+        auto clear = [&](const d::Box &b) {
+            for (double y = b.top; y <= b.bottom(); y += 0.25) {
+                const double ct = ctAt(y);
+                std::vector<double> xs{Observer, Observer + 1, rearNow - beta * ct,
+                                       frontNow - beta * ct};
+                if (delayed)
+                    xs.push_back(Observer - ct), xs.push_back(Observer + ct);
+                for (double x : xs)
+                    if (x > b.left && x < b.right())
+                        return false;
+            }
+            return true;
+        };
+        int numbered = 0;
+        for (const d::Box &b : places.timeNumbers) {
+            if (b.width <= 0)
+                continue;
+            ++numbered;
+            EXPECT_TRUE(clear(b)) << b.left << ", " << b.top;
+        }
+        EXPECT_GE(numbered, 3);
+        EXPECT_EQ(places.axisNameClear, clear(places.axisName))
+            << places.axisName.left << ", " << places.axisName.top;
+        EXPECT_EQ(places.axisNameClear, std::string(c.name) != "receding_030_far");
+        EXPECT_GT(places.axisName.top, d::NowY);
+        EXPECT_LE(places.axisName.bottom(), d::PlotBottom);
+    }
+    model::ResetState();
+}
+
 } // namespace

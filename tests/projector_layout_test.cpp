@@ -42,7 +42,8 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                                              .rowLabelReal = 7 * font,
                                              .restLengthName = 5 * font,
                                              .seenLengthName = 8 * font,
-                                             .beyondLeft = 9 * font, .beyondRight = 9 * font};
+                                             .beyondLeft = 9 * font, .beyondRight = 9 * font,
+                                             .modelSwitch = 12 * font};
             const core::projector::Layout l = core::projector::Arrange(font, widths);
             SCOPED_TRACE("design height " + std::to_string(designHeight) + ", text width " +
                          std::to_string(w));
@@ -65,11 +66,11 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                 EXPECT_GT(box.width, 0) << name << show(box);
             }
             for (const auto &[name, box] : upper) {
-                EXPECT_GE(box.top, core::projector::UpperBand().top) << name << show(box);
-                EXPECT_LE(box.bottom(), core::projector::UpperBand().bottom) << name << show(box);
+                EXPECT_GE(box.top, core::projector::UpperBand(font).top) << name << show(box);
+                EXPECT_LE(box.bottom(), core::projector::UpperBand(font).bottom) << name << show(box);
             }
             for (const auto &[name, box] : lower) {
-                EXPECT_GE(box.top, core::projector::LowerBand().top) << name << show(box);
+                EXPECT_GE(box.top, core::projector::LowerBand(font).top) << name << show(box);
                 EXPECT_LE(box.bottom(), PanelHeight) << name << show(box);
             }
             for (std::size_t i = 0; i < all.size(); ++i)
@@ -82,6 +83,9 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                                    l.seenLength})
                 EXPECT_GT(box.width, w);
             EXPECT_GT(l.realRight.width, widths.realRight);
+            // The model switch is as wide as its words and a line of the large text high.
+            EXPECT_EQ(l.modelSwitch.width, widths.modelSwitch);
+            EXPECT_EQ(l.modelSwitch.height, core::projector::LineHeight(font));
             EXPECT_EQ(l.observer.left, core::ObserverLine);
             EXPECT_LT(l.realLeft.right(), core::ObserverLine);
             EXPECT_GT(l.realRight.left, core::ObserverLine);
@@ -92,6 +96,29 @@ TEST(ProjectorLayout, EveryBoxKeepsToTheFreeBandsAndToItself)
                 EXPECT_LE(std::abs((box.left + box.right() - 1) - 2 * core::ObserverLine), 1)
                     << show(box);
         }
+    }
+}
+
+// The rows in the projector mode: the upper row under the two rows of large text above it, the
+// gap between the rows one line of the large text high, the seen row under it; each a picture
+// high, as in the fixed layout, and the panel's bottom left for the seen row's two rows of text.
+TEST(ProjectorLayout, TheRowsLeaveALineOfLargeTextBetweenThem)
+{
+    const core::projector::RowPlaces fixed = core::projector::FixedRows();
+    EXPECT_EQ(fixed.realTop, core::ViewTop);
+    EXPECT_EQ(fixed.seenTop, core::ApparentTop);
+    for (const int designHeight : {core::DesignHeight, core::projector::DiagramDesignHeight}) {
+        const int font = core::projector::FontPixels(designHeight);
+        const int h = core::projector::LineHeight(font);
+        const core::projector::RowPlaces r = core::projector::ProjectorRows(font);
+        const core::projector::Layout l = core::projector::Arrange(font, {});
+        SCOPED_TRACE(designHeight);
+        EXPECT_GT(r.realTop, std::max(l.rowLabelReal.bottom(), l.realLeft.bottom()));
+        EXPECT_EQ(r.scaleTop, r.realTop + core::PictureHeight);
+        EXPECT_GE(r.scaleHeight, h);
+        EXPECT_EQ(r.seenTop, r.scaleTop + r.scaleHeight);
+        EXPECT_LT(std::max(l.seenLength.bottom(), l.rowLabelSeen.bottom()), PanelHeight);
+        EXPECT_GE(l.seenLeft.top, r.seenTop + core::PictureHeight);
     }
 }
 

@@ -3,17 +3,22 @@
 // screenshot: the window in full screen on a real X server (tests/projector_screen_test.sh starts
 // Xvfb at 1920 × 1080 and at 1366 × 768), the projector mode on, the diagram shown by its key.
 // From the pixels the X server shows: the ink height of the capitals and digits of every text in
-// the diagram panel, the widths of the observer's line, the light lines, the guides and the world
-// lines, the world strip's contrast against the panel, the rows' width with and without the
-// diagram, and that no text box covers another or any line, at places of the object across the
+// the diagram panel, of the rows' scale and of the model switch (and its list), the widths of the
+// observer's line, the light lines, the guides and the world lines, the world strip's contrast
+// against the panel, the rows' width with and without the diagram, at least three numbers on the
+// time axis, and that no text box covers another or any line, at places of the object across the
 // pass, at both ends of the speed range and in each world.
 #include "gui_support.h"
 
 #include "model/lightpaths.h"
+#include "core/ViewGeometry.h"
+#include "ui/RowScale.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +216,16 @@ protected:
             }
         return last - first + 1 + 1; // and the white left edge
     }
+    // Where the model switch shows its item's text: inside its frame, left of its arrow.
+    QRect modelSwitchText() const
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(form->ComboBox1);
+        option.editable = false;
+        const QRect field = form->ComboBox1->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, form->ComboBox1);
+        return field.translated(inWindow(form->ComboBox1).topLeft()).adjusted(1, 1, -1, -1);
+    }
     int minimum = 28;
 };
 
@@ -233,12 +248,50 @@ TEST_F(ProjectorScreen, ShowingTheDiagramKeepsTheRowsWithin5PercentOfTheirWidth)
     EXPECT_FALSE(form->Panel5->isVisible());
 }
 
+// The model switch with the diagram shown: its list opens on the screen with each world's name as
+// large as the switch's, and a click on one chooses it.
+TEST_F(ProjectorScreen, TheModelSwitchAndItsListReadFromTheBackRow)
+{
+    QTest::keyClick(form->windowHandle(), Qt::Key_L);
+    ASSERT_TRUE(form->PaintBox1->isVisible());
+    QComboBox *box = form->ComboBox1;
+    ASSERT_EQ(box->currentIndex(), 0);
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 3000));
+    QTest::qWait(200);
+    const QImage image = form->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect shown(list->mapToGlobal(QPoint()), list->size());
+    EXPECT_TRUE(QRect(QPoint(), screenSize()).contains(shown));
+    if (const QString shots = qEnvironmentVariable("QUORVANZ_SHOTS"); !shots.isEmpty())
+        image.save(QStringLiteral("%1/model-switch-list-%2x%3.png")
+                       .arg(shots).arg(screenSize().width()).arg(screenSize().height()));
+    for (int row = 0; row < box->count(); ++row) {
+        // The item's row as the list shows it (its rectangle may reach past the list's width).
+        const QRect item =
+            list->visualRect(list->model()->index(row, 0)) & list->viewport()->rect();
+        const QRect onScreen(list->viewport()->mapToGlobal(item.topLeft()), item.size());
+        EXPECT_TRUE(shown.contains(onScreen))
+            << row << ": " << onScreen.x() << "," << onScreen.y() << " " << onScreen.width() << "x"
+            << onScreen.height() << " in " << shown.x() << "," << shown.y() << " " << shown.width()
+            << "x" << shown.height();
+        const int capital = capitalHeight(image, onScreen.adjusted(2, 1, -2, -1));
+        EXPECT_GE(capital, minimum) << box->itemText(row).toStdString();
+        std::cout << "model switch's list: " << box->itemText(row).toStdString() << " capitals "
+                  << capital << " px\n";
+    }
+    const QRect last = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, last.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 3000));
+    EXPECT_EQ(box->currentIndex(), 2);
+}
+
 TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
 {
     QTest::keyClick(form->windowHandle(), Qt::Key_L);
     ASSERT_TRUE(form->PaintBox1->isVisible());
     const QRect diagram = inWindow(form->PaintBox1);
-    int smallestCapital = 1000, thinnestLine = 1000;
+    int smallestCapital = 1000, thinnestLine = 1000, fewestTimeNumbers = 1000;
     double lowestContrast = 1000;
     int states = 0, worldLinesMeasured = 0;
     for (const int speed : {30, 80, 90}) {
@@ -267,7 +320,40 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
                     texts.push_back({edit ? edit->text() : form->CheckBox1->text(), inWindow(w)});
                 }
                 ASSERT_GE(texts.size(), 14u); // labels, "jetzt", axis, legend, the six controls
+                // The time axis: at least three of its ticks numbered (the boxes apart and off
+                // the lines like every text's, below).
+                static const QRegularExpression number(QStringLiteral("^\\d+$"));
+                const auto timeNumbers = std::count_if(texts.begin(), texts.end(), [](const auto &t) {
+                    return number.match(t.first).hasMatch();
+                });
+                EXPECT_GE(timeNumbers, 3);
+                fewestTimeNumbers = std::min<int>(fewestTimeNumbers, int(timeNumbers));
                 const QRgb panel = image.pixel(diagram.right() - 4, diagram.bottom() - 4);
+                // The rows' scale between the rows: every number large, none crossed by a line
+                // (each stands on a patch of the panel's grey, the guides pass under it), all
+                // within the gap and apart from each other.
+                const QRect gap = inWindow(form->rowScale);
+                const auto &scale = form->rowScale->numbers();
+                EXPECT_EQ(scale.size(), core::PlaceTicks().size()); // none left out for want of room
+                for (std::size_t i = 0; i < scale.size(); ++i) {
+                    const QRect box = scale[i].box.toAlignedRect().translated(gap.topLeft());
+                    const std::string name = scale[i].text.toStdString();
+                    EXPECT_TRUE(gap.contains(box)) << name;
+                    for (std::size_t j = i + 1; j < scale.size(); ++j)
+                        EXPECT_FALSE(scale[i].box.intersects(scale[j].box)) << name;
+                    int crossing = 0;
+                    for (int y = box.top(); y <= box.bottom(); ++y)
+                        for (int x = box.left(); x <= box.right(); ++x)
+                            crossing += isLight(image.pixel(x, y)) || isObserver(image.pixel(x, y));
+                    EXPECT_EQ(crossing, 0) << name << " is crossed by a line";
+                    const int capital = capitalHeight(image, box);
+                    EXPECT_GE(capital, minimum) << name;
+                    smallestCapital = std::min(smallestCapital, capital);
+                }
+                // The model switch names the world shown, as large.
+                const int switchCapital = capitalHeight(image, modelSwitchText());
+                EXPECT_GE(switchCapital, minimum) << form->ComboBox1->currentText().toStdString();
+                smallestCapital = std::min(smallestCapital, switchCapital);
                 for (std::size_t i = 0; i < texts.size(); ++i) {
                     const auto &[text, box] = texts[i];
                     const std::string name = text.toStdString();
@@ -377,9 +463,10 @@ TEST_F(ProjectorScreen, EveryTextLinesAndStripReadFromTheBackRow)
     }
     EXPECT_GE(worldLinesMeasured, states / 2); // most states have a world line to measure
     std::cout << states << " states on " << screenSize().width() << " x " << screenSize().height()
-              << ": capitals at least " << smallestCapital << " px, lines at least "
-              << thinnestLine << " px, world strip at least " << lowestContrast
-              << " : 1 against the panel\n";
+              << ": capitals at least " << smallestCapital << " px (the diagram, the rows' scale, "
+              << "the model switch), lines at least " << thinnestLine
+              << " px, world strip at least " << lowestContrast << " : 1 against the panel, "
+              << fewestTimeNumbers << " or more numbers on the time axis\n";
 }
 
 } // namespace

@@ -454,8 +454,14 @@ private:
             return form_.onScreen(QRect(8 + x, 8 + y, w, h)).translated(-panel);
         };
         const core::ViewGeometry g = core::ComputeViewGeometry(form_.seenPlace());
-        ASSERT_EQ(form_.Image1->geometry(), inPanel(g.realLeft, 112, g.realWidth, 90));
-        ASSERT_EQ(form_.Image2->geometry(), inPanel(g.apparentLeft, 224, g.apparentWidth, 90));
+        // The rows at 112 and 224, in the projector mode further apart (rowPlaces).
+        const core::projector::RowPlaces rows = form_.rowPlaces();
+        const core::projector::RowPlaces fixed{112, 202, 22, 224};
+        ASSERT_EQ(rows, form_.projectorMode() ? core::projector::ProjectorRows(
+                                                    core::projector::FontPixels(form_.designHeight()))
+                                              : fixed);
+        ASSERT_EQ(form_.Image1->geometry(), inPanel(g.realLeft, rows.realTop, g.realWidth, 90));
+        ASSERT_EQ(form_.Image2->geometry(), inPanel(g.apparentLeft, rows.seenTop, g.apparentWidth, 90));
         // Predict first hides the seen row, its read-outs and label, whatever else happens.
         const bool hidden = form_.answerHidden();
         ASSERT_EQ(form_.Image2->isHidden(), g.split || hidden);
@@ -465,8 +471,8 @@ private:
                  form_.Edit1, form_.Edit4, form_.Edit5, form_.Label8})
             ASSERT_EQ(answer->isHidden(), hidden) << answer->objectName().toStdString();
         if (g.split) {
-            ASSERT_EQ(form_.Image5->geometry(), inPanel(625 - g.leftWidth, 224, g.leftWidth, 90));
-            ASSERT_EQ(form_.Image6->geometry(), inPanel(625, 224, g.rightWidth, 90));
+            ASSERT_EQ(form_.Image5->geometry(), inPanel(625 - g.leftWidth, rows.seenTop, g.leftWidth, 90));
+            ASSERT_EQ(form_.Image6->geometry(), inPanel(625, rows.seenTop, g.rightWidth, 90));
             // The halves meet on the observer line; in the projector mode the line is widened
             // about that seam.
             const QRect line = form_.Shape3->geometry();
@@ -492,7 +498,10 @@ private:
                                                   : core::DesignHeight);
         // A guide's column, as wide as the observer line with the diagram in the projector mode.
         auto guideColumn = [&](int x) {
-            QRect column = inPanel(x, 100, 1, 317);
+            // From over the upper row (under the read-outs above it in the projector mode) to
+            // the panel's bottom.
+            const int top = rows.realTop - (form_.projectorMode() ? 3 : 12);
+            QRect column = inPanel(x, top, 1, 417 - top);
             if (large) {
                 const core::projector::Span wide = core::projector::Widened(
                     {column.left(), column.width()}, core::projector::ObserverLinePixels);

@@ -36,12 +36,15 @@ check_screen() { # WIDTHxHEIGHT [program options]
     sleep 0.5
     shot "$name-simulation"
     expect_design "$name-simulation" 12 12 666666 "simulation panel shown"
-    expect_design "$name-simulation" $((8 + 375 + 60)) $((8 + 112 + 41)) 000000 "bar at its start"
+    # The upper row at y 112 of the panel; in full screen's projector mode under the large
+    # read-outs (real_top).
+    local top=${real_top:-112}
+    expect_design "$name-simulation" $((8 + 375 + 60)) $((8 + top + 41)) 000000 "bar at its start"
     # "Start", on the control panel's lowest row but one; the run moves the bar away.
     click_start
     sleep 1.5
     shot "$name-running"
-    expect_design "$name-running" $((8 + 375 + 2)) $((8 + 112 + 41)) 666666 "the run has started"
+    expect_design "$name-running" $((8 + 375 + 2)) $((8 + top + 41)) 666666 "the run has started"
     stop_program_under_xvfb
 }
 
@@ -49,7 +52,8 @@ for screen in 1024x768 1280x800 1366x768 1920x1080; do
     check_screen "$screen"
 done
 fixed_zoom=1 check_screen 1920x1080 --zoom 1
-check_screen 1366x768 --fullscreen
+# The projector mode's large text is 26 design pixels high here: the upper row at 4 + 2 · (32 + 3).
+real_top=74 check_screen 1366x768 --fullscreen
 # Two device pixels to a pixel on a screen of an odd height: the window stays on the screen (Qt
 # gives the screen as 328.5 pixels tall, rounded to 329); and on 800x600, smaller at that scale
 # than the picture at the smallest zoom, it is no larger than the screen.

@@ -637,7 +637,10 @@ TEST_F(WindowTest, GuidesLeaveOutOnlyWhatIsHiddenAnyway)
                     continue;
                 auto guide = std::make_unique<platform::Shape>(form->Panel1);
                 guide->setColors(cyan, cyan);
-                QRect column = form->onScreen(QRect(8 + x, 8 + 100, 1, 317))
+                // From over the upper row (in the projector mode from under the read-outs above
+                // it) to the panel's bottom.
+                const int top = form->rowPlaces().realTop - (form->projectorMode() ? 3 : 12);
+                QRect column = form->onScreen(QRect(8 + x, 8 + top, 1, 417 - top))
                                    .translated(-form->Panel1->pos());
                 if (form->projectorMode()) { // as wide as the observer line there
                     const core::projector::Span wide = core::projector::Widened(

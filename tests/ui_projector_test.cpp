@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The projector mode in the window, on a 1920 × 1080 screen that the design area fills, with the
 // diagram hidden and shown: capital letters at least 28 px high in the read-outs, row labels and
-// caption; the observer line at least 3 px wide; at every place of the object, in each world and
-// at both ends of the speed range, no large text covers another, a picture row or the observer
-// line, and each box holds its text; off, the fixed layout is back; unchosen, the mode follows
+// caption, the model switch and the rows' scale; the observer line at least 3 px wide; at every
+// place of the object, in each world and at both ends of the speed range, no large text (the
+// scale's numbers too) covers another, a picture row or the observer line, and each box holds its
+// text; off, the fixed layout is back; unchosen, the mode follows
 // full screen.
 #include "gui_support.h"
 
 #include "core/ProjectorLayout.h"
+#include "ui/RowScale.h"
 
 #include <QPainter>
 
@@ -73,7 +75,7 @@ protected:
         const std::vector<QLineEdit *> fields = readouts();
         std::vector<QWidget *> all(fields.begin(), fields.end());
         all.insert(all.end(), {form->Label7, form->Label8, form->Label11, form->restLengthName,
-                               form->seenLengthName});
+                               form->seenLengthName, form->ComboBox1});
         return all;
     }
     // The marks where the seen picture goes on, while shown.
@@ -95,13 +97,26 @@ protected:
             boxes.push_back({w->objectName(), inWindow(*form, w)});
         for (QLabel *mark : shownMarks())
             boxes.push_back({mark->objectName(), inWindow(*form, mark)});
-        boxes.push_back({QStringLiteral("ComboBox1"), inWindow(*form, form->ComboBox1)});
         boxes.push_back({QStringLiteral("Shape3"), inWindow(*form, form->Shape3)});
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_TRUE(panel.contains(boxes[i].second)) << boxes[i].first.toStdString();
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
                     << boxes[i].first.toStdString() << " and " << boxes[j].first.toStdString();
+        }
+        // The rows' scale's numbers, as painted now, in the gap between the rows.
+        form->rowScale->repaint();
+        const QPoint scaleAt = form->rowScale->mapTo(form.get(), QPoint());
+        std::vector<std::pair<QString, QRect>> numbers;
+        for (const auto &number : form->rowScale->numbers())
+            numbers.push_back({number.text, number.box.toAlignedRect().translated(scaleAt)});
+        EXPECT_EQ(numbers.size(), core::PlaceTicks().size());
+        for (const auto &[text, box] : numbers) {
+            EXPECT_TRUE(inWindow(*form, form->rowScale).contains(box)) << text.toStdString();
+            for (const auto &[name, other] : boxes)
+                if (name != QLatin1String("Shape3")) // tick 0: its number stands beside it
+                    EXPECT_FALSE(box.intersects(other)) << text.toStdString() << " and "
+                                                        << name.toStdString();
         }
         for (const platform::Picture *picture :
              {form->Image1, form->Image2, form->Image5, form->Image6}) {
@@ -112,7 +127,12 @@ protected:
                 EXPECT_FALSE(shown.intersects(inWindow(*form, w)))
                     << picture->objectName().toStdString() << " and "
                     << w->objectName().toStdString();
+            for (const auto &[text, box] : numbers)
+                EXPECT_FALSE(shown.intersects(box))
+                    << picture->objectName().toStdString() << " and " << text.toStdString();
         }
+        // The model switch shows its longest world whole.
+        EXPECT_GE(form->ComboBox1->width(), form->ComboBox1->sizeHint().width());
         // Each box holds its words.
         for (QLineEdit *edit : readouts())
             EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 4, edit->width())

@@ -124,7 +124,10 @@ void TForm1::applyZoom(bool relayout)
             place(control, designRects_.value(control));
     }
     PaintBox1->setZoom(k, designRects_.value(Panel5).topLeft());
+    const core::projector::RowPlaces rows = rowPlaces();
+    designRects_.insert(rowScale, QRect(0, rows.scaleTop, core::PanelWidth, rows.scaleHeight));
     place(rowScale, designRects_.value(rowScale));
+    rowScale->setLargeText(projector_ ? core::projector::FontPixels(designHeight_) : 0);
     rowScale->setZoom(k, designOriginOf(rowScale));
     layoutProjector();
     if (viewsLaidOut_)

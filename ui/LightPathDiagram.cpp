@@ -575,6 +575,22 @@ void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, co
         if (noted)
             record(words, QRectF(X(b.left), top, b.width * k, bottom - top));
     };
+    // On a projector a time number's box holds the ink of its digits (as tall as a capital) and
+    // `pad` pixels either way, no more: the shallow plot keeps more of its numbers clear of the
+    // light line that crosses the right edge so.
+    const QFontMetricsF smallMetrics(small);
+    auto digitsSize = [&](const QString &words) {
+        return d::TextSize{plainTexts_->get(small, words).width / k,
+                           (smallMetrics.capHeight() + 2 * pad) / k / pressed};
+    };
+    auto putDigits = [&](const QString &words, const d::Box &b) {
+        const double top = Y(plotY(b.top)), bottom = Y(plotY(b.bottom()));
+        p.setPen(text);
+        plainTexts_->get(small, words)
+            .draw(p, QPointF(std::round(X(b.left)),
+                             std::round(top + pad + smallMetrics.capHeight())));
+        record(words, QRectF(X(b.left), top, b.width * k, bottom - top));
+    };
     // The texts, measured in their fonts, placed by the geometry.
     std::vector<QString> timeNumbers, placeNumbers;
     d::PlotTextSizes sizes;
@@ -584,7 +600,8 @@ void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, co
     sizes.eventDot = {dot, dot / pressed};
     for (int n = 0; n <= d::LastTimeTick; ++n) {
         timeNumbers.push_back(fromStd(d::TimeTickText(n)));
-        sizes.timeNumbers.push_back(sizeOf(*plainTexts_, small, timeNumbers.back()));
+        sizes.timeNumbers.push_back(large ? digitsSize(timeNumbers.back())
+                                          : sizeOf(*plainTexts_, small, timeNumbers.back()));
     }
     // On a projector's shallow plot each number stands where it is clear (ProjectorLayout.h).
     sizes.fitTimeNumbers = large;
@@ -628,8 +645,22 @@ void LightPathDiagram::drawScales(QPainter &p, const core::diagram::Scene &s, co
         if (n > 0)
             p.fillRect(R(d::Width - 8, core::Round(plotY(d::YOfTimeTick(n))), 8, 1),
                        tickColour);
-        if (places.timeNumbers[n].width > 0)
+        if (places.timeNumbers[n].width <= 0)
+            continue;
+        if (large)
+            putDigits(timeNumbers[n], places.timeNumbers[n]);
+        else
             put(*plainTexts_, small, timeNumbers[n], places.timeNumbers[n], text);
+    }
+    // Where the world strip fills the corner it may stand in, the name stands on a plate of the
+    // panel's colour, as a read-out over the guides does.
+    if (large && !places.axisNameClear) {
+        const QWidget *panel = parentWidget() ? parentWidget() : this;
+        const double top = Y(plotY(places.axisName.top)), bottom = Y(plotY(places.axisName.bottom()));
+        p.fillRect(QRectF(X(places.axisName.left), top, places.axisName.width * k, bottom - top)
+                       .adjusted(-2, -1, 2, 1)
+                       .toAlignedRect(),
+                   panel->palette().brush(panel->backgroundRole()));
     }
     put(*plainTexts_, small, axisName, places.axisName, text);
 

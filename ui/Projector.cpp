@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The projector mode: the simulation panel's read-outs, its row labels and a caption with v/c and
-// L_K in large text, to be read from the back of a classroom, and the observer line (and the
+// The projector mode: the simulation panel's read-outs, its row labels, the rows' scale, the model
+// switch and a caption with v/c and L_K in large text, to be read from the back of a classroom, and the observer line (and the
 // diagram's light lines) at least three screen pixels wide. It is on in full screen unless chosen
 // otherwise (the key B, --large, --no-large). The large texts move into the panel's free space
 // (core/ProjectorLayout.h); off, every control is back at its place in the layout table.
@@ -154,7 +154,7 @@ void TForm1::layoutProjector()
     const int pixels = core::FontPixels(zoom_, designFont);
     for (QWidget *control : std::initializer_list<QWidget *>{
              Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Label7, Label8, Label11, restLengthName,
-             seenLengthName, seenBeyondLeft, seenBeyondRight}) {
+             seenLengthName, seenBeyondLeft, seenBeyondRight, ComboBox1}) {
         QFont font = control->font();
         if (font.pixelSize() != pixels) {
             font.setPixelSize(pixels);
@@ -196,6 +196,8 @@ void TForm1::layoutProjector()
     };
     widths.restLengthName = words(restLengthName), widths.seenLengthName = words(seenLengthName);
     widths.beyondLeft = words(seenBeyondLeft), widths.beyondRight = words(seenBeyondRight);
+    // The model switch as wide as its longest item in the large text (its list too).
+    widths.modelSwitch = designWidth(zoom_, ComboBox1->sizeHint().width());
     core::projector::Layout l = core::projector::Arrange(designFont, widths);
     l.realLength.left -= leadingBlanks * blank / 2;
 
@@ -209,12 +211,10 @@ void TForm1::layoutProjector()
     put(restLengthName, l.restLengthName), put(seenLengthName, l.seenLengthName);
     put(seenBeyondLeft, l.beyondLeft), put(seenBeyondRight, l.beyondRight);
     // The snapshot's message (Label6, over the window) stands in the caption's row and covers the
-    // caption whole while it is shown.
-    QRect message = designRects_.value(Label6);
-    message.moveTopLeft(designRects_.value(Panel1).topLeft() + QPoint(l.caption.left, l.caption.top));
-    message.setHeight(l.caption.height);
-    message.setWidth(std::max(message.width(), l.caption.width));
-    place(Label6, message);
+    // caption whole while it is shown: from right of " 100 %" to the caption's right end.
+    const int messageLeft = std::min(l.caption.left, l.realLength.right() + 12);
+    place(Label6, QRect(designRects_.value(Panel1).topLeft() + QPoint(messageLeft, l.caption.top),
+                        QSize(l.caption.right() - messageLeft, l.caption.height)));
     // The observer line: its design pixel's column on screen, widened about its middle.
     QRect line = Shape3->geometry();
     const core::projector::Span wide = core::projector::Widened(

@@ -47,6 +47,14 @@ void RowScale::setZoom(double k, QPoint designOrigin)
     update();
 }
 
+void RowScale::setLargeText(int designFontPixels)
+{
+    if (designFontPixels == largeFont_)
+        return;
+    largeFont_ = designFontPixels;
+    update();
+}
+
 void RowScale::paintEvent(QPaintEvent *)
 {
     const double k = k_;
@@ -60,7 +68,7 @@ void RowScale::paintEvent(QPaintEvent *)
     };
     QPainter p(this);
     QFont font(QString::fromLatin1(FontFamily));
-    font.setPixelSize(core::FontPixels(k, DefaultFontPixels));
+    font.setPixelSize(core::FontPixels(k, largeFont_ > 0 ? largeFont_ : DefaultFontPixels));
     QFont sub = font;
     sub.setPixelSize(std::max(1, font.pixelSize() * 3 / 4));
     const QFontMetricsF fm(font), subFm(sub);
@@ -85,19 +93,25 @@ void RowScale::paintEvent(QPaintEvent *)
         const Parts parts = split(QString::fromStdString(core::diagram::PlaceTickText(tick.n)));
         const double advance =
             fm.horizontalAdvance(parts.main) + subFm.horizontalAdvance(parts.subscript);
+        // In large text the box holds the ink, from over the capitals to under the lowered
+        // subscript, with two pixels either way: the gap is one line of the text high.
+        const double drop = font.pixelSize() * 0.25;
         const QRectF box(std::round(X(tick.x + 1 + core::ScaleLabelGap)), std::round(Y(top + 3)),
-                         std::ceil(advance) + 2, std::ceil(fm.ascent() + fm.descent()));
+                         std::ceil(advance) + 2,
+                         largeFont_ > 0 ? std::ceil(fm.capHeight() + drop + 4)
+                                        : std::ceil(fm.ascent() + fm.descent()));
         if (box.right() > width() ||
             std::any_of(labels.begin(), labels.end(), [&](const QRectF &l) { return l.intersects(box); }))
             continue;
         p.fillRect(box, background);
         p.setFont(font);
         p.setPen(palette().color(QPalette::WindowText));
-        const QPointF baseline(box.left() + 1, box.top() + fm.ascent());
+        const QPointF baseline(box.left() + 1,
+                               box.top() + (largeFont_ > 0 ? std::round(2 + fm.capHeight()) : fm.ascent()));
         p.drawText(baseline, parts.main);
         if (!parts.subscript.isEmpty()) {
             p.setFont(sub);
-            p.drawText(baseline + QPointF(fm.horizontalAdvance(parts.main), font.pixelSize() * 0.25),
+            p.drawText(baseline + QPointF(fm.horizontalAdvance(parts.main), drop),
                        parts.subscript);
         }
         numbers_.push_back({QString::fromStdString(core::diagram::PlaceTickText(tick.n)), box, tick.x});

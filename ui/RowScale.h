@@ -26,6 +26,10 @@ public:
     // design area.
     void setZoom(double k, QPoint designOrigin);
 
+    // For a projector: the numbers in the large text of that size in design pixels, in a gap
+    // one line of it high (core/ProjectorLayout.h's ProjectorRows). 0: the fixed layout's text.
+    void setLargeText(int designFontPixels);
+
     // The numbers the last paint drew, in this widget's pixels.
     struct Number {
         QString text;
@@ -39,6 +43,7 @@ protected:
 
 private:
     double k_ = 1;
+    int largeFont_ = 0;
     QPoint origin_;
     std::vector<Number> numbers_;
 };

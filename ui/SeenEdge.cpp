@@ -35,7 +35,7 @@ bool TForm1::markSeenBeyondPanel()
     // Under the seen row. In the projector mode, in large text in the seen row's band
     // (core/ProjectorLayout.h places it), with short words: the seen length's read-out and its name
     // stand beside it.
-    const int top = core::ApparentTop + core::PictureHeight + 4;
+    const int top = rowPlaces().seenTop + core::PictureHeight + 4;
     bool changed = false;
     // As wide as its words (it covers a guide only there), at its edge of the panel.
     auto mark = [&](QLabel *label, bool beyond, const QString &words, bool atLeft) {

@@ -233,7 +233,7 @@ void TForm1::LayoutViews()
     shownPicture_ = picture;
 
     if (fresh || g.realLeft != shown.realLeft || g.realWidth != shown.realWidth)
-        place(Image1, QRect(g.realLeft, core::ViewTop, g.realWidth, core::PictureHeight));
+        place(Image1, QRect(g.realLeft, rowPlaces().realTop, g.realWidth, core::PictureHeight));
     Image2->setVisible(!g.split && !answerHidden());
     Image5->setVisible(g.split && !answerHidden());
     Image6->setVisible(g.split && !answerHidden());
@@ -242,7 +242,7 @@ void TForm1::LayoutViews()
             || g.rightWidth != shown.rightWidth))
         DrawSplitView();
     if (fresh || g.apparentLeft != shown.apparentLeft || g.apparentWidth != shown.apparentWidth)
-        place(Image2, QRect(g.apparentLeft, core::ApparentTop, g.apparentWidth, core::PictureHeight));
+        place(Image2, QRect(g.apparentLeft, rowPlaces().seenTop, g.apparentWidth, core::PictureHeight));
     const bool marked = markSeenBeyondPanel(); // before the guides, which leave it out
     if (fresh || marked || g.seenRear != shown.seenRear || g.seenFront != shown.seenFront)
         layoutGuides(g);
@@ -258,7 +258,10 @@ void TForm1::layoutGuides(const core::ViewGeometry &g)
 
 void TForm1::placeGuide(platform::Shape *guide, std::vector<platform::Shape *> &pieces, int x)
 {
-    const QRect rows = designRects_.value(guide); // its height through both rows
+    // Its height through both rows, from over the upper row (in the projector mode from under
+    // the read-outs above it) to the panel's bottom.
+    QRect rows = designRects_.value(guide);
+    rows.setTop(rowPlaces().realTop - (projector_ ? 3 : 12));
     // Only at the seen place do the guides meet the seen row's ends: pinned, none is drawn.
     const bool over = diagramShown() && !answerHidden() && seenPlace() == core::SeenPlace::AsSeen
                       && x >= 0 && x < designRects_.value(Panel1).width();
@@ -311,6 +314,12 @@ core::SeenPlace TForm1::seenPlace() const
 {
     return diagramShown() && CheckBox1->isChecked() ? core::SeenPlace::AsSeen
                                                     : core::SeenPlace::Pinned;
+}
+
+core::projector::RowPlaces TForm1::rowPlaces() const
+{
+    return projector_ ? core::projector::ProjectorRows(core::projector::FontPixels(designHeight_))
+                      : core::projector::FixedRows();
 }
 
 bool TForm1::diagramShown() const
@@ -374,10 +383,10 @@ void TForm1::DrawSplitView()
         return part;
     };
     Image5->setBitmap(cut(0, w1));
-    place(Image5, QRect(core::ObserverLine - g.leftWidth, core::ApparentTop, g.leftWidth,
+    place(Image5, QRect(core::ObserverLine - g.leftWidth, rowPlaces().seenTop, g.leftWidth,
                         core::PictureHeight));
     Image6->setBitmap(cut(w1, w2));
-    place(Image6, QRect(core::ObserverLine, core::ApparentTop, g.rightWidth, core::PictureHeight));
+    place(Image6, QRect(core::ObserverLine, rowPlaces().seenTop, g.rightWidth, core::PictureHeight));
 }
 
 void TForm1::UpdateReadouts(bool deferToFrame)

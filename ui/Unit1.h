@@ -12,6 +12,7 @@
 #include "platform/zoomstyle.h"
 #include "core/CommandLine.h"
 #include "ui/FormLayout.h"
+#include "core/ProjectorLayout.h"
 #include "core/ViewGeometry.h"
 #include "core/Zoom.h"
 
@@ -152,6 +153,8 @@ public:
     void ShowState(bool deferToFrame = false);
     bool diagramShown() const; // "Lichtwege" pressed and the simulation in front
     core::SeenPlace seenPlace() const; // where the seen row stands
+    // The rows' places in the simulation panel: further apart in the projector mode.
+    core::projector::RowPlaces rowPlaces() const;
 
     // The classroom display (Display.cpp): the design area at zoom k, centred in the window.
     // setZoom(FitWindow) lets k follow the window (the default); a factor fixes k where it fits.
