@@ -106,7 +106,7 @@ check(by_name(app, "label", "ein Lauf dauert 3,2 s") is not None,
       "the run's length beside the pace slider")
 
 page = [n for n in walk(app) if n.name == "Ist die relativistische Längenkontraktion sichtbar?"]
-check(bool(page) and "Ruhelänge L_0" in page[0].description, "the info page's words")
+check(bool(page) and "Ruhelänge L 0" in page[0].description, "the info page's words")
 
 # The focus path by keys alone.
 check(focused(app) == "Simulation", f"focus on 'Simulation' at start (got {focused(app)!r})")

@@ -810,7 +810,19 @@ private:
                     .convertToFormat(QImage::Format_RGB32)
                     .copy(diagram);
             };
-            const QImage before = onScreen();
+            // A frame on its way to the diagram lands first: the screen has settled when two
+            // looks three frames apart agree (up to a time no frame takes). A diagram that stays
+            // stale has settled too, and fails below.
+            QImage before = onScreen();
+            QTest::qWaitFor(
+                [&] {
+                    QTest::qWait(3 * 17);
+                    QImage again = onScreen();
+                    const bool settled = again == before;
+                    before = std::move(again);
+                    return settled;
+                },
+                2000);
             form_.PaintBox1->repaint(moving);
             const QImage repainted = onScreen();
             if (before != repainted) {

@@ -236,10 +236,12 @@ TEST_P(Glossary, EveryTermInTheProgramTheInfoPageAndThePages)
                                        QRegularExpression::CaseInsensitiveOption);
         for (const auto &[where, text] : places)
             EXPECT_TRUE(found.match(text).hasMatch()) << term.english << " not in the " << where;
-        // The lesson material lists the term with its meaning.
-        EXPECT_TRUE(lesson().contains(QStringLiteral("| ")
-                                      + QString::fromUtf8(german() ? term.german : term.english)
-                                      + QStringLiteral(" | ")))
+        // The lesson material lists the term with its meaning, its symbol typeset (L_K as
+        // L<sub>K</sub>).
+        const QString listed = QString::fromUtf8(german() ? term.german : term.english)
+                                   .replace(QRegularExpression(QStringLiteral("\\b([LvDd])_(\\w+)")),
+                                            QStringLiteral("\\1<sub>\\2</sub>"));
+        EXPECT_TRUE(lesson().contains(QStringLiteral("| ") + listed + QStringLiteral(" | ")))
             << term.english;
     }
 }

@@ -41,9 +41,8 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 wasm="$root/build/wasm"
 out="$root/build/web"
-if [[ ! -f $wasm/CMakeCache.txt ]]; then
-    emcmake cmake -S "$root" -B "$wasm" -DQUORVANZ_WEB=ON -DCMAKE_BUILD_TYPE=Release
-fi
+# Built for size: the core's WebAssembly is what every classroom's browser loads.
+emcmake cmake -S "$root" -B "$wasm" -DQUORVANZ_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$wasm" --parallel "$(nproc)"
 
 cd "$root/web"
