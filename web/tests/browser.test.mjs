@@ -300,7 +300,12 @@ test('a tab sent to the background behind another tab pauses the run: no frame w
   await tab.show();
   const shown = await now();
   await oneSecond();
-  assert.deepEqual(await now(), { ...shown, pause: 'Weiter' }, 'shown again: a second with no frame, the run paused');
+  // A frame asked for before the tab went to the background may still come once it is back;
+  // no new one is asked for, and the object stays where it was.
+  const after = await now();
+  assert.deepEqual({ ...after, frameCallbacks: 0 }, { ...shown, frameCallbacks: 0, pause: 'Weiter' },
+    'shown again: a second with no frame asked for, the run paused');
+  assert.ok(after.frameCallbacks <= shown.frameRequests, 'shown again: no frame drawn beyond those asked for');
   await tab.evaluate(() => document.getElementById('pause').click());
   await waitUntil(async () => (await now()).place !== shown.place, 'the run to go on after Weiter');
   assert.deepEqual(tab.problems, []);
